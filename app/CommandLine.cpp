@@ -1,0 +1,142 @@
+#include "CommandLine.h"
+
+#include <algorithm>
+#include <array>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "Interpolation.h"
+
+namespace ZelvanorCli {
+
+using Zelvanor2Impl1::FieldCount;
+
+namespace {
+
+constexpr std::string_view Usage =
+    "Usage: zelvanor-cli [FIELD...]   calculate from up to 8 field texts (\"\" is an empty field)\n"
+    "       zelvanor-cli --batch      one calculation per line of standard input, fields separated by tabs\n"
+    "       zelvanor-cli --help | --version\n";
+
+class TTextField : public Zelvanor2Impl1::TEditField {
+public:
+    [[nodiscard]] std::string Text() const override { return Value; }
+    void SetFocus() override {}
+    std::string Value;
+};
+
+// Results go to one stream, messages to another; remembers whether a message was shown.
+class TStreamHost : public Zelvanor2Impl1::TCommandHost {
+public:
+    TStreamHost(std::ostream& ResultOut, std::ostream& MessageOut) : ResultOut(ResultOut), MessageOut(MessageOut) {}
+    void ShowMessage(const std::string& Text) override {
+        MessageOut << Text << '\n';
+        Failed = true;
+    }
+    void SetScreenCursor(Zelvanor2Impl1::TCursor /*Cursor*/) override {}
+    void AddResultLine(const std::string& Line) override { ResultOut << Line << '\n'; }
+    bool Failed = false;
+
+private:
+    std::ostream& ResultOut;
+    std::ostream& MessageOut;
+};
+
+// A window's worth of fields, a command over them and the host that receives its output.
+class TCalculator {
+public:
+    TCalculator(std::ostream& ResultOut, std::ostream& MessageOut)
+        : Host(ResultOut, MessageOut), Command(Host, FieldPointers()) {}
+
+    // Returns false when the command showed a message.
+    bool Calculate() {
+        Host.Failed = false;
+        Command.bRechneClick();
+        return !Host.Failed;
+    }
+
+    std::array<TTextField, FieldCount> Fields;
+
+private:
+    std::array<Zelvanor2Impl1::TEditField*, FieldCount> FieldPointers() {
+        std::array<Zelvanor2Impl1::TEditField*, FieldCount> Pointers{};
+        for (std::size_t i = 0; i < Pointers.size(); ++i) {
+            Pointers[i] = &Fields[i];
+        }
+        return Pointers;
+    }
+
+    TStreamHost Host;
+    Zelvanor2Impl1::TInterpolationCommand Command;
+};
+
+int RunBatch(std::istream& In, std::ostream& Out, std::ostream& Err) {
+    TCalculator Calculator(Out, Out);
+    bool AllSucceeded = true;
+    std::string Line;
+    for (long LineNumber = 1; std::getline(In, Line); ++LineNumber) {
+        if (!Line.empty() && Line.back() == '\r') {
+            Line.pop_back();
+        }
+        std::size_t Count = 0;
+        std::size_t Start = 0;
+        bool TooMany = false;
+        for (;;) {
+            const std::size_t Tab = Line.find('\t', Start);
+            if (Count == Calculator.Fields.size()) {
+                TooMany = true;
+                break;
+            }
+            Calculator.Fields[Count++].Value.assign(Line, Start, Tab == std::string::npos ? std::string::npos : Tab - Start);
+            if (Tab == std::string::npos) {
+                break;
+            }
+            Start = Tab + 1;
+        }
+        if (TooMany) {
+            Err << "zelvanor-cli: line " << LineNumber << ": more than " << FieldCount << " fields\n";
+            AllSucceeded = false;
+            continue;
+        }
+        for (std::size_t i = Count; i < Calculator.Fields.size(); ++i) {
+            Calculator.Fields[i].Value.clear();
+        }
+        AllSucceeded = Calculator.Calculate() && AllSucceeded;
+    }
+    return AllSucceeded ? ExitSuccess : ExitBadInput;
+}
+
+}  // namespace
+
+int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& Out, std::ostream& Err) {
+    const bool HasOption = std::any_of(Args.begin(), Args.end(), [](std::string_view Arg) {
+        return Arg == "--batch" || Arg == "--help" || Arg == "--version";
+    });
+    if (HasOption && Args.size() != 1) {
+        Err << "zelvanor-cli: options stand alone\n" << Usage;
+        return ExitUsage;
+    }
+    if (HasOption) {
+        if (Args[0] == "--help") {
+            Out << "zelvanor-cli: the polynomial through the values at X = 1 .. n, exactly.\n" << Usage;
+            return ExitSuccess;
+        }
+        if (Args[0] == "--version") {
+            Out << "zelvanor-cli " ZELVANOR_VERSION "\n";
+            return ExitSuccess;
+        }
+        return RunBatch(In, Out, Err);
+    }
+    if (Args.size() > FieldCount) {
+        Err << "zelvanor-cli: at most " << FieldCount << " fields\n" << Usage;
+        return ExitUsage;
+    }
+    TCalculator Calculator(Out, Err);
+    for (std::size_t i = 0; i < Args.size(); ++i) {
+        Calculator.Fields[i].Value = Args[i];
+    }
+    return Calculator.Calculate() ? ExitSuccess : ExitBadInput;
+}
+
+}  // namespace ZelvanorCli

@@ -1,0 +1,13 @@
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "CommandLine.h"
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string_view> Args(argv + 1, argv + argc);
+    const int Status = ZelvanorCli::Run(Args, std::cin, std::cout, std::cerr);
+    std::cout.flush();
+    return std::cout.good() ? Status : ZelvanorCli::ExitBadInput;
+}

@@ -1,0 +1,86 @@
+#include "StrToInt.h"
+
+namespace Zelvanor2Impl1 {
+
+namespace {
+
+constexpr int MaxHexDigits = 8;
+
+int HexDigitValue(char C) {
+    if (C >= '0' && C <= '9') {
+        return C - '0';
+    }
+    if (C >= 'a' && C <= 'f') {
+        return C - 'a' + 10;
+    }
+    if (C >= 'A' && C <= 'F') {
+        return C - 'A' + 10;
+    }
+    return -1;
+}
+
+std::optional<std::uint32_t> ReadHexPattern(std::string_view Digits) {
+    if (Digits.empty() || Digits.size() > MaxHexDigits) {
+        return std::nullopt;
+    }
+    std::uint32_t Pattern = 0;
+    for (const char C : Digits) {
+        const int Value = HexDigitValue(C);
+        if (Value < 0) {
+            return std::nullopt;
+        }
+        Pattern = (Pattern << 4U) | static_cast<std::uint32_t>(Value);
+    }
+    return Pattern;
+}
+
+// The magnitude limit is 2^31 for a negative value and 2^31 - 1 otherwise.
+std::optional<std::uint32_t> ReadDecimalMagnitude(std::string_view Digits, bool Negative) {
+    if (Digits.empty()) {
+        return std::nullopt;
+    }
+    const std::uint64_t Limit = Negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
+    std::uint64_t Magnitude = 0;
+    for (const char C : Digits) {
+        if (C < '0' || C > '9') {
+            return std::nullopt;
+        }
+        Magnitude = Magnitude * 10 + static_cast<std::uint64_t>(C - '0');
+        if (Magnitude > Limit) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<std::uint32_t>(Magnitude);
+}
+
+bool IsHexMarker(char C) { return C == 'x' || C == 'X'; }
+
+}  // namespace
+
+std::optional<std::int32_t> StrToInt(std::string_view Text) {
+    const std::size_t Start = Text.find_first_not_of(' ');
+    if (Start == std::string_view::npos) {
+        return std::nullopt;
+    }
+    Text.remove_prefix(Start);
+    bool Negative = false;
+    if (Text.front() == '+' || Text.front() == '-') {
+        Negative = Text.front() == '-';
+        Text.remove_prefix(1);
+    }
+    std::optional<std::uint32_t> Bits;
+    if (!Text.empty() && (Text.front() == '$' || IsHexMarker(Text.front()))) {
+        Bits = ReadHexPattern(Text.substr(1));
+    } else if (Text.size() >= 2 && Text[0] == '0' && IsHexMarker(Text[1])) {
+        Bits = ReadHexPattern(Text.substr(2));
+    } else {
+        Bits = ReadDecimalMagnitude(Text, Negative);
+    }
+    if (!Bits) {
+        return std::nullopt;
+    }
+    // Negation and the reading of the pattern as a signed number are both modulo 2^32.
+    return static_cast<std::int32_t>(Negative ? 0U - *Bits : *Bits);
+}
+
+}  // namespace Zelvanor2Impl1

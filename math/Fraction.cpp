@@ -1,0 +1,114 @@
+#include "Fraction.h"
+
+#include <array>
+#include <charconv>
+
+#include "WideInt.h"
+
+namespace Math_u {
+
+using Wide::Int128;
+using Wide::UInt128;
+
+namespace {
+
+// A signed 64-bit field with the given sign and magnitude, or TFractionOverflow.
+std::int64_t ToField(bool Negative, UInt128 Magnitude) {
+    if (Magnitude > (Negative ? Wide::Int64MaxMagnitude : Wide::Int64MaxMagnitude - 1)) {
+        throw TFractionOverflow();
+    }
+    const auto Bits = static_cast<std::uint64_t>(Magnitude);
+    return static_cast<std::int64_t>(Negative ? 0 - Bits : Bits);
+}
+
+// The exact quotient Num/Den, divided through by the fields' greatest common divisor with each
+// sign left in its own field, then narrowed to 64 bits.
+TFraction ReduceExact(Int128 Num, Int128 Den) {
+    if (Den == 0) {
+        throw TZeroDenominator();
+    }
+    UInt128 NumMag = Wide::Magnitude(Num);
+    UInt128 DenMag = Wide::Magnitude(Den);
+    if (DenMag != 1) {
+        if (Wide::FitsIn64(NumMag) && Wide::FitsIn64(DenMag)) {
+            const std::uint64_t G = Wide::Gcd64(static_cast<std::uint64_t>(NumMag), static_cast<std::uint64_t>(DenMag));
+            if (G != 1) {
+                NumMag = static_cast<std::uint64_t>(NumMag) / G;
+                DenMag = static_cast<std::uint64_t>(DenMag) / G;
+            }
+        } else {
+            const UInt128 G = Wide::Gcd128(NumMag, DenMag);
+            if (G != 1) {
+                NumMag /= G;
+                DenMag /= G;
+            }
+        }
+    }
+    return TFraction{ToField(Num < 0, NumMag), ToField(Den < 0, DenMag)};
+}
+
+Int128 Product(std::int64_t A, std::int64_t B) { return static_cast<Int128>(A) * B; }
+
+}  // namespace
+
+std::int64_t Gcd(std::int64_t A, std::int64_t B) {
+    return static_cast<std::int64_t>(Wide::Gcd64(Wide::Magnitude(A), Wide::Magnitude(B)));
+}
+
+void Reduce(const TFraction& Src, TFraction& Dst) { Dst = ReduceExact(Src.Num, Src.Den); }
+
+void FracSub(const TFraction& A, const TFraction& B, TFraction& R) {
+    // Neither product exceeds 2^126 in magnitude, so their difference fits in 128 bits.
+    R = ReduceExact(Product(A.Num, B.Den) - Product(B.Num, A.Den), Product(A.Den, B.Den));
+}
+
+void FracMul(const TFraction& A, const TFraction& B, TFraction& R) {
+    R = ReduceExact(Product(A.Num, B.Num), Product(A.Den, B.Den));
+}
+
+void FracDiv(const TFraction& A, const TFraction& B, TFraction& R) {
+    R = ReduceExact(Product(A.Num, B.Den), Product(A.Den, B.Num));
+}
+
+std::int64_t IntPower(std::int64_t Base, std::int64_t Exp) {
+    // Square and multiply: the largest square formed is Base^(2^k) with 2^k <= Exp, never larger
+    // than the result itself, so an overflow here means the result does not fit either.
+    const auto SignedCount = static_cast<std::int32_t>(Exp);
+    if (SignedCount <= 0) {
+        return 1;
+    }
+    auto Count = static_cast<std::uint32_t>(SignedCount);
+    std::int64_t Result = 1;
+    std::int64_t Square = Base;
+    for (;;) {
+        if ((Count & 1U) != 0 && __builtin_mul_overflow(Result, Square, &Result)) {
+            throw TFractionOverflow();
+        }
+        Count >>= 1U;
+        if (Count == 0) {
+            return Result;
+        }
+        if (__builtin_mul_overflow(Square, Square, &Square)) {
+            throw TFractionOverflow();
+        }
+    }
+}
+
+std::string FracToStr(const TFraction& F) {
+    if (F.Num == 0) {
+        return "0";
+    }
+    // Sign, two magnitudes of up to 20 digits each and the slash.
+    std::array<char, 48> Buffer{};
+    char* Out = Buffer.data();
+    *Out++ = (F.Num < 0) != (F.Den < 0) ? '-' : '+';
+    Out = std::to_chars(Out, Buffer.data() + Buffer.size(), Wide::Magnitude(F.Num)).ptr;
+    const std::uint64_t DenMag = Wide::Magnitude(F.Den);
+    if (DenMag != 1) {
+        *Out++ = '/';
+        Out = std::to_chars(Out, Buffer.data() + Buffer.size(), DenMag).ptr;
+    }
+    return std::string(Buffer.data(), Out);
+}
+
+}  // namespace Math_u

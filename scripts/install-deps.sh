@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the named groups need and that are not installed yet.
+# Groups: build (compiler, CMake, tests), gui (Qt 6), checks (clang tools, valgrind, desktop file
+# validators), bench (Google Benchmark, FLINT), display (Xvfb and screenshot tools).
+set -euo pipefail
+
+declare -A Packages=(
+  [build]="g++ cmake ninja-build libgtest-dev libgmp-dev"
+  [gui]="qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
+  [checks]="clang clang-tidy clang-format libclang-rt-14-dev valgrind desktop-file-utils appstream dpkg-dev"
+  [bench]="libbenchmark-dev libflint-dev"
+  [display]="xvfb xauth x11-utils imagemagick fonts-dejavu-core"
+)
+
+wanted=()
+for group in "$@"; do
+  [[ -n "${Packages[$group]:-}" ]] || { echo "install-deps: unknown group '$group'" >&2; exit 2; }
+  read -r -a names <<<"${Packages[$group]}"
+  wanted+=("${names[@]}")
+done
+
+missing=()
+for name in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$name" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$name")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+if [[ $(id -u) -ne 0 ]]; then
+  sudo_cmd=(sudo)
+else
+  sudo_cmd=()
+fi
+echo "Installing: ${missing[*]}"
+"${sudo_cmd[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Interpolation.h"
+
+namespace TestSupport {
+
+// Stands in for the window: fields hold plain texts, and every operation the command performs
+// is logged in order, so a test sees messages, focus moves, pointer changes and lines together.
+class TRecordingWindow : public Zelvanor2Impl1::TCommandHost {
+public:
+    class TField : public Zelvanor2Impl1::TEditField {
+    public:
+        TField(TRecordingWindow& Window, int Number) : Window(Window), Number(Number) {}
+        [[nodiscard]] std::string Text() const override { return Value; }
+        void SetFocus() override { Window.Log.push_back("focus " + std::to_string(Number)); }
+        std::string Value;
+
+    private:
+        TRecordingWindow& Window;
+        int Number;
+    };
+
+    explicit TRecordingWindow(const std::vector<std::string>& Texts = {}) { SetTexts(Texts); }
+
+    void SetTexts(const std::vector<std::string>& Texts) {
+        for (std::size_t i = 0; i < Fields.size(); ++i) {
+            Fields[i].Value = i < Texts.size() ? Texts[i] : std::string();
+        }
+    }
+
+    void ShowMessage(const std::string& Text) override { Log.push_back("message " + Text); }
+    void SetScreenCursor(Zelvanor2Impl1::TCursor Cursor) override {
+        Log.push_back(Cursor == Zelvanor2Impl1::TCursor::crHourGlass ? "cursor busy" : "cursor normal");
+    }
+    void AddResultLine(const std::string& Line) override { Log.push_back("line " + Line); }
+
+    std::array<TField, 8> Fields{TField{*this, 1}, TField{*this, 2}, TField{*this, 3}, TField{*this, 4},
+                                 TField{*this, 5}, TField{*this, 6}, TField{*this, 7}, TField{*this, 8}};
+    Zelvanor2Impl1::TInterpolationCommand Command{
+        *this, {&Fields[0], &Fields[1], &Fields[2], &Fields[3], &Fields[4], &Fields[5], &Fields[6], &Fields[7]}};
+    std::vector<std::string> Log;
+};
+
+}  // namespace TestSupport
