@@ -79,6 +79,7 @@ void TInterpolationCommand::ErgebnisAusgeben(Math_u::TVector Coefficients, int N
     // A term is followed by a blank only when the next lower coefficient is non-zero, so a term
     // after zero coefficients joins the previous one: X^2 + 3 prints as "+1*X^2+3".
     std::string S;
+    S.reserve(160);
     for (int k = 0; k + 2 < N; ++k) {
         const std::string T = FracToStr(Coefficients[k]);
         if (T != "0") {
@@ -103,7 +104,7 @@ void TInterpolationCommand::ErgebnisAusgeben(Math_u::TVector Coefficients, int N
         S += V;
     }
     if (S.empty()) {
-        S = "0";
+        S.push_back('0');
     }
     Host.AddResultLine("Ergebnis:");
     Host.AddResultLine("F(X) = " + S);

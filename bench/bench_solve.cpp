@@ -1,0 +1,160 @@
+#include <benchmark/benchmark.h>
+#include <flint/fmpq_poly.h>
+#include <flint/fmpz_vec.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Elimination.h"
+#include "Math_u.h"
+
+namespace {
+
+using namespace Math_u;
+
+TMatrix PowerMatrix(int N) {
+    TMatrix M{};
+    for (int r = 0; r < N; ++r) {
+        for (int c = 0; c < N; ++c) {
+            M[r][c] = TFraction{IntPower(r + 1, N - 1 - c), 1};
+        }
+    }
+    return M;
+}
+
+constexpr std::size_t InputCount = 1024;
+
+std::vector<std::vector<std::int64_t>> Inputs(int N, bool FullRange) {
+    std::mt19937_64 Random(42);
+    std::uniform_int_distribution<std::int64_t> Any(INT32_MIN, INT32_MAX);
+    const std::vector<std::int64_t> Example{1, 2, 4, 8, 10, 20, 40, 80};
+    std::vector<std::vector<std::int64_t>> Result(InputCount);
+    for (auto& Values : Result) {
+        for (int i = 0; i < N; ++i) {
+            Values.push_back(FullRange ? Any(Random) : Example[static_cast<std::size_t>(i)]);
+        }
+    }
+    return Result;
+}
+
+std::vector<TVector> Vectors(int N, bool FullRange) {
+    std::vector<TVector> Result;
+    for (const auto& Values : Inputs(N, FullRange)) {
+        TVector V{};
+        for (int i = 0; i < N; ++i) {
+            V[i] = TFraction{Values[static_cast<std::size_t>(i)], 1};
+        }
+        Result.push_back(V);
+    }
+    return Result;
+}
+
+// The command's call: the same power matrix each time, so the elimination is reused.
+void BM_SolveSystem(benchmark::State& State) {
+    const int N = static_cast<int>(State.range(0));
+    const auto Rhs = Vectors(N, State.range(1) != 0);
+    const TMatrix M = PowerMatrix(N);
+    std::size_t Next = 0;
+    for (auto _ : State) {
+        TVector V = Rhs[Next++ % InputCount];
+        SolveSystem(M, V, N);
+        benchmark::DoNotOptimize(V);
+    }
+}
+BENCHMARK(BM_SolveSystem)->ArgNames({"N", "full_range"})->Args({7, 0})->Args({8, 0})->Args({7, 1})->Args({8, 1});
+
+// Every operation of the elimination, matrix included, as without any reuse.
+void BM_FullElimination(benchmark::State& State) {
+    const int N = static_cast<int>(State.range(0));
+    const auto Rhs = Vectors(N, State.range(1) != 0);
+    const TMatrix M = PowerMatrix(N);
+    std::size_t Next = 0;
+    for (auto _ : State) {
+        TVector V = Rhs[Next++ % InputCount];
+        ApplyElimination(EliminateMatrix(M, N), V);
+        benchmark::DoNotOptimize(V);
+    }
+}
+BENCHMARK(BM_FullElimination)->ArgNames({"N", "full_range"})->Args({7, 0})->Args({8, 0})->Args({7, 1})->Args({8, 1});
+
+// The right-hand side through the kept elimination, as for values outside the direct path.
+void BM_KeptElimination(benchmark::State& State) {
+    const int N = static_cast<int>(State.range(0));
+    const auto Rhs = Vectors(N, true);
+    const TElimination E = EliminateMatrix(PowerMatrix(N), N);
+    std::size_t Next = 0;
+    for (auto _ : State) {
+        TVector V = Rhs[Next++ % InputCount];
+        ApplyElimination(E, V);
+        benchmark::DoNotOptimize(V);
+    }
+}
+BENCHMARK(BM_KeptElimination)->ArgNames({"N"})->Arg(7)->Arg(8);
+
+// The same interpolations with FLINT, for comparison.
+void BM_FlintInterpolate(benchmark::State& State) {
+    const int N = static_cast<int>(State.range(0));
+    const auto Values = Inputs(N, State.range(1) != 0);
+    fmpz* Xs = _fmpz_vec_init(N);
+    std::vector<fmpz*> Ys;
+    for (int i = 0; i < N; ++i) {
+        fmpz_set_si(Xs + i, i + 1);
+    }
+    for (const auto& V : Values) {
+        fmpz* Y = _fmpz_vec_init(N);
+        for (int i = 0; i < N; ++i) {
+            fmpz_set_si(Y + i, V[static_cast<std::size_t>(i)]);
+        }
+        Ys.push_back(Y);
+    }
+    fmpq_poly_t Poly;
+    fmpq_poly_init(Poly);
+    std::size_t Next = 0;
+    for (auto _ : State) {
+        fmpq_poly_interpolate_fmpz_vec(Poly, Xs, Ys[Next++ % InputCount], N);
+        benchmark::DoNotOptimize(Poly);
+    }
+    fmpq_poly_clear(Poly);
+    for (fmpz* Y : Ys) {
+        _fmpz_vec_clear(Y, N);
+    }
+    _fmpz_vec_clear(Xs, N);
+}
+BENCHMARK(BM_FlintInterpolate)->ArgNames({"N", "full_range"})->Args({7, 0})->Args({8, 0})->Args({7, 1})->Args({8, 1});
+
+// zelvanor-cli --batch end to end, process start and output included, on full-range lines.
+void BM_CliBatch(benchmark::State& State) {
+    const long Lines = State.range(0);
+    const std::string Input = "bench_batch_input.tsv";
+    {
+        std::mt19937_64 Random(7);
+        std::uniform_int_distribution<std::int64_t> Any(INT32_MIN, INT32_MAX);
+        std::ofstream Out(Input);
+        for (long L = 0; L < Lines; ++L) {
+            const int N = L % 2 == 0 ? 8 : 7;
+            for (int i = 0; i < N; ++i) {
+                Out << (i > 0 ? "\t" : "") << Any(Random);
+            }
+            Out << '\n';
+        }
+    }
+    const std::string Command = std::string(ZELVANOR_CLI) + " --batch < " + Input + " > /dev/null";
+    for (auto _ : State) {
+        if (std::system(Command.c_str()) != 0) {
+            State.SkipWithError("zelvanor-cli --batch failed");
+            break;
+        }
+    }
+    State.counters["lines_per_second"] =
+        benchmark::Counter(static_cast<double>(Lines) * static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
+    std::remove(Input.c_str());
+}
+BENCHMARK(BM_CliBatch)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
