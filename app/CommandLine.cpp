@@ -46,8 +46,11 @@ private:
 // A window's worth of fields, a command over them and the host that receives its output.
 class TCalculator {
 public:
-    TCalculator(std::ostream& ResultOut, std::ostream& MessageOut)
-        : Host(ResultOut, MessageOut), Command(Host, FieldPointers()) {}
+    TCalculator(std::ostream& ResultOut, std::ostream& MessageOut) : Host(ResultOut, MessageOut), Command(Host) {
+        for (std::size_t i = 0; i < Fields.size(); ++i) {
+            Command.eFeld[i] = &Fields[i];
+        }
+    }
 
     // Returns false when the command showed a message.
     bool Calculate() {
@@ -59,14 +62,6 @@ public:
     std::array<TTextField, FieldCount> Fields;
 
 private:
-    std::array<Zelvanor2Impl1::TEditField*, FieldCount> FieldPointers() {
-        std::array<Zelvanor2Impl1::TEditField*, FieldCount> Pointers{};
-        for (std::size_t i = 0; i < Pointers.size(); ++i) {
-            Pointers[i] = &Fields[i];
-        }
-        return Pointers;
-    }
-
     TStreamHost Host;
     Zelvanor2Impl1::TInterpolationCommand Command;
 };

@@ -25,8 +25,7 @@ private:
 
 }  // namespace
 
-TInterpolationCommand::TInterpolationCommand(TCommandHost& Host, const std::array<TEditField*, FieldCount>& Fields)
-    : eFeld(Fields), Host(Host) {}
+TInterpolationCommand::TInterpolationCommand(TCommandHost& Host) : Host(Host) {}
 
 void TInterpolationCommand::bRechneClick() {
     WerteLesen();

@@ -16,12 +16,15 @@ inline constexpr int FieldCount = Math_u::MaxOrder;
 // shows one message about the first bad field and moves the focus there.
 class TInterpolationCommand {
 public:
-    // Host and fields must outlive the command; eFeld[i] is the field that messages call i+1.
-    TInterpolationCommand(TCommandHost& Host, const std::array<TEditField*, FieldCount>& Fields);
+    // The host must outlive the command.
+    explicit TInterpolationCommand(TCommandHost& Host);
 
+    // Pre: every entry of eFeld is set.
     void bRechneClick();
 
-    std::array<TEditField*, FieldCount> eFeld;
+    // Filled by the window when it creates its fields; eFeld[i] is the field that messages call
+    // number i+1. The fields must outlive the command's use of them.
+    std::array<TEditField*, FieldCount> eFeld{};
     // Values in use: 7 or 8 after a successful check, 0 after any failure.
     std::int32_t Anzahl = 0;
     // The power matrix of the last calculation.

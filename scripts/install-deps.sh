@@ -9,7 +9,7 @@ declare -A Packages=(
   [gui]="qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
   [checks]="clang clang-tidy clang-format libclang-rt-14-dev valgrind desktop-file-utils appstream dpkg-dev"
   [bench]="libbenchmark-dev libflint-dev"
-  [display]="xvfb xauth x11-utils imagemagick fonts-dejavu-core"
+  [display]="xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core"
 )
 
 wanted=()

@@ -24,7 +24,12 @@ public:
         int Number;
     };
 
-    explicit TRecordingWindow(const std::vector<std::string>& Texts = {}) { SetTexts(Texts); }
+    explicit TRecordingWindow(const std::vector<std::string>& Texts = {}) {
+        for (std::size_t i = 0; i < Fields.size(); ++i) {
+            Command.eFeld[i] = &Fields[i];
+        }
+        SetTexts(Texts);
+    }
 
     void SetTexts(const std::vector<std::string>& Texts) {
         for (std::size_t i = 0; i < Fields.size(); ++i) {
@@ -40,8 +45,7 @@ public:
 
     std::array<TField, 8> Fields{TField{*this, 1}, TField{*this, 2}, TField{*this, 3}, TField{*this, 4},
                                  TField{*this, 5}, TField{*this, 6}, TField{*this, 7}, TField{*this, 8}};
-    Zelvanor2Impl1::TInterpolationCommand Command{
-        *this, {&Fields[0], &Fields[1], &Fields[2], &Fields[3], &Fields[4], &Fields[5], &Fields[6], &Fields[7]}};
+    Zelvanor2Impl1::TInterpolationCommand Command{*this};
     std::vector<std::string> Log;
 };
 

@@ -1,0 +1,10 @@
+#include <QApplication>
+
+#include "TZelvanor2.h"
+
+int main(int argc, char** argv) {
+    QApplication Application(argc, argv);
+    Zelvanor2Impl1::TZelvanor2 Window;
+    Window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "Platform.h"
+
+namespace Zelvanor2Impl1 {
+
+// An input field of the window as the command sees it.
+class TQtEditField : public TEditField {
+public:
+    [[nodiscard]] std::string Text() const override { return Edit->text().toStdString(); }
+    void SetFocus() override { Edit->setFocus(Qt::OtherFocusReason); }
+
+    QLineEdit* Edit = nullptr;
+};
+
+}  // namespace Zelvanor2Impl1

@@ -1,0 +1,180 @@
+#include "TZelvanor2.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace Zelvanor2Impl1 {
+
+namespace {
+
+// The layout grid: a 20-pixel margin, cells 40 wide and 20 high.
+constexpr int Margin = 20;
+constexpr int CellWidth = 40;
+constexpr int CellHeight = 20;
+constexpr int Gap = 10;
+
+// The content area of the 456 by 205 window of the layout, less its frame.
+constexpr int ClientWidth = 448;
+constexpr int ClientHeight = 178;
+constexpr int ResultTop = 56;
+constexpr int ResultBottomMargin = ClientHeight - ResultTop - 113;
+constexpr int ResultRightMargin = ClientWidth - Margin - (10 * CellWidth + Gap);
+
+constexpr std::array<const char*, 6> StartValues{"1", "2", "4", "8", "10", "20"};
+
+// The smallest text a button label is shrunk to.
+constexpr int MinimumLabelPixels = 8;
+// Clear space on each side of a button label.
+constexpr int LabelPadding = 2;
+
+// A caption such as "Rechne" is wider than a 40-pixel cell in many desktop fonts; rather than clip
+// it, the buttons' text is made just small enough for every caption to fit, the same for all.
+void FitLabels(std::initializer_list<QPushButton*> Buttons) {
+    QFont Font = (*Buttons.begin())->font();
+    const auto Fits = [&Font](QPushButton* Button) {
+        QStyleOptionButton Option;
+        Option.initFrom(Button);
+        Option.text = Button->text();
+        const QRect Contents = Button->style()->subElementRect(QStyle::SE_PushButtonContents, &Option, Button);
+        return QFontMetrics(Font).horizontalAdvance(Button->text()) <= Contents.width() - 2 * LabelPadding;
+    };
+    while (Font.pixelSize() > MinimumLabelPixels && !std::all_of(Buttons.begin(), Buttons.end(), Fits)) {
+        Font.setPixelSize(Font.pixelSize() - 1);
+    }
+    for (QPushButton* Button : Buttons) {
+        Button->setFont(Font);
+    }
+}
+
+}  // namespace
+
+TZelvanor2::TZelvanor2(QWidget* Parent)
+    : QWidget(Parent),
+      bMemoClear(new QPushButton(QStringLiteral("Clear"), this)),
+      bRechne(new QPushButton(QStringLiteral("Rechne"), this)),
+      reErgebnis(new QTextEdit(this)),
+      Command(*this) {
+    setWindowTitle(QStringLiteral("Zelvanor2"));
+    // The desktop's UI font at the layout's 11-pixel size, which the 40 by 20 cells are made for.
+    QFont Font = font();
+    Font.setPixelSize(11);
+    setFont(Font);
+    bMemoClear->setObjectName(QStringLiteral("bMemoClear"));
+    bRechne->setObjectName(QStringLiteral("bRechne"));
+    reErgebnis->setObjectName(QStringLiteral("reErgebnis"));
+    reErgebnis->setAcceptRichText(true);
+    reErgebnis->setTabChangesFocus(true);
+    reErgebnis->setLineWrapMode(QTextEdit::NoWrap);
+    reErgebnis->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    reErgebnis->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    reErgebnis->setAccessibleName(QStringLiteral("Ergebnis"));
+    ActiveFormCreate();
+    resize(ClientWidth, ClientHeight);
+    setMinimumSize(ClientWidth, ClientHeight);
+
+    connect(bMemoClear, &QPushButton::clicked, this, &TZelvanor2::bMemoClearClick);
+    connect(bRechne, &QPushButton::clicked, this, &TZelvanor2::bRechneClick);
+    for (TQtEditField& Field : eFeld) {
+        connect(Field.Edit, &QLineEdit::returnPressed, this, &TZelvanor2::bRechneClick);
+    }
+}
+
+void TZelvanor2::ActiveFormCreate() {
+    for (int i = 0; i < FieldCount; ++i) {
+        auto* Edit = new QLineEdit(this);
+        Edit->setObjectName(QStringLiteral("e_%1").arg(i));
+        Edit->setAccessibleName(QStringLiteral("Feld Nr. %1").arg(i + 1));
+        Edit->setGeometry(Margin + CellWidth * i, Margin, CellWidth, CellHeight);
+        eFeld[i].Edit = Edit;
+        Command.eFeld[i] = &eFeld[i];
+    }
+    for (std::size_t i = 0; i < StartValues.size(); ++i) {
+        eFeld[i].Edit->setText(QString::fromLatin1(StartValues[i]));
+    }
+    // The two fields the user fills.
+    for (const int i : {6, 7}) {
+        QPalette Palette = eFeld[i].Edit->palette();
+        Palette.setColor(QPalette::Base, Qt::yellow);
+        Palette.setColor(QPalette::Text, Qt::black);
+        eFeld[i].Edit->setPalette(Palette);
+    }
+    bMemoClear->setGeometry(Margin + Gap + 8 * CellWidth, Margin, CellWidth, CellHeight);
+    bRechne->setGeometry(Margin + Gap + 9 * CellWidth, Margin, CellWidth, CellHeight);
+    FitLabels({bMemoClear, bRechne});
+    reErgebnis->setGeometry(Margin, ResultTop, 10 * CellWidth + Gap, 113);
+    // Tab moves from the buttons to the result area and then through the fields.
+    setTabOrder(bMemoClear, bRechne);
+    setTabOrder(bRechne, reErgebnis);
+    setTabOrder(reErgebnis, eFeld[0].Edit);
+    for (int i = 1; i < FieldCount; ++i) {
+        setTabOrder(eFeld[i - 1].Edit, eFeld[i].Edit);
+    }
+}
+
+void TZelvanor2::ActiveFormActivate() { eFeld[6].Edit->setFocus(Qt::ActiveWindowFocusReason); }
+
+bool TZelvanor2::event(QEvent* Event) {
+    // Only the first activation moves the focus: coming back from a message box or from another
+    // program leaves it where the user or the command put it.
+    if (Event->type() == QEvent::WindowActivate && !Activated) {
+        Activated = true;
+        const bool Handled = QWidget::event(Event);
+        ActiveFormActivate();
+        return Handled;
+    }
+    return QWidget::event(Event);
+}
+
+void TZelvanor2::resizeEvent(QResizeEvent* Event) {
+    // The result area takes any room the user gives the window.
+    reErgebnis->resize(width() - Margin - ResultRightMargin, height() - ResultTop - ResultBottomMargin);
+    QWidget::resizeEvent(Event);
+}
+
+void TZelvanor2::bMemoClearClick() {
+    reErgebnis->clear();
+    eFeld[7].Edit->clear();
+    eFeld[6].Edit->clear();
+}
+
+void TZelvanor2::bRechneClick() { Command.bRechneClick(); }
+
+void TZelvanor2::ShowMessage(const std::string& Text) {
+    QMessageBox Box(this);
+    Box.setWindowTitle(windowTitle());
+    Box.setTextFormat(Qt::PlainText);
+    Box.setText(QString::fromStdString(Text));
+    Box.setStandardButtons(QMessageBox::Ok);
+    Box.exec();
+}
+
+void TZelvanor2::SetScreenCursor(TCursor Cursor) {
+    if (Cursor == TCursor::crHourGlass) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void TZelvanor2::AddResultLine(const std::string& Line) {
+    // Inserted as plain text in the default format, whatever the user typed or pasted before.
+    QTextCursor Cursor(reErgebnis->document());
+    Cursor.movePosition(QTextCursor::End);
+    if (!reErgebnis->document()->isEmpty()) {
+        Cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    }
+    Cursor.insertText(QString::fromStdString(Line), QTextCharFormat());
+    reErgebnis->verticalScrollBar()->setValue(reErgebnis->verticalScrollBar()->maximum());
+}
+
+}  // namespace Zelvanor2Impl1

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Starts zelvanor in a virtual X display, types 40 into the seventh field, presses "Rechne" and
+# saves a picture of the window as docs/screenshot.png (or the path given).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-docs/screenshot.png}
+
+scripts/install-deps.sh build gui display
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j2 --target zelvanor >/dev/null
+
+display=:97
+Xvfb "$display" -screen 0 800x600x24 -nolisten tcp &
+xvfb=$!
+trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT
+export DISPLAY=$display
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+QT_QPA_PLATFORM=xcb build/app/zelvanor &
+app=$!
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^Zelvanor2$' 2>/dev/null | head -n 1 || true)
+  [[ -n "$window" ]] && break
+  sleep 0.1
+done
+[[ -n "$window" ]] || { echo "screenshot: the window did not appear" >&2; exit 1; }
+sleep 0.5
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool type --window "$window" --delay 50 "40"
+# The "Rechne" button sits at 390,20 and is 40 by 20.
+xdotool mousemove --window "$window" 410 30 click 1
+sleep 0.5
+import -window "$window" "$out"
+echo "saved $out"
