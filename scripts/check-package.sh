@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the .deb from a configured and built tree, unpacks it into a scratch folder and checks
+# that it holds both programs and the desktop files, that the command-line tool computes, and that
+# the window program starts (on the offscreen platform) and keeps running until stopped.
+set -euo pipefail
+build=${1:?usage: check-package.sh BUILD_DIR}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+(cd "$build" && cpack -G DEB -B "$scratch/out" >/dev/null)
+deb=$(ls "$scratch"/out/zelvanor_*.deb)
+dpkg-deb -x "$deb" "$scratch/root"
+for file in usr/bin/zelvanor usr/bin/zelvanor-cli \
+            usr/share/applications/org.zelvanor.Zelvanor.desktop \
+            usr/share/metainfo/org.zelvanor.Zelvanor.metainfo.xml \
+            usr/share/icons/hicolor/scalable/apps/org.zelvanor.Zelvanor.svg; do
+  [[ -e "$scratch/root/$file" ]] || { echo "missing from the package: $file" >&2; exit 1; }
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ "$depends" == *libqt6widgets6* ]] || { echo "package does not depend on Qt Widgets: $depends" >&2; exit 1; }
+
+"$scratch/root/usr/bin/zelvanor-cli" 1 4 9 16 25 36 49 64 | grep -qx 'F(X) = +1\*X^2'
+
+status=0
+XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=offscreen timeout 3 "$scratch/root/usr/bin/zelvanor" || status=$?
+[[ $status -eq 124 ]] || { echo "zelvanor exited with status $status instead of running" >&2; exit 1; }
+echo "package ok: $(basename "$deb")"
