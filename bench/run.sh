@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh build bench
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELVANOR_BENCH=ON -DZELVANOR_GUI=OFF -DZELVANOR_TESTS=OFF
+scripts/install-deps.sh build gui bench
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELVANOR_BENCH=ON -DZELVANOR_GUI=ON -DZELVANOR_TESTS=OFF
 cmake --build build-bench -j2 --target bench_solve zelvanor-cli
 build-bench/bench/bench_solve "$@"
