@@ -83,7 +83,8 @@ int RunBatch(std::istream& In, std::ostream& Out, std::ostream& Err) {
                 TooMany = true;
                 break;
             }
-            Calculator.Fields[Count++].Value.assign(Line, Start, Tab == std::string::npos ? std::string::npos : Tab - Start);
+            Calculator.Fields[Count++].Value.assign(Line, Start,
+                                                    Tab == std::string::npos ? std::string::npos : Tab - Start);
             if (Tab == std::string::npos) {
                 break;
             }

@@ -149,8 +149,8 @@ void BM_CliBatch(benchmark::State& State) {
             break;
         }
     }
-    State.counters["lines_per_second"] =
-        benchmark::Counter(static_cast<double>(Lines) * static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
+    State.counters["lines_per_second"] = benchmark::Counter(
+        static_cast<double>(Lines) * static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
     std::remove(Input.c_str());
 }
 BENCHMARK(BM_CliBatch)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -59,7 +59,8 @@ std::unique_ptr<QWidget> BareWindow() {
     Result->setGeometry(20, 56, 410, 113);
     QObject::connect(Rechne, &QPushButton::clicked, Result, [Result] {
         Result->append(QStringLiteral("Ergebnis:"));
-        Result->append(QStringLiteral("F(X) = -41/720*X^6 +65/48*X^5 -1807/144*X^4 +921/16*X^3 -24461/180*X^2 +1867/12*X -65"));
+        Result->append(
+            QStringLiteral("F(X) = -41/720*X^6 +65/48*X^5 -1807/144*X^4 +921/16*X^3 -24461/180*X^2 +1867/12*X -65"));
     });
     Window->resize(448, 178);
     return Window;
@@ -94,7 +95,8 @@ int StartOnce(int argc, char** argv, bool Zelvanor) {
         QTimer::singleShot(0, Window.get(), [&] {
             Window->findChild<QLineEdit*>(QStringLiteral("e_6"))->setText(QStringLiteral("40"));
             Window->findChild<QPushButton*>(QStringLiteral("bRechne"))->click();
-            const bool HasResult = !Window->findChild<QTextEdit*>(QStringLiteral("reErgebnis"))->toPlainText().isEmpty();
+            const bool HasResult =
+                !Window->findChild<QTextEdit*>(QStringLiteral("reErgebnis"))->toPlainText().isEmpty();
             const double ResultMs = static_cast<double>(NowNs() - Start) / 1e6;
             std::printf("%.2f %.2f\n", MappedMs, HasResult ? ResultMs : -1.0);
             QApplication::quit();
@@ -163,7 +165,8 @@ int RunAll(const char* Self, int Runs) {
         }
     }
     std::array<TSample, 2> Medians;
-    std::printf("%-10s %12s %12s %12s   (medians of %d starts)\n", "window", "mapped ms", "result ms", "peak MiB", Runs);
+    std::printf("%-10s %12s %12s %12s   (medians of %d starts)\n", "window", "mapped ms", "result ms", "peak MiB",
+                Runs);
     for (std::size_t m = 0; m < Modes.size(); ++m) {
         std::vector<double> Mapped, Result, Peak;
         for (const TSample& S : Samples[m]) {
@@ -172,7 +175,8 @@ int RunAll(const char* Self, int Runs) {
             Peak.push_back(S.PeakMiB);
         }
         Medians[m] = {Median(Mapped), Median(Result), Median(Peak)};
-        std::printf("%-10s %12.1f %12.1f %12.1f\n", Modes[m], Medians[m].MappedMs, Medians[m].ResultMs, Medians[m].PeakMiB);
+        std::printf("%-10s %12.1f %12.1f %12.1f\n", Modes[m], Medians[m].MappedMs, Medians[m].ResultMs,
+                    Medians[m].PeakMiB);
     }
     std::printf("ratio      %12.2f %12.2f %12.2f   (zelvanor / bare)\n", Medians[1].MappedMs / Medians[0].MappedMs,
                 Medians[1].ResultMs / Medians[0].ResultMs, Medians[1].PeakMiB / Medians[0].PeakMiB);

@@ -168,7 +168,8 @@ void TSolvePlan::SolveDirect(TVector& X) const {
         for (int j = 0; j < N; ++j) {
             Sum += Weight[i][j] * X[j].Num;
         }
-        const auto G = static_cast<std::int64_t>(Wide::Gcd64(Wide::Magnitude(Sum), static_cast<std::uint64_t>(Divisor[i])));
+        const auto G =
+            static_cast<std::int64_t>(Wide::Gcd64(Wide::Magnitude(Sum), static_cast<std::uint64_t>(Divisor[i])));
         const std::int64_t Num = Sum / G;
         const std::int64_t Den = Divisor[i] / G;
         Result[i] = NegativeDen[i] ? TFraction{-Num, -Den} : TFraction{Num, Den};

@@ -7,8 +7,8 @@
 
 namespace Math_u::Wide {
 
-__extension__ typedef __int128 Int128;
-__extension__ typedef unsigned __int128 UInt128;
+__extension__ using Int128 = __int128;
+__extension__ using UInt128 = unsigned __int128;
 
 inline constexpr std::uint64_t Int64MaxMagnitude = std::uint64_t{1} << 63;
 

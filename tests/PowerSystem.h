@@ -37,10 +37,18 @@ inline std::vector<std::int64_t> RandomValues(std::mt19937_64& Random, int N) {
     std::vector<std::int64_t> Values(static_cast<std::size_t>(N));
     for (auto& V : Values) {
         switch (Kind(Random)) {
-            case 0: V = INT32_MIN; break;
-            case 1: V = INT32_MAX; break;
-            case 2: V = 0; break;
-            default: V = Any(Random); break;
+            case 0:
+                V = INT32_MIN;
+                break;
+            case 1:
+                V = INT32_MAX;
+                break;
+            case 2:
+                V = 0;
+                break;
+            default:
+                V = Any(Random);
+                break;
         }
     }
     return Values;

@@ -45,8 +45,10 @@ TEST(CommandLine, BadInputPrintsTheMessageOnStandardError) {
 }
 
 TEST(CommandLine, UsageErrors) {
-    for (const auto& Args : std::vector<std::vector<std::string_view>>{
-             {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, {"--batch", "1"}, {"1", "--help"}, {"--version", "--help"}}) {
+    for (const auto& Args : std::vector<std::vector<std::string_view>>{{"1", "2", "3", "4", "5", "6", "7", "8", "9"},
+                                                                       {"--batch", "1"},
+                                                                       {"1", "--help"},
+                                                                       {"--version", "--help"}}) {
         const TRun R = RunCli(Args);
         EXPECT_EQ(R.Status, 2) << Args[0];
         EXPECT_EQ(R.Out, "");
@@ -64,13 +66,14 @@ TEST(CommandLine, HelpAndVersion) {
 }
 
 TEST(CommandLine, BatchAnswersEveryLineInOrder) {
-    const TRun R = RunCli({"--batch"}, "1\t2\t4\t8\t10\t20\t40\r\n"
-                                       "1\t2\t3\n"
-                                       "\n"
-                                       "1\t4\t9\t16\t25\t36\t49\t64\n"
-                                       "1\t2\t3\t4\t5\t6\t7\t8\t9\n"
-                                       "1\t2\t3\t4\t5\t6\t7\t1e3\n"
-                                       "4\t7\t12\t19\t28\t39\t52");
+    const TRun R = RunCli({"--batch"},
+                          "1\t2\t4\t8\t10\t20\t40\r\n"
+                          "1\t2\t3\n"
+                          "\n"
+                          "1\t4\t9\t16\t25\t36\t49\t64\n"
+                          "1\t2\t3\t4\t5\t6\t7\t8\t9\n"
+                          "1\t2\t3\t4\t5\t6\t7\t1e3\n"
+                          "4\t7\t12\t19\t28\t39\t52");
     EXPECT_EQ(R.Status, 1);
     EXPECT_EQ(R.Out, std::string("Ergebnis:\n") + SevenValueLine +
                          "Feld Nr. 4 ist leer!\n"

@@ -83,6 +83,7 @@ TEST_P(DifferentialAgainstLagrange, FullRangeInputsGiveTheExactReducedPolynomial
     for (int Round = 0; Round < 4000; ++Round) {
         const std::vector<std::int64_t> Values = TestSupport::RandomValues(Random, N);
         std::vector<std::string> Texts;
+        Texts.reserve(Values.size());
         for (const auto V : Values) {
             Texts.push_back(std::to_string(V));
         }

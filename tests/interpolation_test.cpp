@@ -18,36 +18,38 @@ class InterpolationResult : public testing::TestWithParam<TResultCase> {};
 TEST_P(InterpolationResult, AppendsTwoLinesAroundABusySolve) {
     TRecordingWindow Window(GetParam().Fields);
     Window.Command.bRechneClick();
-    EXPECT_EQ(Window.Log, (Strings{"cursor busy", "cursor normal", "line Ergebnis:",
-                                   std::string("line F(X) = ") + GetParam().Polynomial}));
+    EXPECT_EQ(Window.Log, (Strings{"cursor busy", "cursor normal",
+                                   "line Ergebnis:", std::string("line F(X) = ") + GetParam().Polynomial}));
     EXPECT_EQ(Window.Command.Anzahl, Window.Fields[7].Value.empty() ? 7 : 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, InterpolationResult,
-    testing::Values(
-        TResultCase{"Seven", {"1", "2", "4", "8", "10", "20", "40"},
-                    "-41/720*X^6 +65/48*X^5 -1807/144*X^4 +921/16*X^3 -24461/180*X^2 +1867/12*X -65"},
-        TResultCase{"Eight", {"1", "2", "4", "8", "10", "20", "40", "80"},
-                    "+79/5040*X^7 -119/240*X^6 +4609/720*X^5 -2077/48*X^4 +58919/360*X^3 -5126/15*X^2 "
-                    "+37844/105*X -144"},
-        TResultCase{"Identity", {"1", "2", "3", "4", "5", "6", "7"}, "+1*X"},
-        TResultCase{"Zeros", {"0", "0", "0", "0", "0", "0", "0"}, "0"},
-        TResultCase{"Ones", {"1", "1", "1", "1", "1", "1", "1"}, "+1"},
-        TResultCase{"NegativeIdentity", {"-1", "-2", "-3", "-4", "-5", "-6", "-7"}, "-1*X"},
-        TResultCase{"Squares", {"1", "4", "9", "16", "25", "36", "49", "64"}, "+1*X^2"},
-        // A term after a zero coefficient is joined without a blank.
-        TResultCase{"SquarePlusThree", {"4", "7", "12", "19", "28", "39", "52"}, "+1*X^2+3"},
-        TResultCase{"CubeAndConstant", {"2", "9", "28", "65", "126", "217", "344"}, "+1*X^3+1"},
-        TResultCase{"SpacesHexAndSigns", {" 1", "+2", "$4", "0x8", "x0A", "0X14", "  40"},
-                    "-41/720*X^6 +65/48*X^5 -1807/144*X^4 +921/16*X^3 -24461/180*X^2 +1867/12*X -65"},
-        // Exact products: the 64-bit products of the fields overflow on this input.
-        TResultCase{"FullRange",
-                    {"1861186184", "-2147483648", "2147483647", "-2147483648", "2147483647", "-2147483648",
-                     "2147483647", "-2147483648"},
-                    "-274591609417/5040*X^7 +247103818729/144*X^6 -15922018884241/720*X^5 "
-                    "+21613710958555/144*X^4 -51685933843193/90*X^3 +44059217925685/36*X^2 "
-                    "-46293750690777/35*X +545317950408"}),
+    testing::Values(TResultCase{"Seven",
+                                {"1", "2", "4", "8", "10", "20", "40"},
+                                "-41/720*X^6 +65/48*X^5 -1807/144*X^4 +921/16*X^3 -24461/180*X^2 +1867/12*X -65"},
+                    TResultCase{"Eight",
+                                {"1", "2", "4", "8", "10", "20", "40", "80"},
+                                "+79/5040*X^7 -119/240*X^6 +4609/720*X^5 -2077/48*X^4 +58919/360*X^3 -5126/15*X^2 "
+                                "+37844/105*X -144"},
+                    TResultCase{"Identity", {"1", "2", "3", "4", "5", "6", "7"}, "+1*X"},
+                    TResultCase{"Zeros", {"0", "0", "0", "0", "0", "0", "0"}, "0"},
+                    TResultCase{"Ones", {"1", "1", "1", "1", "1", "1", "1"}, "+1"},
+                    TResultCase{"NegativeIdentity", {"-1", "-2", "-3", "-4", "-5", "-6", "-7"}, "-1*X"},
+                    TResultCase{"Squares", {"1", "4", "9", "16", "25", "36", "49", "64"}, "+1*X^2"},
+                    // A term after a zero coefficient is joined without a blank.
+                    TResultCase{"SquarePlusThree", {"4", "7", "12", "19", "28", "39", "52"}, "+1*X^2+3"},
+                    TResultCase{"CubeAndConstant", {"2", "9", "28", "65", "126", "217", "344"}, "+1*X^3+1"},
+                    TResultCase{"SpacesHexAndSigns",
+                                {" 1", "+2", "$4", "0x8", "x0A", "0X14", "  40"},
+                                "-41/720*X^6 +65/48*X^5 -1807/144*X^4 +921/16*X^3 -24461/180*X^2 +1867/12*X -65"},
+                    // Exact products: the 64-bit products of the fields overflow on this input.
+                    TResultCase{"FullRange",
+                                {"1861186184", "-2147483648", "2147483647", "-2147483648", "2147483647", "-2147483648",
+                                 "2147483647", "-2147483648"},
+                                "-274591609417/5040*X^7 +247103818729/144*X^6 -15922018884241/720*X^5 "
+                                "+21613710958555/144*X^4 -51685933843193/90*X^3 +44059217925685/36*X^2 "
+                                "-46293750690777/35*X +545317950408"}),
     [](const testing::TestParamInfo<TResultCase>& Info) { return std::string(Info.param.Name); });
 
 struct TMessageCase {
@@ -63,8 +65,8 @@ TEST_P(InterpolationMessage, ReportsFirstBadFieldAndStops) {
     TRecordingWindow Window(GetParam().Fields);
     Window.Command.Anzahl = 8;
     Window.Command.bRechneClick();
-    EXPECT_EQ(Window.Log, (Strings{std::string("message ") + GetParam().Message,
-                                   "focus " + std::to_string(GetParam().Focus)}));
+    EXPECT_EQ(Window.Log,
+              (Strings{std::string("message ") + GetParam().Message, "focus " + std::to_string(GetParam().Focus)}));
     EXPECT_EQ(Window.Command.Anzahl, 0);
 }
 
@@ -92,7 +94,7 @@ TEST(Interpolation, ResultsAccumulateAndStateFollowsTheLastCalculation) {
     EXPECT_EQ(Window.Log, (Strings{"cursor busy", "cursor normal", "line Ergebnis:", "line F(X) = +1*X^2",
                                    "cursor busy", "cursor normal", "line Ergebnis:", "line F(X) = +1*X"}));
     EXPECT_EQ(Window.Command.Anzahl, 7);
-    EXPECT_EQ(Math_u::FracToStr(Window.Command.Werte[5]), "+1");  // coefficient of X
+    EXPECT_EQ(Math_u::FracToStr(Window.Command.Werte[5]), "+1");          // coefficient of X
     EXPECT_EQ(Window.Command.Matrix[2][0], (Math_u::TFraction{729, 1}));  // 3^6
     // The eighth entry keeps the first calculation's constant term, 0.
     EXPECT_EQ(Math_u::FracToStr(Window.Command.Werte[7]), "0");

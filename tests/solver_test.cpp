@@ -15,6 +15,7 @@ using TestSupport::WholeNumbers;
 
 std::vector<std::string> Texts(const TVector& V, int N) {
     std::vector<std::string> Result;
+    Result.reserve(static_cast<std::size_t>(N));
     for (int i = 0; i < N; ++i) {
         Result.push_back(FracToStr(V[i]));
     }
@@ -107,8 +108,10 @@ TEST(SolvePlan, PowerSystemsTakeTheDirectPath) {
 
 // Right-hand sides that reach the direct path, its limits and the fall-back to the elimination.
 std::vector<TVector> MixedRightHandSides(std::mt19937_64& Random, int N) {
+    constexpr int RandomCount = 300;
     std::vector<TVector> Result;
-    for (int Round = 0; Round < 300; ++Round) {
+    Result.reserve(RandomCount + 5);
+    for (int Round = 0; Round < RandomCount; ++Round) {
         Result.push_back(WholeNumbers(TestSupport::RandomValues(Random, N)));
     }
     TVector Limits{};

@@ -103,11 +103,12 @@ private slots:
         QTest::addColumn<QStringList>("Fields");
         QTest::addColumn<QString>("Polynomial");
         QTest::newRow("eight") << QStringList{"1", "2", "4", "8", "10", "20", "40", "80"}
-                               << QStringLiteral("F(X) = +79/5040*X^7 -119/240*X^6 +4609/720*X^5 -2077/48*X^4 "
-                                                 "+58919/360*X^3 -5126/15*X^2 +37844/105*X -144");
+                               << QStringLiteral(
+                                      "F(X) = +79/5040*X^7 -119/240*X^6 +4609/720*X^5 -2077/48*X^4 "
+                                      "+58919/360*X^3 -5126/15*X^2 +37844/105*X -144");
         QTest::newRow("zeros") << QStringList{"0", "0", "0", "0", "0", "0", "0"} << QStringLiteral("F(X) = 0");
-        QTest::newRow("square plus three") << QStringList{"4", "7", "12", "19", "28", "39", "52"}
-                                           << QStringLiteral("F(X) = +1*X^2+3");
+        QTest::newRow("square plus three")
+            << QStringList{"4", "7", "12", "19", "28", "39", "52"} << QStringLiteral("F(X) = +1*X^2+3");
     }
 
     void rechne() {
@@ -125,7 +126,8 @@ private slots:
         QCOMPARE(Result()->toPlainText(), QStringLiteral("Ergebnis:\n") + SevenValueLine);
         SetFields({"1", "4", "9", "16", "25", "36", "49", "64"});
         QTest::keyClick(Field(7), Qt::Key_Return);
-        QCOMPARE(Result()->toPlainText(), QStringLiteral("Ergebnis:\n%1\nErgebnis:\nF(X) = +1*X^2").arg(SevenValueLine));
+        QCOMPARE(Result()->toPlainText(),
+                 QStringLiteral("Ergebnis:\n%1\nErgebnis:\nF(X) = +1*X^2").arg(SevenValueLine));
     }
 
     void message_data() {
@@ -134,8 +136,8 @@ private slots:
         QTest::addColumn<int>("FocusField");
         QTest::newRow("start-up texts") << QStringList{"1", "2", "4", "8", "10", "20"}
                                         << QStringLiteral("Feld Nr. 7 ist leer!") << 6;
-        QTest::newRow("third empty, eighth filled") << QStringList{"1", "2", "", "8", "10", "20", "", "80"}
-                                                    << QStringLiteral("Feld Nr. 3 ist leer!") << 2;
+        QTest::newRow("third empty, eighth filled")
+            << QStringList{"1", "2", "", "8", "10", "20", "", "80"} << QStringLiteral("Feld Nr. 3 ist leer!") << 2;
         QTest::newRow("letter") << QStringList{"1", "2", "4", "8", "1O", "20", "40"}
                                 << QStringLiteral("Ganze Zahl eingeben!") << 4;
         QTest::newRow("markup is text") << QStringList{"1", "2", "4", "8", "10", "20", "<b>40</b>"}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs zelvanor-cli --batch under valgrind memcheck on a few thousand generated lines (full-range
+# values, seven and eight fields, and some bad fields) and fails on any error or leak.
+# Usage: scripts/memcheck-batch.sh PATH_TO_ZELVANOR_CLI [LINES]
+set -euo pipefail
+cli=${1:?usage: memcheck-batch.sh PATH_TO_ZELVANOR_CLI [LINES]}
+lines=${2:-3000}
+input=$(mktemp)
+trap 'rm -f "$input"' EXIT
+
+awk -v lines="$lines" 'BEGIN {
+  srand(7)
+  for (l = 0; l < lines; ++l) {
+    n = (l % 2 == 0) ? 8 : 7
+    row = ""
+    for (i = 0; i < n; ++i) {
+      v = int(rand() * 4294967296) - 2147483648
+      if (l % 97 == 0 && i == 3) v = ""
+      if (l % 89 == 0 && i == 5) v = "x" v
+      row = row (i ? "\t" : "") v
+    }
+    print row
+  }
+}' >"$input"
+
+status=0
+valgrind --quiet --error-exitcode=99 --leak-check=full --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect,possible \
+  "$cli" --batch <"$input" >/dev/null || status=$?
+# Exit 1 only says that some generated lines were bad on purpose; 99 is a memcheck finding.
+[[ $status -eq 0 || $status -eq 1 ]] || { echo "memcheck found errors (status $status)" >&2; exit 1; }
+echo "memcheck clean over $lines lines"
