@@ -85,7 +85,8 @@ void TInterpolationCommand::ErgebnisAusgeben(Math_u::TVector Coefficients, int N
             S += T;
             S += "*X^";
             S += std::to_string(N - 1 - k);
-            if (FracToStr(Coefficients[k + 1]) != "0") {
+            // The text form of a coefficient is "0" exactly when its numerator is zero.
+            if (Coefficients[k + 1].Num != 0) {
                 S += ' ';
             }
         }
