@@ -27,8 +27,11 @@ constexpr int Gap = 10;
 constexpr int ClientWidth = 448;
 constexpr int ClientHeight = 178;
 constexpr int ResultTop = 56;
-constexpr int ResultBottomMargin = ClientHeight - ResultTop - 113;
-constexpr int ResultRightMargin = ClientWidth - Margin - (10 * CellWidth + Gap);
+constexpr int ResultHeight = 113;
+// The result area ends under the right edge of "Rechne".
+constexpr int ResultWidth = 10 * CellWidth + Gap;
+constexpr int ResultRightMargin = ClientWidth - Margin - ResultWidth;
+constexpr int ResultBottomMargin = ClientHeight - ResultTop - ResultHeight;
 
 constexpr std::array<const char*, 6> StartValues{"1", "2", "4", "8", "10", "20"};
 
@@ -72,11 +75,8 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
     bMemoClear->setObjectName(QStringLiteral("bMemoClear"));
     bRechne->setObjectName(QStringLiteral("bRechne"));
     reErgebnis->setObjectName(QStringLiteral("reErgebnis"));
-    reErgebnis->setAcceptRichText(true);
     reErgebnis->setTabChangesFocus(true);
     reErgebnis->setLineWrapMode(QTextEdit::NoWrap);
-    reErgebnis->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    reErgebnis->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     reErgebnis->setAccessibleName(QStringLiteral("Ergebnis"));
     ActiveFormCreate();
     resize(ClientWidth, ClientHeight);
@@ -111,7 +111,7 @@ void TZelvanor2::ActiveFormCreate() {
     bMemoClear->setGeometry(Margin + Gap + 8 * CellWidth, Margin, CellWidth, CellHeight);
     bRechne->setGeometry(Margin + Gap + 9 * CellWidth, Margin, CellWidth, CellHeight);
     FitLabels({bMemoClear, bRechne});
-    reErgebnis->setGeometry(Margin, ResultTop, 10 * CellWidth + Gap, 113);
+    reErgebnis->setGeometry(Margin, ResultTop, ResultWidth, ResultHeight);
     // Tab moves from the buttons to the result area and then through the fields.
     setTabOrder(bMemoClear, bRechne);
     setTabOrder(bRechne, reErgebnis);
