@@ -53,31 +53,28 @@ std::vector<TVector> Vectors(int N, bool FullRange) {
     return Result;
 }
 
-// The command's call: the same power matrix each time, so the elimination is reused.
-void BM_SolveSystem(benchmark::State& State) {
+// Solves the power system of order State.range(0) for a new right-hand side each iteration, the
+// example values or (State.range(1) != 0) full-range ones.
+template <typename TSolve>
+void SolveEach(benchmark::State& State, TSolve Solve) {
     const int N = static_cast<int>(State.range(0));
     const auto Rhs = Vectors(N, State.range(1) != 0);
     const TMatrix M = PowerMatrix(N);
     std::size_t Next = 0;
     for (auto _ : State) {
         TVector V = Rhs[Next++ % InputCount];
-        SolveSystem(M, V, N);
+        Solve(M, V, N);
         benchmark::DoNotOptimize(V);
     }
 }
+
+// The command's call: the same power matrix each time, so the elimination is reused.
+void BM_SolveSystem(benchmark::State& State) { SolveEach(State, SolveSystem); }
 BENCHMARK(BM_SolveSystem)->ArgNames({"N", "full_range"})->Args({7, 0})->Args({8, 0})->Args({7, 1})->Args({8, 1});
 
 // Every operation of the elimination, matrix included, as without any reuse.
 void BM_FullElimination(benchmark::State& State) {
-    const int N = static_cast<int>(State.range(0));
-    const auto Rhs = Vectors(N, State.range(1) != 0);
-    const TMatrix M = PowerMatrix(N);
-    std::size_t Next = 0;
-    for (auto _ : State) {
-        TVector V = Rhs[Next++ % InputCount];
-        ApplyElimination(EliminateMatrix(M, N), V);
-        benchmark::DoNotOptimize(V);
-    }
+    SolveEach(State, [](const TMatrix& M, TVector& V, int N) { ApplyElimination(EliminateMatrix(M, N), V); });
 }
 BENCHMARK(BM_FullElimination)->ArgNames({"N", "full_range"})->Args({7, 0})->Args({8, 0})->Args({7, 1})->Args({8, 1});
 

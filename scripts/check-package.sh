@@ -9,19 +9,19 @@ trap 'rm -rf "$scratch"' EXIT
 
 (cd "$build" && cpack -G DEB -B "$scratch/out" >/dev/null)
 deb=$(ls "$scratch"/out/zelvanor_*.deb)
-dpkg-deb -x "$deb" "$scratch/root"
+dpkg-deb -x "$deb" "$scratch/unpacked"
 for file in usr/bin/zelvanor usr/bin/zelvanor-cli \
             usr/share/applications/org.zelvanor.Zelvanor.desktop \
             usr/share/metainfo/org.zelvanor.Zelvanor.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/org.zelvanor.Zelvanor.svg; do
-  [[ -e "$scratch/root/$file" ]] || { echo "missing from the package: $file" >&2; exit 1; }
+  [[ -e "$scratch/unpacked/$file" ]] || { echo "missing from the package: $file" >&2; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ "$depends" == *libqt6widgets6* ]] || { echo "package does not depend on Qt Widgets: $depends" >&2; exit 1; }
 
-"$scratch/root/usr/bin/zelvanor-cli" 1 4 9 16 25 36 49 64 | grep -qx 'F(X) = +1\*X^2'
+"$scratch/unpacked/usr/bin/zelvanor-cli" 1 4 9 16 25 36 49 64 | grep -qx 'F(X) = +1\*X^2'
 
 status=0
-XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=offscreen timeout 3 "$scratch/root/usr/bin/zelvanor" || status=$?
+XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=offscreen timeout 3 "$scratch/unpacked/usr/bin/zelvanor" || status=$?
 [[ $status -eq 124 ]] || { echo "zelvanor exited with status $status instead of running" >&2; exit 1; }
 echo "package ok: $(basename "$deb")"
