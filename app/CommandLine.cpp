@@ -70,7 +70,15 @@ int RunBatch(std::istream& In, std::ostream& Out, std::ostream& Err) {
     TCalculator Calculator(Out, Out);
     bool AllSucceeded = true;
     std::string Line;
-    for (long LineNumber = 1; std::getline(In, Line); ++LineNumber) {
+    // Answers are flushed whenever the next line is not already buffered, so a script that writes
+    // one line and waits for its answer is served at once, while file input runs at full speed.
+    const auto NextLine = [&] {
+        if (In.rdbuf()->in_avail() <= 0) {
+            Out.flush();
+        }
+        return static_cast<bool>(std::getline(In, Line));
+    };
+    for (long LineNumber = 1; NextLine(); ++LineNumber) {
         if (!Line.empty() && Line.back() == '\r') {
             Line.pop_back();
         }

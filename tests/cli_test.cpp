@@ -91,4 +91,54 @@ TEST(CommandLine, BatchSucceedsWhenEveryLineDoes) {
     EXPECT_EQ(RunCli({"--batch"}, "").Status, 0);
 }
 
+// Hands out one line per read and notes what the output had received by then, as a pipe from a
+// script that waits for each answer would.
+class TLineByLineInput : public std::streambuf {
+public:
+    TLineByLineInput(std::vector<std::string> Lines, const std::string& Flushed)
+        : Lines(std::move(Lines)), Flushed(Flushed) {}
+    std::vector<std::string> SeenBeforeRead;
+
+protected:
+    int_type underflow() override {
+        if (Next == Lines.size()) {
+            return traits_type::eof();
+        }
+        SeenBeforeRead.push_back(Flushed);
+        Current = Lines[Next++];
+        setg(Current.data(), Current.data(), Current.data() + Current.size());
+        return traits_type::to_int_type(Current.front());
+    }
+
+private:
+    std::vector<std::string> Lines;
+    std::size_t Next = 0;
+    std::string Current;
+    const std::string& Flushed;
+};
+
+// Collects only what was flushed.
+class TFlushedOutput : public std::stringbuf {
+public:
+    std::string Flushed;
+
+protected:
+    int sync() override {
+        Flushed = str();
+        return 0;
+    }
+};
+
+TEST(CommandLine, BatchAnswersEachLineBeforeWaitingForTheNext) {
+    TFlushedOutput OutBuffer;
+    TLineByLineInput InBuffer({"1\t1\t1\t1\t1\t1\t1\n", "1\t2\n"}, OutBuffer.Flushed);
+    std::istream In(&InBuffer);
+    std::ostream Out(&OutBuffer);
+    std::ostringstream Err;
+    const std::vector<std::string_view> Args{"--batch"};
+    EXPECT_EQ(ZelvanorCli::Run(Args, In, Out, Err), 1);
+    EXPECT_EQ(InBuffer.SeenBeforeRead, (std::vector<std::string>{"", "Ergebnis:\nF(X) = +1\n"}));
+    EXPECT_EQ(OutBuffer.Flushed, "Ergebnis:\nF(X) = +1\nFeld Nr. 3 ist leer!\n");
+}
+
 }  // namespace
