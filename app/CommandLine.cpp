@@ -66,6 +66,27 @@ private:
     Zelvanor2Impl1::TInterpolationCommand Command;
 };
 
+// Puts the tab-separated texts of Line into the fields and empties the rest; false when there are
+// more texts than fields.
+bool SplitIntoFields(std::string_view Line, std::array<TTextField, FieldCount>& Fields) {
+    std::size_t Count = 0;
+    for (;;) {
+        if (Count == Fields.size()) {
+            return false;
+        }
+        const std::size_t Tab = Line.find('\t');
+        Fields[Count++].Value.assign(Line.substr(0, Tab));
+        if (Tab == std::string_view::npos) {
+            break;
+        }
+        Line.remove_prefix(Tab + 1);
+    }
+    for (std::size_t i = Count; i < Fields.size(); ++i) {
+        Fields[i].Value.clear();
+    }
+    return true;
+}
+
 int RunBatch(std::istream& In, std::ostream& Out, std::ostream& Err) {
     TCalculator Calculator(Out, Out);
     bool AllSucceeded = true;
@@ -82,29 +103,10 @@ int RunBatch(std::istream& In, std::ostream& Out, std::ostream& Err) {
         if (!Line.empty() && Line.back() == '\r') {
             Line.pop_back();
         }
-        std::size_t Count = 0;
-        std::size_t Start = 0;
-        bool TooMany = false;
-        for (;;) {
-            const std::size_t Tab = Line.find('\t', Start);
-            if (Count == Calculator.Fields.size()) {
-                TooMany = true;
-                break;
-            }
-            Calculator.Fields[Count++].Value.assign(Line, Start,
-                                                    Tab == std::string::npos ? std::string::npos : Tab - Start);
-            if (Tab == std::string::npos) {
-                break;
-            }
-            Start = Tab + 1;
-        }
-        if (TooMany) {
+        if (!SplitIntoFields(Line, Calculator.Fields)) {
             Err << "zelvanor-cli: line " << LineNumber << ": more than " << FieldCount << " fields\n";
             AllSucceeded = false;
             continue;
-        }
-        for (std::size_t i = Count; i < Calculator.Fields.size(); ++i) {
-            Calculator.Fields[i].Value.clear();
         }
         AllSucceeded = Calculator.Calculate() && AllSucceeded;
     }
