@@ -18,11 +18,7 @@ using namespace Math_u;
 
 TMatrix PowerMatrix(int N) {
     TMatrix M{};
-    for (int r = 0; r < N; ++r) {
-        for (int c = 0; c < N; ++c) {
-            M[r][c] = TFraction{IntPower(r + 1, N - 1 - c), 1};
-        }
-    }
+    FillPowerMatrix(M, N);
     return M;
 }
 

@@ -33,12 +33,7 @@ void TInterpolationCommand::bRechneClick() {
         return;
     }
     const int N = Anzahl;
-    // Row r stands for X = r+1; column c holds the power N-1-c, the constant last.
-    for (int r = 0; r < N; ++r) {
-        for (int c = 0; c < N; ++c) {
-            Matrix[r][c] = TFraction{Math_u::IntPower(r + 1, N - 1 - c), 1};
-        }
-    }
+    Math_u::FillPowerMatrix(Matrix, N);
     try {
         const TBusyCursor Busy(Host);
         Math_u::SolveSystem(Matrix, Werte, N);

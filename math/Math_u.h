@@ -5,4 +5,5 @@
 #include "Fraction.h"
 #include "FractionError.h"
 #include "Matrix.h"
+#include "PowerMatrix.h"
 #include "Solver.h"

@@ -9,15 +9,10 @@
 // Helpers shared by the solver and interpolation tests.
 namespace TestSupport {
 
-// The system whose solution is the polynomial through (r+1, Values[r]): row r holds
-// (r+1)^(N-1) .. (r+1)^0.
+// The system whose solution is the polynomial through (r+1, Values[r]), zero outside its block.
 inline Math_u::TMatrix PowerMatrix(int N) {
     Math_u::TMatrix M{};
-    for (int r = 0; r < N; ++r) {
-        for (int c = 0; c < N; ++c) {
-            M[r][c] = Math_u::TFraction{Math_u::IntPower(r + 1, N - 1 - c), 1};
-        }
-    }
+    Math_u::FillPowerMatrix(M, N);
     return M;
 }
 

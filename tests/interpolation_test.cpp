@@ -96,6 +96,8 @@ TEST(Interpolation, ResultsAccumulateAndStateFollowsTheLastCalculation) {
     EXPECT_EQ(Window.Command.Anzahl, 7);
     EXPECT_EQ(Math_u::FracToStr(Window.Command.Werte[5]), "+1");          // coefficient of X
     EXPECT_EQ(Window.Command.Matrix[2][0], (Math_u::TFraction{729, 1}));  // 3^6
+    // Row 8 is outside the second system and keeps the first one's 8^7.
+    EXPECT_EQ(Window.Command.Matrix[7][0], (Math_u::TFraction{2097152, 1}));
     // The eighth entry keeps the first calculation's constant term, 0.
     EXPECT_EQ(Math_u::FracToStr(Window.Command.Werte[7]), "0");
 }
