@@ -4,8 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-deps.sh build gui
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j2 --target zelvanor zelvanor-cli
+cmake --preset dev >/dev/null
+cmake --build --preset dev --target zelvanor zelvanor-cli
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "No display available; showing the example calculation with zelvanor-cli instead."

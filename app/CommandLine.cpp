@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "Interpolation.h"
+#include "calculator/Interpolation.h"
 
 namespace ZelvanorCli {
 
@@ -46,11 +46,8 @@ private:
 // A window's worth of fields, a command over them and the host that receives its output.
 class TCalculator {
 public:
-    TCalculator(std::ostream& ResultOut, std::ostream& MessageOut) : Host(ResultOut, MessageOut), Command(Host) {
-        for (std::size_t i = 0; i < Fields.size(); ++i) {
-            Command.eFeld[i] = &Fields[i];
-        }
-    }
+    TCalculator(std::ostream& ResultOut, std::ostream& MessageOut)
+        : Host(ResultOut, MessageOut), Command(Host, Zelvanor2Impl1::FieldPointers(Fields)) {}
 
     // Returns false when the command showed a message.
     bool Calculate() {

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "TZelvanor2.h"
+#include "calculator/Zelvanor2Impl1.h"
 
 int main(int argc, char** argv) {
     QApplication Application(argc, argv);

@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);

@@ -1,16 +1,17 @@
 #include <benchmark/benchmark.h>
 #include <flint/fmpq_poly.h>
 #include <flint/fmpz_vec.h>
+#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "Elimination.h"
-#include "Math_u.h"
+#include "math/Elimination.h"
+#include "math/Math_u.h"
 
 namespace {
 
@@ -122,7 +123,12 @@ BENCHMARK(BM_FlintInterpolate)->ArgNames({"N", "full_range"})->Args({7, 0})->Arg
 // zelvanor-cli --batch end to end, process start and output included, on full-range lines.
 void BM_CliBatch(benchmark::State& State) {
     const long Lines = State.range(0);
-    const std::string Input = "bench_batch_input.tsv";
+    std::string Folder = (std::filesystem::temp_directory_path() / "zelvanor-bench-XXXXXX").string();
+    if (mkdtemp(Folder.data()) == nullptr) {
+        State.SkipWithError("no temporary folder for the batch input");
+        return;
+    }
+    const std::string Input = Folder + "/batch_input.tsv";
     {
         std::mt19937_64 Random(7);
         std::uniform_int_distribution<std::int64_t> Any(INT32_MIN, INT32_MAX);
@@ -144,7 +150,7 @@ void BM_CliBatch(benchmark::State& State) {
     }
     State.counters["lines_per_second"] = benchmark::Counter(
         static_cast<double>(Lines) * static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
-    std::remove(Input.c_str());
+    std::filesystem::remove_all(Folder);
 }
 BENCHMARK(BM_CliBatch)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "TZelvanor2.h"
+#include "calculator/TZelvanor2.h"
 
 namespace {
 

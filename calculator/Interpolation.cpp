@@ -1,12 +1,14 @@
-#include "Interpolation.h"
+#include "calculator/Interpolation.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 
-#include "StrToInt.h"
+#include "calculator/PolynomialText.h"
+#include "calculator/StrToInt.h"
 
 namespace Zelvanor2Impl1 {
 
-using Math_u::FracToStr;
 using Math_u::TFraction;
 
 namespace {
@@ -23,13 +25,20 @@ private:
     TCommandHost& Host;
 };
 
+const TFieldList& CheckedFields(const TFieldList& Fields) {
+    if (std::find(Fields.begin(), Fields.end(), nullptr) != Fields.end()) {
+        throw std::invalid_argument("the command needs all eight fields");
+    }
+    return Fields;
+}
+
 }  // namespace
 
-TInterpolationCommand::TInterpolationCommand(TCommandHost& Host) : Host(Host) {}
+TInterpolationCommand::TInterpolationCommand(TCommandHost& Host, const TFieldList& Fields)
+    : eFeld(CheckedFields(Fields)), Host(Host) {}
 
 void TInterpolationCommand::bRechneClick() {
-    WerteLesen();
-    if (Anzahl == 0) {
+    if (!WerteLesen()) {
         return;
     }
     const int N = Anzahl;
@@ -38,14 +47,19 @@ void TInterpolationCommand::bRechneClick() {
         const TBusyCursor Busy(Host);
         Math_u::SolveSystem(Matrix, Werte, N);
     } catch (const Math_u::TFractionOverflow&) {
+        // A guard only: the solver proves, for each power matrix, that no value of the elimination
+        // leaves 64 bits for any 32-bit input, so this message cannot appear with values from
+        // the fields. Should the proof ever fail, the user gets this instead of a wrong formula.
         Anzahl = 0;
         Host.ShowMessage("Ergebnis zu groß!");
         return;
     }
+    // TZeroDenominator is not caught: the pivots of a power matrix are never zero, so one would
+    // be a fault in the arithmetic, which must not pass as a message about the input.
     ErgebnisAusgeben(Werte, N);
 }
 
-void TInterpolationCommand::WerteLesen() {
+bool TInterpolationCommand::WerteLesen() {
     Anzahl = eFeld[7]->Text().empty() ? 7 : 8;
     // Every field in use is checked for text before any is converted, so an empty field is
     // reported even when an earlier one holds no number.
@@ -54,7 +68,7 @@ void TInterpolationCommand::WerteLesen() {
             Anzahl = 0;
             Host.ShowMessage("Feld Nr. " + std::to_string(i + 1) + " ist leer!");
             eFeld[i]->SetFocus();
-            return;
+            return false;
         }
     }
     for (int j = 0; j < Anzahl; ++j) {
@@ -63,46 +77,16 @@ void TInterpolationCommand::WerteLesen() {
             Anzahl = 0;
             Host.ShowMessage("Ganze Zahl eingeben!");
             eFeld[j]->SetFocus();
-            return;
+            return false;
         }
         Werte[j] = TFraction{*Value, 1};
     }
+    return true;
 }
 
 void TInterpolationCommand::ErgebnisAusgeben(Math_u::TVector Coefficients, int N) {
-    // A term is followed by a blank only when the next lower coefficient is non-zero, so a term
-    // after zero coefficients joins the previous one: X^2 + 3 prints as "+1*X^2+3".
-    std::string S;
-    S.reserve(160);
-    for (int k = 0; k + 2 < N; ++k) {
-        const std::string T = FracToStr(Coefficients[k]);
-        if (T != "0") {
-            S += T;
-            S += "*X^";
-            S += std::to_string(N - 1 - k);
-            // The text form of a coefficient is "0" exactly when its numerator is zero.
-            if (Coefficients[k + 1].Num != 0) {
-                S += ' ';
-            }
-        }
-    }
-    const std::string T = FracToStr(Coefficients[N - 2]);
-    const std::string V = FracToStr(Coefficients[N - 1]);
-    if (T != "0") {
-        S += T;
-        S += "*X";
-        if (V != "0") {
-            S += ' ';
-        }
-    }
-    if (V != "0") {
-        S += V;
-    }
-    if (S.empty()) {
-        S.push_back('0');
-    }
     Host.AddResultLine("Ergebnis:");
-    Host.AddResultLine("F(X) = " + S);
+    Host.AddResultLine(FormatPolynomial(Coefficients, N));
 }
 
 }  // namespace Zelvanor2Impl1

@@ -3,12 +3,26 @@
 #include <array>
 #include <cstdint>
 
-#include "Math_u.h"
-#include "Platform.h"
+#include "calculator/Platform.h"
+#include "math/Math_u.h"
 
 namespace Zelvanor2Impl1 {
 
 inline constexpr int FieldCount = Math_u::MaxOrder;
+
+// The eight input fields as the command sees them; entry i is the field that messages call
+// number i+1.
+using TFieldList = std::array<TEditField*, FieldCount>;
+
+// The list of a host's own eight fields, in order.
+template <typename TField>
+TFieldList FieldPointers(std::array<TField, FieldCount>& Fields) {
+    TFieldList List{};
+    for (std::size_t i = 0; i < List.size(); ++i) {
+        List[i] = &Fields[i];
+    }
+    return List;
+}
 
 // The calculation behind "Rechne": the values of fields 1..n (n = 7, or 8 when the eighth field
 // holds any text) are taken as F(1) .. F(n) of a polynomial of degree at most n-1; the command
@@ -16,15 +30,14 @@ inline constexpr int FieldCount = Math_u::MaxOrder;
 // shows one message about the first bad field and moves the focus there.
 class TInterpolationCommand {
 public:
-    // The host must outlive the command.
-    explicit TInterpolationCommand(TCommandHost& Host);
+    // Pre: no entry of Fields is null (else std::invalid_argument). The host and the fields must
+    // outlive the command.
+    TInterpolationCommand(TCommandHost& Host, const TFieldList& Fields);
 
-    // Pre: every entry of eFeld is set.
+    // Afterwards Anzahl tells how it went: 7 or 8 after a result, 0 after a message.
     void bRechneClick();
 
-    // Filled by the window when it creates its fields; eFeld[i] is the field that messages call
-    // number i+1. The fields must outlive the command's use of them.
-    std::array<TEditField*, FieldCount> eFeld{};
+    const TFieldList eFeld;
     // Values in use: 7 or 8 after a successful check, 0 after any failure.
     std::int32_t Anzahl = 0;
     // The power matrix of the last calculation.
@@ -33,7 +46,8 @@ public:
     Math_u::TVector Werte{};
 
 private:
-    void WerteLesen();
+    // Sets Anzahl and Werte[0..Anzahl-1]; false, with Anzahl 0, after reporting a bad field.
+    [[nodiscard]] bool WerteLesen();
     // Pre: 2 <= N <= 8; Coefficients highest power first.
     void ErgebnisAusgeben(Math_u::TVector Coefficients, int N);
 

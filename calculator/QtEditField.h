@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "Platform.h"
+#include "calculator/Platform.h"
 
 namespace Zelvanor2Impl1 {
 

@@ -1,4 +1,4 @@
-#include "StrToInt.h"
+#include "calculator/StrToInt.h"
 
 namespace Zelvanor2Impl1 {
 

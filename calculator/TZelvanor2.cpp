@@ -1,4 +1,4 @@
-#include "TZelvanor2.h"
+#include "calculator/TZelvanor2.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -66,7 +66,7 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
       bMemoClear(new QPushButton(QStringLiteral("Clear"), this)),
       bRechne(new QPushButton(QStringLiteral("Rechne"), this)),
       reErgebnis(new QTextEdit(this)),
-      Command(*this) {
+      Command(*this, FieldPointers(eFeld)) {
     setWindowTitle(QStringLiteral("Zelvanor2"));
     // The desktop's UI font at the layout's 11-pixel size, which the 40 by 20 cells are made for.
     QFont Font = font();
@@ -96,7 +96,6 @@ void TZelvanor2::ActiveFormCreate() {
         Edit->setAccessibleName(QStringLiteral("Feld Nr. %1").arg(i + 1));
         Edit->setGeometry(Margin + CellWidth * i, Margin, CellWidth, CellHeight);
         eFeld[i].Edit = Edit;
-        Command.eFeld[i] = &eFeld[i];
     }
     for (std::size_t i = 0; i < StartValues.size(); ++i) {
         eFeld[i].Edit->setText(QString::fromLatin1(StartValues[i]));

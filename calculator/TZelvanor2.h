@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <array>
 
-#include "Interpolation.h"
-#include "QtEditField.h"
+#include "calculator/Interpolation.h"
+#include "calculator/QtEditField.h"
 
 class QPushButton;
 class QTextEdit;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The interpolation calculator: the calculation command and the main window.
+// The interpolation calculator's window and the command behind it.
 
-#include "Interpolation.h"
-#include "TZelvanor2.h"
+#include "calculator/Interpolation.h"
+#include "calculator/TZelvanor2.h"

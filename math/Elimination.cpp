@@ -1,14 +1,10 @@
-#include "Elimination.h"
+#include "math/Elimination.h"
 
 #include <array>
-#include <stdexcept>
 
 namespace Math_u {
 
 TElimination EliminateMatrix(const TMatrix& Matrix, int N) {
-    if (N < 0 || N > MaxOrder) {
-        throw std::invalid_argument("system order outside 0..8");
-    }
     TElimination E;
     E.N = N;
     E.L = Matrix;
@@ -33,22 +29,25 @@ TElimination EliminateMatrix(const TMatrix& Matrix, int N) {
     return E;
 }
 
-void ApplyElimination(const TElimination& E, TVector& X) {
-    const int N = E.N;
-    TFraction Term;
-    for (int k = N - 1; k >= 1; --k) {
-        for (int i = 0; i < k; ++i) {
-            FracMul(X[k], E.Factor[i][k], Term);
-            FracSub(X[i], Term, X[i]);
-        }
+namespace {
+
+// Each step as its own fraction operations, in the order of the interleaved elimination: the
+// value first, the factor second.
+struct TFractionOps {
+    static bool MulSub(TFraction& Target, const TFraction& V, const TFraction& F) {
+        TFraction Term;
+        FracMul(V, F, Term);
+        FracSub(Target, Term, Target);
+        return true;
     }
-    for (int i = 0; i < N; ++i) {
-        for (int j = 0; j < i; ++j) {
-            FracMul(X[j], E.L[i][j], Term);
-            FracSub(X[i], Term, X[i]);
-        }
-        FracDiv(X[i], E.L[i][i], X[i]);
+    static bool Div(TFraction& Target, const TFraction& F) {
+        FracDiv(Target, F, Target);
+        return true;
     }
-}
+};
+
+}  // namespace
+
+void ApplyElimination(const TElimination& E, TVector& X) { SweepRightHandSide(E, X, TFractionOps{}); }
 
 }  // namespace Math_u

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Matrix.h"
+#include "math/Matrix.h"
 
 namespace Math_u {
 
@@ -18,9 +18,37 @@ struct TElimination {
     TMatrix Factor{};
 };
 
-// Pre: 0 <= N <= MaxOrder. Throws TZeroDenominator on a zero pivot, TFractionOverflow when an
-// entry leaves 64 bits.
+// Pre: 0 <= N <= MaxOrder, which SolveSystem checks for every caller. Throws TZeroDenominator on a zero pivot,
+// TFractionOverflow when an entry leaves 64 bits.
 TElimination EliminateMatrix(const TMatrix& Matrix, int N);
+
+// The right-hand side's part of the elimination and the substitution, over any value type that
+// can be scaled by a fraction: the solver runs it on fractions, and its plan on linear forms in
+// the inputs. Ops supplies
+//   bool MulSub(TValue& Target, const TValue& V, const TFraction& F)   Target -= V * F
+//   bool Div(TValue& Target, const TFraction& F)                        Target /= F
+// and a false from either stops the sweep, which then returns false.
+template <typename TValue, typename TOps>
+bool SweepRightHandSide(const TElimination& E, std::array<TValue, MaxOrder>& X, TOps&& Ops) {
+    for (int k = E.N - 1; k >= 1; --k) {
+        for (int i = 0; i < k; ++i) {
+            if (!Ops.MulSub(X[i], X[k], E.Factor[i][k])) {
+                return false;
+            }
+        }
+    }
+    for (int i = 0; i < E.N; ++i) {
+        for (int j = 0; j < i; ++j) {
+            if (!Ops.MulSub(X[i], X[j], E.L[i][j])) {
+                return false;
+            }
+        }
+        if (!Ops.Div(X[i], E.L[i][i])) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // Carries the right-hand side X through the elimination and solves by substitution from the first
 // row down; X[0..N-1] becomes the solution. Throws as the fraction operations do, X then being

@@ -1,9 +1,9 @@
-#include "Fraction.h"
+#include "math/Fraction.h"
 
 #include <array>
 #include <charconv>
 
-#include "WideInt.h"
+#include "math/WideInt.h"
 
 namespace Math_u {
 
@@ -70,14 +70,13 @@ void FracDiv(const TFraction& A, const TFraction& B, TFraction& R) {
     R = ReduceExact(Product(A.Num, B.Den), Product(A.Den, B.Num));
 }
 
-std::int64_t IntPower(std::int64_t Base, std::int64_t Exp) {
+std::int64_t IntPower(std::int64_t Base, std::int32_t Exp) {
     // Square and multiply: the largest square formed is Base^(2^k) with 2^k <= Exp, never larger
     // than the result itself, so an overflow here means the result does not fit either.
-    const auto SignedCount = static_cast<std::int32_t>(Exp);
-    if (SignedCount <= 0) {
+    if (Exp <= 0) {
         return 1;
     }
-    auto Count = static_cast<std::uint32_t>(SignedCount);
+    auto Count = static_cast<std::uint32_t>(Exp);
     std::int64_t Result = 1;
     std::int64_t Square = Base;
     for (;;) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "FractionError.h"
+#include "math/FractionError.h"
 
 namespace Math_u {
 
@@ -14,7 +14,10 @@ struct TFraction {
     std::int64_t Num = 0;
     std::int64_t Den = 1;
 
-    // Field by field, signs included: 1/-2 and -1/2 differ here although their values agree.
+    // Compares the stored fields, not the values: 1/-2 and -1/2 differ here although they are
+    // equal numbers, and so do 2/4 and 1/2. The solver uses it to recognise a matrix it has seen
+    // and the tests to check where the signs went; compare values through FracToStr of reduced
+    // fractions.
     friend bool operator==(const TFraction&, const TFraction&) = default;
 };
 
@@ -42,9 +45,9 @@ void FracMul(const TFraction& A, const TFraction& B, TFraction& R);
 // R = (A.Num*B.Den) / (A.Den*B.Num), reduced; a negative B.Num leaves its sign in R.Den.
 void FracDiv(const TFraction& A, const TFraction& B, TFraction& R);
 
-// Base multiplied by itself Exp times, with Exp read as a signed 32-bit count (its low 32 bits);
-// a count of zero or less gives 1. Throws TFractionOverflow when the power leaves 64 bits.
-std::int64_t IntPower(std::int64_t Base, std::int64_t Exp);
+// Base multiplied by itself Exp times; a count of zero or less gives 1. Throws TFractionOverflow
+// when the power leaves 64 bits.
+std::int64_t IntPower(std::int64_t Base, std::int32_t Exp);
 
 // The signed text form of the stored fields, without reducing: "0" for any zero, else "+" or "-",
 // the numerator's magnitude and, unless the denominator's magnitude is 1, "/" and that magnitude.

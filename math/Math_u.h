@@ -2,8 +2,8 @@
 
 // Exact rational arithmetic: fractions of signed 64-bit integers and the exact linear solver.
 
-#include "Fraction.h"
-#include "FractionError.h"
-#include "Matrix.h"
-#include "PowerMatrix.h"
-#include "Solver.h"
+#include "math/Fraction.h"
+#include "math/FractionError.h"
+#include "math/Matrix.h"
+#include "math/PowerMatrix.h"
+#include "math/Solver.h"

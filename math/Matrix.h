@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Fraction.h"
+#include "math/Fraction.h"
 
 namespace Math_u {
 

@@ -1,4 +1,4 @@
-#include "PowerMatrix.h"
+#include "math/PowerMatrix.h"
 
 namespace Math_u {
 

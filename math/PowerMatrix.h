@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Matrix.h"
+#include "math/Matrix.h"
 
 namespace Math_u {
 

@@ -1,8 +1,8 @@
-#include "SolvePlan.h"
+#include "math/SolvePlan.h"
 
 #include <optional>
 
-#include "WideInt.h"
+#include "math/WideInt.h"
 
 namespace Math_u {
 
@@ -50,29 +50,45 @@ std::optional<TIntegerForm> ToIntegerForm(const TForm& F, int N) {
     return Result;
 }
 
-TForm Scaled(const TForm& F, const TFraction& Factor, int N) {
-    TForm Result;
-    for (int j = 0; j < N; ++j) {
-        FracMul(F[j], Factor, Result[j]);
-    }
-    return Result;
-}
+// The elimination's steps on forms instead of values; a step fails when the form it would store
+// is not one whose values over the direct range provably fit.
+class TFormOps {
+public:
+    explicit TFormOps(int N) : N(N) {}
 
-TForm Divided(const TForm& F, const TFraction& Divisor, int N) {
-    TForm Result;
-    for (int j = 0; j < N; ++j) {
-        FracDiv(F[j], Divisor, Result[j]);
+    bool MulSub(TForm& Target, const TForm& V, const TFraction& F) const {
+        TForm Term;
+        for (int j = 0; j < N; ++j) {
+            FracMul(V[j], F, Term[j]);
+        }
+        if (!ToIntegerForm(Term, N)) {
+            return false;
+        }
+        for (int j = 0; j < N; ++j) {
+            FracSub(Target[j], Term[j], Term[j]);
+        }
+        return Store(Target, Term);
     }
-    return Result;
-}
 
-TForm Difference(const TForm& A, const TForm& B, int N) {
-    TForm Result;
-    for (int j = 0; j < N; ++j) {
-        FracSub(A[j], B[j], Result[j]);
+    bool Div(TForm& Target, const TFraction& F) const {
+        TForm Quotient;
+        for (int j = 0; j < N; ++j) {
+            FracDiv(Target[j], F, Quotient[j]);
+        }
+        return Store(Target, Quotient);
     }
-    return Result;
-}
+
+private:
+    bool Store(TForm& Target, const TForm& Value) const {
+        if (!ToIntegerForm(Value, N)) {
+            return false;
+        }
+        Target = Value;
+        return true;
+    }
+
+    int N;
+};
 
 }  // namespace
 
@@ -96,38 +112,14 @@ bool TSolvePlan::Matches(const TMatrix& Matrix, int N) const {
 
 void TSolvePlan::BuildDirectPath() {
     const int N = Elimination.N;
-    const TMatrix& L = Elimination.L;
-    // Replays ApplyElimination on forms instead of values, checking every value it would store.
+    // Entry i starts as the form that picks input i alone.
     std::array<TForm, MaxOrder> X{};
     for (int i = 0; i < N; ++i) {
         X[i][i] = TFraction{1, 1};
     }
-    auto Store = [N](TForm& Target, const TForm& Value) {
-        if (!ToIntegerForm(Value, N)) {
-            return false;
-        }
-        Target = Value;
-        return true;
-    };
-    TForm Term;
     try {
-        for (int k = N - 1; k >= 1; --k) {
-            for (int i = 0; i < k; ++i) {
-                if (!Store(Term, Scaled(X[k], Elimination.Factor[i][k], N)) ||
-                    !Store(X[i], Difference(X[i], Term, N))) {
-                    return;
-                }
-            }
-        }
-        for (int i = 0; i < N; ++i) {
-            for (int j = 0; j < i; ++j) {
-                if (!Store(Term, Scaled(X[j], L[i][j], N)) || !Store(X[i], Difference(X[i], Term, N))) {
-                    return;
-                }
-            }
-            if (!Store(X[i], Divided(X[i], L[i][i], N))) {
-                return;
-            }
+        if (!SweepRightHandSide(Elimination, X, TFormOps(N))) {
+            return;
         }
     } catch (const TFractionError&) {
         return;

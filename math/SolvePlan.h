@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Elimination.h"
+#include "math/Elimination.h"
 
 namespace Math_u {
 

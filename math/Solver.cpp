@@ -1,9 +1,9 @@
-#include "Solver.h"
+#include "math/Solver.h"
 
 #include <optional>
 #include <stdexcept>
 
-#include "SolvePlan.h"
+#include "math/SolvePlan.h"
 
 namespace Math_u {
 
@@ -14,7 +14,6 @@ void SolveSystem(const TMatrix& Matrix, TVector& Vector, int N) {
     thread_local std::array<std::optional<TSolvePlan>, MaxOrder + 1> Plans;
     std::optional<TSolvePlan>& Plan = Plans[static_cast<std::size_t>(N)];
     if (!Plan || !Plan->Matches(Matrix, N)) {
-        Plan.reset();
         Plan.emplace(Matrix, N);
     }
     TVector Solution = Vector;

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 declare -A Packages=(
-  [build]="g++ cmake ninja-build libgtest-dev libgmp-dev"
+  [build]="g++ cmake ninja-build pkgconf libgtest-dev libgmp-dev"
   [gui]="qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
   [checks]="clang clang-tidy clang-format libclang-rt-14-dev valgrind desktop-file-utils appstream dpkg-dev file"
   [bench]="libbenchmark-dev libflint-dev"

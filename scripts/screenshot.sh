@@ -5,20 +5,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshot.png}
 
-scripts/install-deps.sh build gui display
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j2 --target zelvanor >/dev/null
-
-display=:97
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp &
-xvfb=$!
-trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=$display
+if [[ -z "${ZELVANOR_IN_XVFB:-}" ]]; then
+  scripts/install-deps.sh build gui display
+  cmake --preset dev >/dev/null
+  cmake --build --preset dev --target zelvanor >/dev/null
+  ZELVANOR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" "$0" "$out"
+fi
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 QT_QPA_PLATFORM=xcb build/app/zelvanor &
 app=$!
+trap 'kill "$app" 2>/dev/null || true' EXIT
 window=""
 for _ in $(seq 100); do
   window=$(xdotool search --name '^Zelvanor2$' 2>/dev/null | head -n 1 || true)

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "Math_u.h"
+#include "math/Math_u.h"
 
 // Helpers shared by the solver and interpolation tests.
 namespace TestSupport {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Interpolation.h"
+#include "calculator/Interpolation.h"
 
 namespace TestSupport {
 
@@ -24,12 +24,7 @@ public:
         int Number;
     };
 
-    explicit TRecordingWindow(const std::vector<std::string>& Texts = {}) {
-        for (std::size_t i = 0; i < Fields.size(); ++i) {
-            Command.eFeld[i] = &Fields[i];
-        }
-        SetTexts(Texts);
-    }
+    explicit TRecordingWindow(const std::vector<std::string>& Texts = {}) { SetTexts(Texts); }
 
     void SetTexts(const std::vector<std::string>& Texts) {
         for (std::size_t i = 0; i < Fields.size(); ++i) {
@@ -43,9 +38,10 @@ public:
     }
     void AddResultLine(const std::string& Line) override { Log.push_back("line " + Line); }
 
-    std::array<TField, 8> Fields{TField{*this, 1}, TField{*this, 2}, TField{*this, 3}, TField{*this, 4},
-                                 TField{*this, 5}, TField{*this, 6}, TField{*this, 7}, TField{*this, 8}};
-    Zelvanor2Impl1::TInterpolationCommand Command{*this};
+    std::array<TField, Zelvanor2Impl1::FieldCount> Fields{TField{*this, 1}, TField{*this, 2}, TField{*this, 3},
+                                                          TField{*this, 4}, TField{*this, 5}, TField{*this, 6},
+                                                          TField{*this, 7}, TField{*this, 8}};
+    Zelvanor2Impl1::TInterpolationCommand Command{*this, Zelvanor2Impl1::FieldPointers(Fields)};
     std::vector<std::string> Log;
 };
 

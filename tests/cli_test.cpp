@@ -3,7 +3,7 @@
 #include <sstream>
 #include <vector>
 
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 namespace {
 

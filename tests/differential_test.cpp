@@ -3,8 +3,8 @@
 
 #include <random>
 
-#include "PowerSystem.h"
-#include "RecordingHost.h"
+#include "tests/PowerSystem.h"
+#include "tests/RecordingHost.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "Math_u.h"
+#include "math/Math_u.h"
 
 namespace {
 
@@ -144,7 +144,10 @@ struct TPowerCase {
 
 class IntPowerTable : public testing::TestWithParam<TPowerCase> {};
 
-TEST_P(IntPowerTable, MultipliesExpTimes) { EXPECT_EQ(IntPower(GetParam().Base, GetParam().Exp), GetParam().Expected); }
+// The exponent is the 32-bit count the routine reads; a wider value passed in keeps its low 32 bits.
+TEST_P(IntPowerTable, MultipliesExpTimes) {
+    EXPECT_EQ(IntPower(GetParam().Base, static_cast<std::int32_t>(GetParam().Exp)), GetParam().Expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(Examples, IntPowerTable,
                          testing::Values(TPowerCase{8, 7, 2097152}, TPowerCase{5, 0, 1}, TPowerCase{5, -1, 1},

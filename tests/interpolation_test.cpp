@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RecordingHost.h"
+#include "tests/RecordingHost.h"
 
 namespace {
 

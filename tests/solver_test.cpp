@@ -2,10 +2,10 @@
 
 #include <random>
 
-#include "Elimination.h"
-#include "Math_u.h"
-#include "PowerSystem.h"
-#include "SolvePlan.h"
+#include "math/Elimination.h"
+#include "math/Math_u.h"
+#include "math/SolvePlan.h"
+#include "tests/PowerSystem.h"
 
 namespace {
 

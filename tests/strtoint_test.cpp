@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "StrToInt.h"
+#include "calculator/StrToInt.h"
 
 namespace {
 

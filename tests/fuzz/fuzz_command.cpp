@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "RecordingHost.h"
-#include "ReferenceStrToInt.h"
+#include "tests/RecordingHost.h"
+#include "tests/fuzz/ReferenceStrToInt.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "ReferenceStrToInt.h"
-#include "StrToInt.h"
+#include "calculator/StrToInt.h"
+#include "tests/fuzz/ReferenceStrToInt.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     const std::string_view Text(reinterpret_cast<const char*>(Data), Size);

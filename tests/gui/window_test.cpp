@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "TZelvanor2.h"
+#include "calculator/TZelvanor2.h"
 
 using Zelvanor2Impl1::TZelvanor2;
 

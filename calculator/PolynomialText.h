@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "math/Matrix.h"
+
+namespace Zelvanor2Impl1 {
+
+// One non-zero term of a polynomial, met on the walk from the highest power down.
+struct TTerm {
+    const Math_u::TFraction& Coefficient;
+    int Power;
+    // Whether the coefficient of the next lower power is non-zero; the result line puts a blank
+    // between two terms only then.
+    bool NextIsNonZero;
+};
+
+// A coefficient is zero when its numerator is, whatever its denominator; FracToStr prints exactly
+// those as "0".
+constexpr bool IsZero(const Math_u::TFraction& F) { return F.Num == 0; }
+
+// Calls Visit(TTerm) for each non-zero entry of Coefficients[0..N-1], which hold the powers N-1
+// down to 0. Pre: 0 <= N <= MaxOrder.
+template <typename TVisit>
+void PolynomialTerms(const Math_u::TVector& Coefficients, int N, TVisit&& Visit) {
+    for (int k = 0; k < N; ++k) {
+        if (!IsZero(Coefficients[k])) {
+            Visit(TTerm{Coefficients[k], N - 1 - k, k + 1 < N && !IsZero(Coefficients[k + 1])});
+        }
+    }
+}
+
+// The result line: "F(X) = " and each term as its signed fraction text with "*X^p", "*X" or
+// nothing, joined by a blank where the next lower coefficient is non-zero and directly otherwise
+// (X^2 + 3 is "F(X) = +1*X^2+3"); "F(X) = 0" when no term is left. Pre: 0 <= N <= MaxOrder.
+std::string FormatPolynomial(const Math_u::TVector& Coefficients, int N);
+
+}  // namespace Zelvanor2Impl1
