@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelvanor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and checks everything: the test suite (core, window,
 # desktop files, package, memcheck), the fuzz targets for a bounded time, clang-format and
 # clang-tidy, and last the whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer.

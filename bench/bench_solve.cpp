@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <benchmark/benchmark.h>
 #include <flint/fmpq_poly.h>
 #include <flint/fmpz_vec.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelvanor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in release mode and runs them; extra arguments go to the benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."

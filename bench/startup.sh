@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelvanor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the window's start-up beside a bare Qt window in a virtual X display.
 # Usage: bench/startup.sh [RUNS]
 set -euo pipefail

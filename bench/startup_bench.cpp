@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the window, beside a bare Qt window with the same widgets.
 //
 //   startup_bench runs R     runs both programs R times each, alternating, and prints medians of

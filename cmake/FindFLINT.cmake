@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zelvanor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Finds FLINT, which ships no CMake or pkg-config file on Debian, and defines FLINT::FLINT.
 find_path(FLINT_INCLUDE_DIR flint/fmpq_poly.h)
 find_library(FLINT_LIBRARY flint)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zelvanor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zelvanor_public_headers(TARGET FOLDER HEADER...)
 #
 # Every include names its folder from the repository root ("math/Fraction.h"). A target's own

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelvanor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from a configured and built tree, unpacks it into a scratch folder and checks
 # that it holds both programs and the desktop files, that the command-line tool computes, and that
 # the window program starts (on the offscreen platform) and keeps running until stopped.
@@ -9,11 +11,15 @@ trap 'rm -rf "$scratch"' EXIT
 
 (cd "$build" && cpack -G DEB -B "$scratch/out" >/dev/null)
 deb=$(ls "$scratch"/out/zelvanor_*.deb)
+# Errors and warnings fail; info tags are listed but pass.
+lintian --fail-on error,warning --display-info "$deb"
 dpkg-deb -x "$deb" "$scratch/unpacked"
 for file in usr/bin/zelvanor usr/bin/zelvanor-cli \
-            usr/share/applications/org.zelvanor.Zelvanor.desktop \
-            usr/share/metainfo/org.zelvanor.Zelvanor.metainfo.xml \
-            usr/share/icons/hicolor/scalable/apps/org.zelvanor.Zelvanor.svg; do
+            usr/share/applications/org.zelvanor.zelvanor.desktop \
+            usr/share/metainfo/org.zelvanor.zelvanor.metainfo.xml \
+            usr/share/icons/hicolor/scalable/apps/org.zelvanor.zelvanor.svg \
+            usr/share/man/man1/zelvanor.1.gz usr/share/man/man1/zelvanor-cli.1.gz \
+            usr/share/doc/zelvanor/copyright usr/share/doc/zelvanor/changelog.gz; do
   [[ -e "$scratch/unpacked/$file" ]] || { echo "missing from the package: $file" >&2; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelvanor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each fuzz target for the given number of seconds, starting from its seed corpus, and fails
 # on any finding (the crashing input is left as crash-* in the current folder).
 # Usage: scripts/fuzz.sh BUILD_DIR [SECONDS]      e.g. scripts/fuzz.sh build-fuzz 3600 for a long run

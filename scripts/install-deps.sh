@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelvanor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the named groups need and that are not installed yet.
 # Groups: build (compiler, CMake, tests), gui (Qt 6), checks (clang tools, valgrind, desktop file
 # validators), bench (Google Benchmark, FLINT), display (Xvfb and screenshot tools).
@@ -7,7 +9,7 @@ set -euo pipefail
 declare -A Packages=(
   [build]="g++ cmake ninja-build pkgconf libgtest-dev libgmp-dev"
   [gui]="qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
-  [checks]="clang clang-tidy clang-format libclang-rt-14-dev valgrind desktop-file-utils appstream dpkg-dev file"
+  [checks]="clang clang-tidy clang-format libclang-rt-14-dev valgrind desktop-file-utils appstream dpkg-dev file lintian reuse man-db"
   [bench]="libbenchmark-dev libflint-dev"
   [display]="xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core"
 )

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelvanor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the project's own sources: clang-format (no change needed) and clang-tidy (no finding).
 # Usage: scripts/lint.sh BUILD_DIR [FUZZ_BUILD_DIR]   (configured trees with compile_commands.json)
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelvanor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs zelvanor-cli --batch under valgrind memcheck on a few thousand generated lines (full-range
 # values, seven and eight fields, and some bad fields) and fails on any error or leak.
 # Usage: scripts/memcheck-batch.sh PATH_TO_ZELVANOR_CLI [LINES]

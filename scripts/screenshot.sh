@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelvanor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts zelvanor in a virtual X display, types 40 into the seventh field, presses "Rechne" and
 # saves a picture of the window as docs/screenshot.png (or the path given).
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Eight field texts, separated by newlines: the command either shows exactly the message that the
 // rules call for, or appends the two result lines, and then the polynomial, evaluated exactly at
 // X = 1 .. n, gives back the n values.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any byte string: the conversion never crashes and agrees with the reference reading.
 #include <cstddef>
 #include <cstdint>
