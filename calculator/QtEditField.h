@@ -13,7 +13,11 @@ namespace Zelvanor2Impl1 {
 class TQtEditField : public TEditField {
 public:
     [[nodiscard]] std::string Text() const override { return Edit->text().toStdString(); }
-    void SetFocus() override { Edit->setFocus(Qt::OtherFocusReason); }
+    // The whole text is selected, so typing replaces the value a message complained about.
+    void SetFocus() override {
+        Edit->setFocus(Qt::OtherFocusReason);
+        Edit->selectAll();
+    }
 
     QLineEdit* Edit = nullptr;
 };

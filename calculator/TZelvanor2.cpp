@@ -6,15 +6,23 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextCursor>
-#include <QTextEdit>
+
+#include "calculator/PolynomialText.h"
+#include "calculator/TFieldEdit.h"
+#include "calculator/TGraphWindow.h"
+#include "calculator/TResultArea.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -68,7 +76,7 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
     : QWidget(Parent),
       bMemoClear(new QPushButton(QStringLiteral("Clear"), this)),
       bRechne(new QPushButton(QStringLiteral("Rechne"), this)),
-      reErgebnis(new QTextEdit(this)),
+      reErgebnis(new TResultArea(this)),
       Command(*this, FieldPointers(eFeld)) {
     setWindowTitle(QStringLiteral("Zelvanor2"));
     // The desktop's UI font at the layout's 11-pixel size, which the 40 by 20 cells are made for.
@@ -79,9 +87,9 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
     bRechne->setObjectName(QStringLiteral("bRechne"));
     reErgebnis->setObjectName(QStringLiteral("reErgebnis"));
     reErgebnis->setTabChangesFocus(true);
-    reErgebnis->setLineWrapMode(QTextEdit::NoWrap);
     reErgebnis->setAccessibleName(QStringLiteral("Ergebnis"));
     ActiveFormCreate();
+    CreateActions();
     resize(ClientWidth, ClientHeight);
     setMinimumSize(ClientWidth, ClientHeight);
 
@@ -90,11 +98,34 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
     for (TQtEditField& Field : eFeld) {
         connect(Field.Edit, &QLineEdit::returnPressed, this, &TZelvanor2::bRechneClick);
     }
+    connect(aGraph, &QAction::triggered, this, &TZelvanor2::ShowGraph);
+    connect(aFormelKopieren, &QAction::triggered, this, &TZelvanor2::CopyFormula);
+    connect(aLatexKopieren, &QAction::triggered, this, &TZelvanor2::CopyLatex);
+    // Enter on a focused button presses it, as Space does.
+    bMemoClear->installEventFilter(this);
+    bRechne->installEventFilter(this);
+}
+
+void TZelvanor2::CreateActions() {
+    aGraph = new QAction(QStringLiteral("Graph anzeigen"), this);
+    aGraph->setObjectName(QStringLiteral("aGraph"));
+    aGraph->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    aGraph->setShortcutContext(Qt::WindowShortcut);
+    aFormelKopieren = new QAction(QStringLiteral("Formel kopieren"), this);
+    aFormelKopieren->setObjectName(QStringLiteral("aFormelKopieren"));
+    aLatexKopieren = new QAction(QStringLiteral("Als LaTeX kopieren"), this);
+    aLatexKopieren->setObjectName(QStringLiteral("aLatexKopieren"));
+    for (QAction* Action : {aGraph, aFormelKopieren, aLatexKopieren}) {
+        // Nothing to show or copy before the first result.
+        Action->setEnabled(false);
+    }
+    addAction(aGraph);
+    reErgebnis->SetMenuActions({aGraph, aFormelKopieren, aLatexKopieren});
 }
 
 void TZelvanor2::ActiveFormCreate() {
     for (int i = 0; i < FieldCount; ++i) {
-        auto* Edit = new QLineEdit(this);
+        auto* Edit = new TFieldEdit(this);
         Edit->setObjectName(QStringLiteral("e_%1").arg(i));
         Edit->setAccessibleName(QStringLiteral("Feld Nr. %1").arg(i + 1));
         Edit->setGeometry(Margin + CellWidth * i, Margin, CellWidth, CellHeight);
@@ -149,7 +180,65 @@ void TZelvanor2::bMemoClearClick() {
     eFeld[6].Edit->clear();
 }
 
-void TZelvanor2::bRechneClick() { Command.bRechneClick(); }
+void TZelvanor2::bRechneClick() {
+    Command.bRechneClick();
+    // A message leaves the newest result, and the graph, as they were.
+    std::optional<TCalculation> Finished = FinishedCalculation(Command);
+    if (!Finished) {
+        return;
+    }
+    Newest = std::move(Finished);
+    for (QAction* Action : {aGraph, aFormelKopieren, aLatexKopieren}) {
+        Action->setEnabled(true);
+    }
+    if (Graph != nullptr && Graph->isVisible()) {
+        Graph->ShowCalculation(*Newest);
+    }
+}
+
+void TZelvanor2::ShowGraph() {
+    if (!Newest) {
+        return;
+    }
+    if (Graph == nullptr) {
+        Graph = new TGraphWindow(this);
+    }
+    Graph->ShowCalculation(*Newest);
+    Graph->show();
+    Graph->raise();
+    Graph->activateWindow();
+}
+
+void TZelvanor2::CopyFormula() {
+    if (Newest) {
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(FormatPolynomial(Newest->Coefficients, Newest->N)));
+    }
+}
+
+void TZelvanor2::CopyLatex() {
+    if (Newest) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(FormatLatex(Newest->Coefficients, Newest->N)));
+    }
+}
+
+bool TZelvanor2::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::KeyPress) {
+        const int Key = static_cast<QKeyEvent*>(Event)->key();
+        if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+            static_cast<QPushButton*>(Watched)->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+void TZelvanor2::closeEvent(QCloseEvent* Event) {
+    if (Graph != nullptr) {
+        Graph->close();
+    }
+    QWidget::closeEvent(Event);
+}
 
 void TZelvanor2::ShowMessage(const std::string& Text) {
     QMessageBox Box(this);

@@ -5,17 +5,23 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
+#include "calculator/Calculation.h"
 #include "calculator/Interpolation.h"
 #include "calculator/QtEditField.h"
 
+class QAction;
 class QPushButton;
-class QTextEdit;
 
 namespace Zelvanor2Impl1 {
 
+class TGraphWindow;
+class TResultArea;
+
 // The main window: eight input fields, "Clear", "Rechne" and the result area. It wires the widgets
-// to the interpolation command and supplies the operations the command needs.
+// to the interpolation command and supplies the operations the command needs. The newest result
+// can be copied as it is printed or as LaTeX, and shown as a graph in a window of its own.
 class TZelvanor2 : public QWidget, public TCommandHost {
     Q_OBJECT
 
@@ -29,21 +35,36 @@ public:
 public slots:
     void bMemoClearClick();
     void bRechneClick();
+    // Opens the graph window, or brings it to the front, with the newest result.
+    void ShowGraph();
+    void CopyFormula();
+    void CopyLatex();
 
 protected:
     bool event(QEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
 
 private:
     void ActiveFormCreate();
+    void CreateActions();
     void ActiveFormActivate();
 
     QPushButton* bMemoClear;
     QPushButton* bRechne;
-    QTextEdit* reErgebnis;
+    TResultArea* reErgebnis;
     std::array<TQtEditField, FieldCount> eFeld;
     TInterpolationCommand Command;
     bool Activated = false;
+
+    QAction* aGraph = nullptr;
+    QAction* aFormelKopieren = nullptr;
+    QAction* aLatexKopieren = nullptr;
+    // The newest calculation that gave a result; the copy entries and the graph show it.
+    std::optional<TCalculation> Newest;
+    // Made when it is first opened.
+    TGraphWindow* Graph = nullptr;
 };
 
 }  // namespace Zelvanor2Impl1

@@ -1,23 +1,28 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zelvanor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts zelvanor in a virtual X display, types 40 into the seventh field, presses "Rechne" and
-# saves a picture of the window as docs/screenshot.png (or the path given).
+# Starts zelvanor in a virtual X display and takes the pictures in docs/ (or the folder given):
+# graph.png, the graph window after 40 is typed into the seventh field and "Rechne" pressed, and
+# screenshot.png, the main window after a second calculation with full-range values, whose long
+# result line wraps.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=${1:-docs/screenshot.png}
+out=${1:-docs}
 
 if [[ -z "${ZELVANOR_IN_XVFB:-}" ]]; then
   scripts/install-deps.sh build gui display
   cmake --preset dev >/dev/null
   cmake --build --preset dev --target zelvanor >/dev/null
-  ZELVANOR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" "$0" "$out"
+  ZELVANOR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$out"
 fi
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# A window manager, so that windows get the focus and a frame as on a desktop.
+openbox >/dev/null 2>&1 &
+wm=$!
 
 QT_QPA_PLATFORM=xcb build/app/zelvanor &
 app=$!
-trap 'kill "$app" 2>/dev/null || true' EXIT
+trap 'kill "$app" "$wm" 2>/dev/null || true' EXIT
 window=""
 for _ in $(seq 100); do
   window=$(xdotool search --name '^Zelvanor2$' 2>/dev/null | head -n 1 || true)
@@ -27,9 +32,30 @@ done
 [[ -n "$window" ]] || { echo "screenshot: the window did not appear" >&2; exit 1; }
 sleep 0.5
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-xdotool type --window "$window" --delay 50 "40"
+xdotool type --delay 50 "40"
 # The "Rechne" button sits at 390,20 and is 40 by 20.
 xdotool mousemove --window "$window" 410 30 click 1
 sleep 0.5
-import -window "$window" "$out"
-echo "saved $out"
+xdotool key ctrl+g
+graph=""
+for _ in $(seq 50); do
+  graph=$(xdotool search --name '^Zelvanor2 – Graph$' 2>/dev/null | head -n 1 || true)
+  [[ -n "$graph" ]] && break
+  sleep 0.1
+done
+[[ -n "$graph" ]] || { echo "screenshot: the graph window did not appear" >&2; exit 1; }
+sleep 1
+import -window "$graph" "$out/graph.png"
+xdotool key Escape
+sleep 0.3
+
+# Field i (from 0) is 40 pixels wide from 20 + 40 i; each gets its value in full.
+values=(-2147483648 2147483647 -2147483648 2147483647 -2147483648 2147483647 -2147483648 2147483647)
+for i in "${!values[@]}"; do
+  xdotool mousemove --window "$window" $((40 + 40 * i)) 30 click 1 key ctrl+a
+  xdotool type --delay 20 -- "${values[$i]}"
+done
+xdotool key Return
+sleep 0.5
+import -window "$window" "$out/screenshot.png"
+echo "saved $out/graph.png and $out/screenshot.png"

@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculator/TGraphWindow.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "calculator/PolynomialText.h"
+
+namespace Zelvanor2Impl1 {
+
+namespace {
+
+// The fields from the seventh on are the yellow ones, where the user types the continuation.
+constexpr int FirstYellowField = 6;
+constexpr qreal MarkerSize = 11;
+const QColor MarkerOutline(0x30, 0x30, 0x30);
+// Room beyond the outermost markers: a share of the value range, and a part of one X step.
+constexpr double EdgeRoom = 0.04;
+constexpr double XEdgeRoom = 0.25;
+// Room the chart leaves on each side of its title.
+constexpr int TitleMargin = 30;
+
+QScatterSeries* Markers(const QString& Name, const QBrush& Fill) {
+    auto* Series = new QScatterSeries;
+    Series->setObjectName(Name);
+    Series->setName(Name);
+    Series->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    Series->setMarkerSize(MarkerSize);
+    Series->setBrush(Fill);
+    Series->setPen(QPen(MarkerOutline, 1.5));
+    return Series;
+}
+
+}  // namespace
+
+TGraphWindow::TGraphWindow(QWidget* Parent)
+    : QWidget(Parent, Qt::Window), View(new QChartView(this)), NextValueLabel(new QLabel(this)) {
+    setWindowTitle(QStringLiteral("Zelvanor2 \u2013 Graph"));
+    setObjectName(QStringLiteral("graphWindow"));
+    View->setObjectName(QStringLiteral("graph"));
+    View->setAccessibleName(QStringLiteral("Graph"));
+    View->setRenderHint(QPainter::Antialiasing);
+    View->setMinimumSize(360, 260);
+    NextValueLabel->setObjectName(QStringLiteral("naechsterWert"));
+    NextValueLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* Layout = new QVBoxLayout(this);
+    Layout->addWidget(View, 1);
+    Layout->addWidget(NextValueLabel);
+    resize(640, 480);
+    auto* Close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(Close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void TGraphWindow::ShowCalculation(const TCalculation& Calculation) {
+    const int N = Calculation.N;
+    const std::int64_t Next = NextValue(Calculation);
+
+    auto* Curve = new QLineSeries;
+    Curve->setObjectName(QStringLiteral("kurve"));
+    Curve->setPen(QPen(QColor(0x2f, 0x6d, 0xb5), 2));
+    QList<QPointF> Points;
+    Points.reserve(CurveSamples + 1);
+    // The Y axis covers the markers and the curve from X = 1 on; left of that it may run off.
+    double Low = static_cast<double>(Next);
+    double High = Low;
+    for (int i = 0; i <= CurveSamples; ++i) {
+        const double X = (N + 1.0) * i / CurveSamples;
+        const double Y = Evaluate(Calculation, X);
+        Points.append(QPointF(X, Y));
+        if (X >= 1) {
+            Low = std::min(Low, Y);
+            High = std::max(High, Y);
+        }
+    }
+    Curve->replace(Points);
+
+    QScatterSeries* Given = Markers(QStringLiteral("werte"), QColor(0x2f, 0x6d, 0xb5));
+    QScatterSeries* Chosen = Markers(QStringLiteral("fortsetzung"), Qt::yellow);
+    for (int i = 0; i < N; ++i) {
+        const auto Y = static_cast<double>(Calculation.Values[i]);
+        (i < FirstYellowField ? Given : Chosen)->append(i + 1, Y);
+        Low = std::min(Low, Y);
+        High = std::max(High, Y);
+    }
+    QScatterSeries* NextMarker = Markers(QStringLiteral("naechster"), Qt::NoBrush);
+    NextMarker->append(N + 1, static_cast<double>(Next));
+    // A little room around the outermost markers, so none sits cut in half on the frame.
+    const double Padding = Low == High ? 1 : (High - Low) * EdgeRoom;
+    Low -= Padding;
+    High += Padding;
+
+    auto* Chart = new QChart;
+    Chart->legend()->hide();
+    auto* AxisX = new QValueAxis;
+    AxisX->setRange(-XEdgeRoom, N + 1 + XEdgeRoom);
+    AxisX->setTickType(QValueAxis::TicksDynamic);
+    AxisX->setTickAnchor(0);
+    AxisX->setTickInterval(1);
+    AxisX->setLabelFormat(QStringLiteral("%d"));
+    AxisX->setTitleText(QStringLiteral("X"));
+    auto* AxisY = new QValueAxis;
+    AxisY->setRange(Low, High);
+    AxisY->applyNiceNumbers();
+    AxisY->setLabelFormat(QStringLiteral("%.10g"));
+    AxisY->setTitleText(QStringLiteral("F(X)"));
+    Chart->addAxis(AxisX, Qt::AlignBottom);
+    Chart->addAxis(AxisY, Qt::AlignLeft);
+    for (QAbstractSeries* Series : std::initializer_list<QAbstractSeries*>{Curve, Given, Chosen, NextMarker}) {
+        Chart->addSeries(Series);
+        Series->attachAxis(AxisX);
+        Series->attachAxis(AxisY);
+    }
+    // The view takes the new chart but hands the old one back.
+    QChart* Old = View->chart();
+    View->setChart(Chart);
+    delete Old;
+    Formula = QString::fromStdString(FormatPolynomial(Calculation.Coefficients, N));
+    UpdateTitle();
+
+    const QString Text = QStringLiteral("N\u00e4chster Wert: F(%1) = %2").arg(N + 1).arg(Next);
+    NextValueLabel->setText(Text);
+    NextValueLabel->setAccessibleName(Text);
+}
+
+void TGraphWindow::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    UpdateTitle();
+}
+
+void TGraphWindow::UpdateTitle() {
+    QChart* Chart = View->chart();
+    const QFontMetrics Metrics(Chart->titleFont());
+    const int Room = std::max(100, View->width() - 2 * TitleMargin);
+    QStringList Lines;
+    QString Line;
+    for (const QString& Word : Formula.split(QLatin1Char(' '))) {
+        const QString Longer = Line.isEmpty() ? Word : Line + QLatin1Char(' ') + Word;
+        if (!Line.isEmpty() && Metrics.horizontalAdvance(Longer) > Room) {
+            Lines.append(Line.toHtmlEscaped());
+            Line = Word;
+        } else {
+            Line = Longer;
+        }
+    }
+    Lines.append(Line.toHtmlEscaped());
+    Chart->setTitle(Lines.join(QStringLiteral("<br>")));
+}
+
+}  // namespace Zelvanor2Impl1

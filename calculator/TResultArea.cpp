@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculator/TResultArea.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+
+namespace Zelvanor2Impl1 {
+
+namespace {
+
+bool HasData(const QMimeData* Source) { return Source != nullptr && !Source->formats().isEmpty(); }
+
+}  // namespace
+
+TResultArea::TResultArea(QWidget* Parent) : QTextEdit(Parent) {
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void TResultArea::SetMenuActions(const QList<QAction*>& Actions) { MenuActions = Actions; }
+
+std::unique_ptr<QMenu> TResultArea::ContextMenu(const QPoint& Pos) {
+    std::unique_ptr<QMenu> Menu(createStandardContextMenu(Pos));
+    QAction* FirstStandard = Menu->actions().value(0);
+    Menu->insertActions(FirstStandard, MenuActions);
+    Menu->insertSeparator(FirstStandard);
+    return Menu;
+}
+
+bool TResultArea::canInsertFromMimeData(const QMimeData* Source) const {
+    return HasData(Source) && QTextEdit::canInsertFromMimeData(Source);
+}
+
+void TResultArea::insertFromMimeData(const QMimeData* Source) {
+    if (HasData(Source)) {
+        QTextEdit::insertFromMimeData(Source);
+    }
+}
+
+void TResultArea::contextMenuEvent(QContextMenuEvent* Event) { ContextMenu(Event->pos())->exec(Event->globalPos()); }
+
+}  // namespace Zelvanor2Impl1
