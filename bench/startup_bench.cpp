@@ -31,7 +31,9 @@
 #include <string>
 #include <vector>
 
+#ifndef ZELVANOR_BARE_ONLY
 #include "calculator/TZelvanor2.h"
+#endif
 
 namespace {
 
@@ -91,7 +93,12 @@ int StartOnce(int argc, char** argv, bool Zelvanor) {
     const char* StartText = std::getenv(StartVariable);
     const long long Start = StartText != nullptr ? std::atoll(StartText) : NowNs();
     QApplication Application(argc, argv);
+#ifdef ZELVANOR_BARE_ONLY
+    (void)Zelvanor;
+    std::unique_ptr<QWidget> Window = BareWindow();
+#else
     std::unique_ptr<QWidget> Window = Zelvanor ? std::make_unique<Zelvanor2Impl1::TZelvanor2>() : BareWindow();
+#endif
     double MappedMs = 0;
     TExposeWatch Watch([&] {
         MappedMs = static_cast<double>(NowNs() - Start) / 1e6;
@@ -152,15 +159,20 @@ double Median(std::vector<double> Values) {
     return Values[Values.size() / 2];
 }
 
-int RunAll(const char* Self, int Runs) {
+int RunAll(const std::string& Self, int Runs) {
     std::array<std::vector<TSample>, 2> Samples;
     const std::array<const char*, 2> Modes{"bare", "zelvanor"};
-    RunChild(Self, "bare", Samples[0].emplace_back());  // warms the file cache; not counted
+    // The bare window runs from a program that links nothing but Qt Widgets, so that the libraries
+    // the Zelvanor window needs besides (Qt Charts for its graph) count against it alone.
+    const std::string Bare = Self.substr(0, Self.rfind('/') + 1) + "startup_bare";
+    const std::array<const char*, 2> Programs{Bare.c_str(), Self.c_str()};
+    RunChild(Programs[0], "bare", Samples[0].emplace_back());  // warms the file cache; not counted
+    RunChild(Programs[1], "zelvanor", Samples[0].emplace_back());
     Samples[0].clear();
     for (int Run = 0; Run < Runs; ++Run) {
         for (std::size_t m = 0; m < Modes.size(); ++m) {
             TSample Sample;
-            if (!RunChild(Self, Modes[m], Sample)) {
+            if (!RunChild(Programs[m], Modes[m], Sample)) {
                 std::fprintf(stderr, "startup_bench: the %s window did not start and report\n", Modes[m]);
                 return 1;
             }
@@ -194,7 +206,12 @@ int main(int argc, char** argv) {
         return StartOnce(argc, argv, Mode == "zelvanor");
     }
     if (Mode == "runs" && argc > 2) {
-        return RunAll("/proc/self/exe", std::max(1, std::atoi(argv[2])));
+        std::array<char, 4096> Self{};
+        const ssize_t Length = readlink("/proc/self/exe", Self.data(), Self.size() - 1);
+        if (Length <= 0) {
+            return 1;
+        }
+        return RunAll(std::string(Self.data(), static_cast<std::size_t>(Length)), std::max(1, std::atoi(argv[2])));
     }
     std::fprintf(stderr, "usage: startup_bench runs R | zelvanor | bare\n");
     return 2;

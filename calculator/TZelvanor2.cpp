@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -234,6 +235,9 @@ bool TZelvanor2::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TZelvanor2::closeEvent(QCloseEvent* Event) {
+    if (OpenMessage != nullptr) {
+        OpenMessage->reject();
+    }
     if (Graph != nullptr) {
         Graph->close();
     }
@@ -246,7 +250,24 @@ void TZelvanor2::ShowMessage(const std::string& Text) {
     Box.setTextFormat(Qt::PlainText);
     Box.setText(QString::fromStdString(Text));
     Box.setStandardButtons(QMessageBox::Ok);
-    Box.exec();
+    // The box keeps the window's controls from input by disabling them rather than by Qt's
+    // modality, which would also swallow the window system's request to close this window; so
+    // closing the window while the box is open closes both.
+    Box.setWindowModality(Qt::NonModal);
+    QEventLoop Loop;
+    connect(&Box, &QDialog::finished, &Loop, &QEventLoop::quit);
+    QList<QWidget*> Controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    Controls.removeIf([](const QWidget* Child) { return Child->isWindow(); });
+    for (QWidget* Control : Controls) {
+        Control->setEnabled(false);
+    }
+    OpenMessage = &Box;
+    Box.show();
+    Loop.exec(QEventLoop::DialogExec);
+    OpenMessage = nullptr;
+    for (QWidget* Control : Controls) {
+        Control->setEnabled(true);
+    }
 }
 
 void TZelvanor2::SetScreenCursor(TCursor Cursor) {

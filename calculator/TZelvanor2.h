@@ -12,6 +12,7 @@
 #include "calculator/QtEditField.h"
 
 class QAction;
+class QDialog;
 class QPushButton;
 
 namespace Zelvanor2Impl1 {
@@ -65,6 +66,8 @@ private:
     std::optional<TCalculation> Newest;
     // Made when it is first opened.
     TGraphWindow* Graph = nullptr;
+    // The message box while one is shown.
+    QDialog* OpenMessage = nullptr;
 };
 
 }  // namespace Zelvanor2Impl1

@@ -23,7 +23,9 @@ for file in usr/bin/zelvanor usr/bin/zelvanor-cli \
   [[ -e "$scratch/unpacked/$file" ]] || { echo "missing from the package: $file" >&2; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-[[ "$depends" == *libqt6widgets6* ]] || { echo "package does not depend on Qt Widgets: $depends" >&2; exit 1; }
+for runtime in libqt6widgets6 libqt6charts6; do
+  [[ "$depends" == *"$runtime"* ]] || { echo "package does not depend on $runtime: $depends" >&2; exit 1; }
+done
 
 "$scratch/unpacked/usr/bin/zelvanor-cli" 1 4 9 16 25 36 49 64 | grep -qx 'F(X) = +1\*X^2'
 

@@ -11,6 +11,7 @@ namespace {
 
 using Math_u::TFraction;
 using Math_u::TVector;
+using Zelvanor2Impl1::FormatLatex;
 using Zelvanor2Impl1::FormatPolynomial;
 
 struct TFormatCase {
@@ -51,5 +52,38 @@ INSTANTIATE_TEST_SUITE_P(
             "SignInTheDenominator", {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {3, -2}, {1, 1}, {0, 1}}, "F(X) = -3/2*X^2 +1*X"},
         TFormatCase{"TwoValues", {{2, -1}, {-1, -1}}, "F(X) = -2*X +1"}),
     [](const testing::TestParamInfo<TFormatCase>& Info) { return std::string(Info.param.Name); });
+
+struct TLatexCase {
+    const char* Name;
+    std::vector<TFraction> Coefficients;  // highest power first
+    const char* Latex;
+};
+
+class FormatLatexTable : public testing::TestWithParam<TLatexCase> {};
+
+TEST_P(FormatLatexTable, WritesTheFormulaForLatex) {
+    const TLatexCase& C = GetParam();
+    EXPECT_EQ(FormatLatex(Vector(C.Coefficients), static_cast<int>(C.Coefficients.size())), C.Latex);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, FormatLatexTable,
+    testing::Values(
+        TLatexCase{
+            "Seven",
+            {{-41, 720}, {65, 48}, {-1807, 144}, {921, 16}, {-24461, 180}, {1867, 12}, {-65, 1}},
+            "F(X) = -\\frac{41}{720}X^{6} + \\frac{65}{48}X^{5} - \\frac{1807}{144}X^{4} + \\frac{921}{16}X^{3} - "
+            "\\frac{24461}{180}X^{2} + \\frac{1867}{12}X - 65"},
+        TLatexCase{"Squares", {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {1, 1}, {0, 1}, {0, 1}}, "F(X) = X^{2}"},
+        TLatexCase{"Zero", {{0, 1}, {0, -1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}}, "F(X) = 0"},
+        // A magnitude of one is left out before a power of X, not as the constant.
+        TLatexCase{"Ones", {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {-1, 1}, {1, -1}, {-1, -1}}, "F(X) = -X^{2} - X + 1"},
+        TLatexCase{"NegativeConstantOnly", {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {-7, 1}}, "F(X) = -7"},
+        TLatexCase{"SignInTheDenominator",
+                   {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {3, -2}, {0, 1}, {5, 1}},
+                   "F(X) = -\\frac{3}{2}X^{2} + 5"},
+        TLatexCase{"WholeCoefficient", {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {12, 1}, {0, 1}}, "F(X) = 12X"},
+        TLatexCase{"Minimum", {{INT64_MIN, 3}, {0, 1}}, "F(X) = -\\frac{9223372036854775808}{3}X"}),
+    [](const testing::TestParamInfo<TLatexCase>& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

@@ -1,20 +1,39 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScatterSeries>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
+#include <QValueAxis>
 #include <QtTest>
 #include <memory>
 
+#include "calculator/TGraphWindow.h"
+#include "calculator/TResultArea.h"
 #include "calculator/TZelvanor2.h"
 
+using Zelvanor2Impl1::TGraphWindow;
+using Zelvanor2Impl1::TResultArea;
 using Zelvanor2Impl1::TZelvanor2;
 
 namespace {
+
+const QStringList FullRange{"-2147483648", "2147483647", "-2147483648", "2147483647",
+                            "-2147483648", "2147483647", "-2147483648", "2147483647"};
 
 const QString SevenValueLine =
     QStringLiteral("F(X) = -41/720*X^6 +65/48*X^5 -1807/144*X^4 +921/16*X^3 -24461/180*X^2 +1867/12*X -65");
@@ -37,6 +56,37 @@ private:
         }
     }
 
+    TResultArea* ResultArea() const { return Window->findChild<TResultArea*>(QStringLiteral("reErgebnis")); }
+    QAction* Action(const char* Name) const { return Window->findChild<QAction*>(QString::fromLatin1(Name)); }
+    TGraphWindow* Graph() const { return Window->findChild<TGraphWindow*>(); }
+    bool GraphShown() const { return Graph() != nullptr && Graph()->isVisible(); }
+    QString NextValueText() const { return Graph()->findChild<QLabel*>(QStringLiteral("naechsterWert"))->text(); }
+    QChart* Chart() const { return Graph()->findChild<QChartView*>(QStringLiteral("graph"))->chart(); }
+    template <typename TSeries>
+    TSeries* Series(const char* Name) const {
+        for (QAbstractSeries* Candidate : Chart()->series()) {
+            if (Candidate->objectName() == QLatin1String(Name)) {
+                return qobject_cast<TSeries*>(Candidate);
+            }
+        }
+        return nullptr;
+    }
+    QString LastResultLine() const { return Result()->document()->lastBlock().text(); }
+
+    void Calculate(const QStringList& Texts) {
+        SetFields(Texts);
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QString());
+    }
+
+    static QMessageBox* OpenMessage() {
+        for (QWidget* Candidate : QApplication::topLevelWidgets()) {
+            if (auto* Box = qobject_cast<QMessageBox*>(Candidate); Box != nullptr && Box->isVisible()) {
+                return Box;
+            }
+        }
+        return nullptr;
+    }
+
     // Clicks the button and answers the modal message box that it opens with OK, the way a user
     // would; returns the box's text, or a null string when no box came up.
     QString ClickAndAnswerMessage(QPushButton* Target) {
@@ -44,7 +94,7 @@ private:
         QTimer Poll;
         Poll.setInterval(10);
         connect(&Poll, &QTimer::timeout, this, [&] {
-            if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (QMessageBox* Box = OpenMessage()) {
                 Poll.stop();
                 Text = Box->text();
                 QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
@@ -193,6 +243,224 @@ private slots:
         QTextCursor Cursor(Result()->document());
         Cursor.movePosition(QTextCursor::End);
         QVERIFY(!Cursor.charFormat().font().bold());
+    }
+
+    void longResultsWrapAsDisplayOnly() {
+        Calculate(FullRange);
+        QCOMPARE(Result()->lineWrapMode(), QTextEdit::WidgetWidth);
+        // Still one line of text per result line, however many lines it takes on the screen.
+        const QStringList Lines = Result()->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(Lines.size(), 2);
+        QVERIFY(Lines[1].startsWith(QStringLiteral("F(X) = +1145324612/21*X^7 -1717986918*X^6 ")));
+        QTextLayout* Layout = Result()->document()->lastBlock().layout();
+        QVERIFY(Layout->lineCount() >= 3);
+        QCOMPARE(Result()->horizontalScrollBar()->maximum(), 0);
+        // Readable at the starting size: every line is in view.
+        QCOMPARE(Result()->verticalScrollBar()->maximum(), 0);
+        // The lines break at the blanks between terms.
+        for (int i = 0; i + 1 < Layout->lineCount(); ++i) {
+            const QTextLine Line = Layout->lineAt(i);
+            QCOMPARE(Lines[1].at(Line.textStart() + Line.textLength() - 1), QLatin1Char(' '));
+        }
+        const int Narrow = Layout->lineCount();
+        Window->resize(900, 300);
+        QTRY_VERIFY(Result()->document()->lastBlock().layout()->lineCount() < Narrow);
+        Result()->selectAll();
+        Result()->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), Result()->toPlainText());
+    }
+
+    void graphAndCopyNeedAResult() {
+        for (const char* Name : {"aGraph", "aFormelKopieren", "aLatexKopieren"}) {
+            QVERIFY(!Action(Name)->isEnabled());
+        }
+        QTest::keyClick(Field(6), Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(Graph() == nullptr);
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QStringLiteral("Feld Nr. 7 ist leer!"));
+        const std::unique_ptr<QMenu> Menu = ResultArea()->ContextMenu(QPoint(5, 5));
+        const QList<QAction*> Entries = Menu->actions();
+        QCOMPARE(Entries.value(0)->text(), QStringLiteral("Graph anzeigen"));
+        QCOMPARE(Entries.value(1)->text(), QStringLiteral("Formel kopieren"));
+        QCOMPARE(Entries.value(2)->text(), QStringLiteral("Als LaTeX kopieren"));
+        QVERIFY(Entries.value(3)->isSeparator());
+        QVERIFY(Entries.size() > 4);  // the standard entries follow
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(!Entries[i]->isEnabled());
+        }
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(Entries[i]->isEnabled());
+        }
+    }
+
+    void graphFollowsTheNewestResult() {
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        QTest::keyClick(Field(6), Qt::Key_G, Qt::ControlModifier);
+        QTRY_VERIFY(GraphShown());
+        QCOMPARE(Graph()->windowTitle(), QStringLiteral("Zelvanor2 \u2013 Graph"));
+        QCOMPARE(NextValueText(), QStringLiteral("N\u00e4chster Wert: F(8) = 1"));
+        QCOMPARE(Graph()->findChild<QLabel*>(QStringLiteral("naechsterWert"))->accessibleName(), NextValueText());
+        QCOMPARE(Graph()->findChild<QChartView*>(QStringLiteral("graph"))->accessibleName(), QStringLiteral("Graph"));
+        Calculate({"1", "2", "4", "8", "10", "20", "40", "80"});
+        QCOMPARE(NextValueText(), QStringLiteral("N\u00e4chster Wert: F(9) = 291"));
+        // A message leaves the graph as it was.
+        SetFields({"1", "2", "4", "8", "10", "20", "x", "80"});
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QStringLiteral("Ganze Zahl eingeben!"));
+        QCOMPARE(NextValueText(), QStringLiteral("N\u00e4chster Wert: F(9) = 291"));
+        Graph()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Graph()));
+        QTest::keyClick(Graph(), Qt::Key_Escape);
+        QVERIFY(!GraphShown());
+        // Closed, it shows the newest result when it is opened again, here from the menu.
+        Calculate({"1", "4", "9", "16", "25", "36", "49", "64"});
+        ResultArea()->ContextMenu(QPoint(5, 5))->actions().value(0)->trigger();
+        QTRY_VERIFY(GraphShown());
+        QCOMPARE(NextValueText(), QStringLiteral("N\u00e4chster Wert: F(9) = 81"));
+    }
+
+    void closingTheMainWindowClosesTheGraph() {
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        Action("aGraph")->trigger();
+        QTRY_VERIFY(GraphShown());
+        Window->close();
+        QVERIFY(!Window->isVisible());
+        QVERIFY(!GraphShown());
+    }
+
+    void graphData_data() {
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<QString>("Next");
+        QTest::newRow("seven") << QStringList{"1", "2", "4", "8", "10", "20", "40"} << QStringLiteral("F(8) = 1");
+        QTest::newRow("eight") << QStringList{"1", "2", "4", "8", "10", "20", "40", "80"}
+                               << QStringLiteral("F(9) = 291");
+        QTest::newRow("constant") << QStringList{"5", "5", "5", "5", "5", "5", "5"} << QStringLiteral("F(8) = 5");
+        QTest::newRow("full range") << FullRange << QStringLiteral("F(9) = 547608330112");
+    }
+
+    void graphData() {
+        QFETCH(QStringList, Fields);
+        QFETCH(QString, Next);
+        Calculate(Fields);
+        Action("aGraph")->trigger();
+        QTRY_VERIFY(GraphShown());
+        const int N = static_cast<int>(Fields.size());
+        QCOMPARE(NextValueText(), QStringLiteral("N\u00e4chster Wert: ") + Next);
+        QCOMPARE(Chart()->title().replace(QStringLiteral("<br>"), QStringLiteral(" ")), LastResultLine());
+
+        // The markers sit exactly at the given values; the yellow fields' values are marked apart.
+        QList<QPointF> Given;
+        QList<QPointF> Chosen;
+        for (int i = 0; i < N; ++i) {
+            (i < 6 ? Given : Chosen).append(QPointF(i + 1, Fields[i].toDouble()));
+        }
+        QCOMPARE(Series<QScatterSeries>("werte")->points(), Given);
+        QCOMPARE(Series<QScatterSeries>("fortsetzung")->points(), Chosen);
+        QCOMPARE(Series<QScatterSeries>("fortsetzung")->brush().color(), QColor(Qt::yellow));
+        const QList<QPointF> NextPoint = Series<QScatterSeries>("naechster")->points();
+        QCOMPARE(NextPoint.size(), 1);
+        QCOMPARE(NextPoint[0], QPointF(N + 1, Next.section(QLatin1Char(' '), -1).toDouble()));
+        QCOMPARE(Series<QScatterSeries>("naechster")->brush().style(), Qt::NoBrush);
+
+        // The curve runs from 0 to n+1 through every marker, within a fraction of a pixel.
+        const auto* AxisY = qobject_cast<QValueAxis*>(Chart()->axes(Qt::Vertical).value(0));
+        const QList<QPointF> Curve = Series<QLineSeries>("kurve")->points();
+        QCOMPARE(Curve.first().x(), 0.0);
+        QCOMPARE(Curve.last().x(), N + 1.0);
+        const double Tolerance = (AxisY->max() - AxisY->min()) / 2000;
+        QList<QPointF> Markers = Given + Chosen + NextPoint;
+        for (const QPointF& Marker : Markers) {
+            const auto After =
+                std::find_if(Curve.begin(), Curve.end(), [&](const QPointF& P) { return P.x() >= Marker.x(); });
+            QVERIFY(After != Curve.begin() && After != Curve.end());
+            const QPointF Before = *(After - 1);
+            const double Y =
+                Before.y() + (After->y() - Before.y()) * (Marker.x() - Before.x()) / (After->x() - Before.x());
+            QVERIFY2(std::abs(Y - Marker.y()) <= Tolerance, qPrintable(QStringLiteral("at X = %1").arg(Marker.x())));
+            QVERIFY(AxisY->min() < Marker.y() && Marker.y() < AxisY->max());
+        }
+        const auto* AxisX = qobject_cast<QValueAxis*>(Chart()->axes(Qt::Horizontal).value(0));
+        QCOMPARE(AxisX->tickInterval(), 1.0);
+        QVERIFY(AxisX->min() <= 0 && AxisX->max() >= N + 1);
+    }
+
+    void messageSelectsTheFieldText() {
+        SetFields({"1", "2", "4", "8", "abc", "20", "40"});
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QStringLiteral("Ganze Zahl eingeben!"));
+        QCOMPARE(Field(4)->selectedText(), QStringLiteral("abc"));
+        QCOMPARE(Window->focusWidget(), Field(4));
+        QTest::keyClicks(Field(4), QStringLiteral("4"));
+        QCOMPARE(Field(4)->text(), QStringLiteral("4"));
+    }
+
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<int>("Modifiers");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+
+    void enterPressesTheFocusedButton() {
+        QFETCH(int, Key);
+        QFETCH(int, Modifiers);
+        Field(6)->setText(QStringLiteral("40"));
+        Button("bRechne")->setFocus();
+        QTest::keyClick(Button("bRechne"), Qt::Key(Key), Qt::KeyboardModifiers(Modifiers));
+        QCOMPARE(Result()->toPlainText(), QStringLiteral("Ergebnis:\n") + SevenValueLine);
+        Button("bMemoClear")->setFocus();
+        QTest::keyClick(Button("bMemoClear"), Qt::Key(Key), Qt::KeyboardModifiers(Modifiers));
+        QVERIFY(Result()->toPlainText().isEmpty());
+        QVERIFY(Field(6)->text().isEmpty());
+    }
+
+    void fieldsDropControlCharacters_data() {
+        QTest::addColumn<QString>("Entered");
+        QTest::addColumn<QString>("Kept");
+        QTest::newRow("line break") << QStringLiteral("7\n") << QStringLiteral("7");
+        QTest::newRow("CR LF") << QStringLiteral("7\r\n") << QStringLiteral("7");
+        QTest::newRow("tab") << QStringLiteral("\t7") << QStringLiteral("7");
+        QTest::newRow("NUL and DEL") << QStringLiteral("1") + QChar(0) + QStringLiteral("2\x7f")
+                                     << QStringLiteral("12");
+        QTest::newRow("blanks stay") << QStringLiteral(" 7 ") << QStringLiteral(" 7 ");
+        QTest::newRow("no-break space stays") << QStringLiteral("7\u00a0") << QStringLiteral("7\u00a0");
+    }
+
+    void fieldsDropControlCharacters() {
+        QFETCH(QString, Entered);
+        QFETCH(QString, Kept);
+        Field(6)->clear();
+        Field(6)->insert(Entered);  // as a paste inserts it
+        QCOMPARE(Field(6)->text(), Kept);
+        Field(7)->setText(Entered);
+        QCOMPARE(Field(7)->text(), Kept);
+    }
+
+    void longFieldTextIsATooltip() {
+        Field(0)->setText(QStringLiteral("-2147483648"));
+        QCOMPARE(Field(0)->toolTip(), QStringLiteral("-2147483648"));
+        Field(0)->setText(QStringLiteral("12"));
+        QVERIFY(Field(0)->toolTip().isEmpty());
+    }
+
+    void closingDuringAMessageClosesBoth() {
+        bool ControlsDisabled = false;
+        bool Blocked = true;
+        QTimer Poll;
+        Poll.setInterval(10);
+        connect(&Poll, &QTimer::timeout, this, [&] {
+            if (OpenMessage() != nullptr) {
+                Poll.stop();
+                ControlsDisabled = !Button("bRechne")->isEnabled() && !Field(0)->isEnabled();
+                // Nothing blocks the window, so the window system's close request reaches it.
+                Blocked = QApplication::activeModalWidget() != nullptr;
+                Window->close();
+            }
+        });
+        Poll.start();
+        QTest::mouseClick(Button("bRechne"), Qt::LeftButton);
+        QVERIFY(ControlsDisabled);
+        QVERIFY(!Blocked);
+        QVERIFY(!Window->isVisible());
+        QVERIFY(OpenMessage() == nullptr);
     }
 
     void resultAreaGrowsWithTheWindow() {

@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window with the X11 clipboard of a fresh virtual display: at first nobody owns the
+// clipboard or the selection, as after the desktop has started.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+#include <memory>
+
+#include "calculator/TZelvanor2.h"
+
+using Zelvanor2Impl1::TZelvanor2;
+
+class ClipboardTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TZelvanor2> Window;
+
+    QLineEdit* Field(int Index) const { return Window->findChild<QLineEdit*>(QStringLiteral("e_%1").arg(Index)); }
+    QTextEdit* Result() const { return Window->findChild<QTextEdit*>(QStringLiteral("reErgebnis")); }
+    static QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
+
+private slots:
+    void initTestCase() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            QSKIP("needs an X display (xvfb-run)");
+        }
+    }
+
+    void init() {
+        Window = std::make_unique<TZelvanor2>();
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+    }
+
+    void cleanup() { Window.reset(); }
+
+    // First, while the clipboard and the selection still have no owner.
+    void pasteWithNothingToPaste_data() {
+        QTest::addColumn<int>("Way");
+        QTest::newRow("Ctrl+V") << 0;
+        QTest::newRow("Shift+Insert") << 1;
+        QTest::newRow("middle click") << 2;
+    }
+
+    void pasteWithNothingToPaste() {
+        QFETCH(int, Way);
+        QVERIFY(Clipboard()->mimeData(QClipboard::Clipboard)->formats().isEmpty());
+        Result()->setPlainText(QStringLiteral("earlier"));
+        Result()->setFocus();
+        switch (Way) {
+            case 0:
+                QTest::keyClick(Result(), Qt::Key_V, Qt::ControlModifier);
+                break;
+            case 1:
+                QTest::keyClick(Result(), Qt::Key_Insert, Qt::ShiftModifier);
+                break;
+            default:
+                QTest::mouseClick(Result()->viewport(), Qt::MiddleButton, Qt::NoModifier, QPoint(30, 30));
+                break;
+        }
+        QCOMPARE(Result()->toPlainText(), QStringLiteral("earlier"));
+    }
+
+    void pastingStillWorks() {
+        Clipboard()->setText(QStringLiteral("pasted"));
+        Result()->setFocus();
+        QTest::keyClick(Result(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Result()->toPlainText(), QStringLiteral("pasted"));
+    }
+
+    void pasteIntoAFieldDropsControlCharacters_data() {
+        QTest::addColumn<QString>("Copied");
+        QTest::addColumn<QString>("Kept");
+        QTest::newRow("line break") << QStringLiteral("7\n") << QStringLiteral("7");
+        QTest::newRow("tab") << QStringLiteral("7\t") << QStringLiteral("7");
+        QTest::newRow("blank and CR LF") << QStringLiteral(" 8\r\n") << QStringLiteral(" 8");
+    }
+
+    void pasteIntoAFieldDropsControlCharacters() {
+        QFETCH(QString, Copied);
+        QFETCH(QString, Kept);
+        Clipboard()->setText(Copied);
+        Field(6)->setFocus();
+        QTest::keyClick(Field(6), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Field(6)->text(), Kept);
+    }
+
+    void copyEntries() {
+        const QStringList Squares{"1", "4", "9", "16", "25", "36", "49", "64"};
+        for (int i = 0; i < 8; ++i) {
+            Field(i)->setText(Squares[i]);
+        }
+        QTest::mouseClick(Window->findChild<QPushButton*>(QStringLiteral("bRechne")), Qt::LeftButton);
+        // The newest result is copied even after the user has typed into the result area.
+        Result()->append(QStringLiteral("typed"));
+        Window->findChild<QAction*>(QStringLiteral("aFormelKopieren"))->trigger();
+        QCOMPARE(Clipboard()->text(), QStringLiteral("F(X) = +1*X^2"));
+        Window->findChild<QAction*>(QStringLiteral("aLatexKopieren"))->trigger();
+        QCOMPARE(Clipboard()->text(), QStringLiteral("F(X) = X^{2}"));
+    }
+};
+
+QTEST_MAIN(ClipboardTest)
+#include "clipboard_test.moc"
