@@ -14,8 +14,11 @@ inline constexpr int ExitSuccess = 0;
 inline constexpr int ExitBadInput = 1;
 inline constexpr int ExitUsage = 2;
 
-// Runs zelvanor-cli with the given arguments (without the program name). Field texts are taken
-// as they are: only "--batch", "--help" and "--version", each alone, are options.
+// Runs zelvanor-cli with the given arguments (without the program name). "--batch", "-h",
+// "--help", "-V" and "--version" are options and stand alone; any other "--" and a letter is an
+// unknown option; every other argument, and every one after "--", is a field text ("-5" is -5).
+// Nothing at all is a usage error. A failed write to Out is reported on Err ("write error" and
+// the reason, exit status 1), except a reader that has gone away, which ends the run quietly.
 int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& Out, std::ostream& Err);
 
 }  // namespace ZelvanorCli

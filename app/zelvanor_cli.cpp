@@ -10,7 +10,5 @@
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> Args(argv + 1, argv + argc);
-    const int Status = ZelvanorCli::Run(Args, std::cin, std::cout, std::cerr);
-    std::cout.flush();
-    return std::cout.good() ? Status : ZelvanorCli::ExitBadInput;
+    return ZelvanorCli::Run(Args, std::cin, std::cout, std::cerr);
 }

@@ -6,6 +6,8 @@
 #include <flint/fmpz_vec.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -123,39 +125,97 @@ void BM_FlintInterpolate(benchmark::State& State) {
 }
 BENCHMARK(BM_FlintInterpolate)->ArgNames({"N", "full_range"})->Args({7, 0})->Args({8, 0})->Args({7, 1})->Args({8, 1});
 
-// zelvanor-cli --batch end to end, process start and output included, on full-range lines.
+// A scratch folder of its own, removed with it.
+class TScratch {
+public:
+    TScratch() : Folder((std::filesystem::temp_directory_path() / "zelvanor-bench-XXXXXX").string()) {
+        if (mkdtemp(Folder.data()) == nullptr) {
+            Folder.clear();
+        }
+    }
+    ~TScratch() {
+        if (!Folder.empty()) {
+            std::filesystem::remove_all(Folder);
+        }
+    }
+    TScratch(const TScratch&) = delete;
+    TScratch& operator=(const TScratch&) = delete;
+    [[nodiscard]] bool Ok() const { return !Folder.empty(); }
+    [[nodiscard]] std::string Path(const char* Name) const { return Folder + "/" + Name; }
+
+private:
+    std::string Folder;
+};
+
+// Full-range lines, seven and eight values alternating.
+void WriteBatchInput(const std::string& Path, long Lines) {
+    std::mt19937_64 Random(7);
+    std::uniform_int_distribution<std::int64_t> Any(INT32_MIN, INT32_MAX);
+    std::ofstream Out(Path);
+    for (long L = 0; L < Lines; ++L) {
+        const int N = L % 2 == 0 ? 8 : 7;
+        for (int i = 0; i < N; ++i) {
+            Out << (i > 0 ? "\t" : "") << Any(Random);
+        }
+        Out << '\n';
+    }
+}
+
+double SecondsOf(const std::string& Command) {
+    const auto Start = std::chrono::steady_clock::now();
+    const int Status = std::system(Command.c_str());
+    const std::chrono::duration<double> Elapsed = std::chrono::steady_clock::now() - Start;
+    return Status == 0 ? Elapsed.count() : -1;
+}
+
+std::string FileText(const std::string& Path) {
+    std::ifstream In(Path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+}
+
+// zelvanor-cli --batch end to end, process start and output included, beside the floor program
+// that does nothing but this job on valid input; both runs alternate, and both must print the
+// same bytes.
 void BM_CliBatch(benchmark::State& State) {
     const long Lines = State.range(0);
-    std::string Folder = (std::filesystem::temp_directory_path() / "zelvanor-bench-XXXXXX").string();
-    if (mkdtemp(Folder.data()) == nullptr) {
+    const TScratch Scratch;
+    if (!Scratch.Ok()) {
         State.SkipWithError("no temporary folder for the batch input");
         return;
     }
-    const std::string Input = Folder + "/batch_input.tsv";
-    {
-        std::mt19937_64 Random(7);
-        std::uniform_int_distribution<std::int64_t> Any(INT32_MIN, INT32_MAX);
-        std::ofstream Out(Input);
-        for (long L = 0; L < Lines; ++L) {
-            const int N = L % 2 == 0 ? 8 : 7;
-            for (int i = 0; i < N; ++i) {
-                Out << (i > 0 ? "\t" : "") << Any(Random);
-            }
-            Out << '\n';
-        }
+    const std::string Input = Scratch.Path("batch_input.tsv");
+    WriteBatchInput(Input, Lines);
+    const std::string Cli = std::string(ZELVANOR_CLI) + " --batch < " + Input;
+    const std::string Floor = std::string(ZELVANOR_FLOOR) + " < " + Input;
+    if (SecondsOf(Cli + " > " + Scratch.Path("cli.out")) < 0 ||
+        SecondsOf(Floor + " > " + Scratch.Path("floor.out")) < 0 ||
+        FileText(Scratch.Path("cli.out")) != FileText(Scratch.Path("floor.out"))) {
+        State.SkipWithError("zelvanor-cli --batch and the floor program disagree");
+        return;
     }
-    const std::string Command = std::string(ZELVANOR_CLI) + " --batch < " + Input + " > /dev/null";
+    std::vector<double> CliSeconds;
+    std::vector<double> FloorSeconds;
     for (auto _ : State) {
-        if (std::system(Command.c_str()) != 0) {
-            State.SkipWithError("zelvanor-cli --batch failed");
-            break;
+        const auto Iteration = CliSeconds.size();
+        // The order alternates, so that neither always runs on a warmer machine.
+        for (int Turn = 0; Turn < 2; ++Turn) {
+            if ((Turn + Iteration) % 2 == 0) {
+                CliSeconds.push_back(SecondsOf(Cli + " > /dev/null"));
+            } else {
+                FloorSeconds.push_back(SecondsOf(Floor + " > /dev/null"));
+            }
         }
+        State.SetIterationTime(CliSeconds.back());
     }
-    State.counters["lines_per_second"] = benchmark::Counter(
-        static_cast<double>(Lines) * static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
-    std::filesystem::remove_all(Folder);
+    std::sort(CliSeconds.begin(), CliSeconds.end());
+    std::sort(FloorSeconds.begin(), FloorSeconds.end());
+    const double CliMedian = CliSeconds[CliSeconds.size() / 2];
+    const double FloorMedian = FloorSeconds[FloorSeconds.size() / 2];
+    State.counters["lines_per_second"] = static_cast<double>(Lines) / CliMedian;
+    State.counters["floor_lines_per_second"] = static_cast<double>(Lines) / FloorMedian;
+    State.counters["ratio_to_floor"] = CliMedian / FloorMedian;
 }
-BENCHMARK(BM_CliBatch)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CliBatch)->Arg(200000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 
 }  // namespace
 

@@ -89,7 +89,9 @@ bool TInterpolationCommand::WerteLesen() {
 
 void TInterpolationCommand::ErgebnisAusgeben(Math_u::TVector Coefficients, int N) {
     Host.AddResultLine("Ergebnis:");
-    Host.AddResultLine(FormatPolynomial(Coefficients, N));
+    Line.clear();
+    AppendPolynomial(Line, Coefficients, N);
+    Host.AddResultLine(Line);
 }
 
 }  // namespace Zelvanor2Impl1

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "calculator/Platform.h"
 #include "math/Math_u.h"
@@ -55,6 +56,8 @@ private:
     void ErgebnisAusgeben(Math_u::TVector Coefficients, int N);
 
     TCommandHost& Host;
+    // The result line, kept from one calculation to the next so that its room is reused.
+    std::string Line;
 };
 
 }  // namespace Zelvanor2Impl1

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The few window operations the interpolation command relies on. The Qt window, the command-line
 // tool and the tests each supply them, so the command itself needs no window toolkit.
@@ -14,7 +15,8 @@ namespace Zelvanor2Impl1 {
 class TEditField {
 public:
     virtual ~TEditField() = default;
-    [[nodiscard]] virtual std::string Text() const = 0;
+    // Valid until the field's text changes or Text is called again.
+    [[nodiscard]] virtual std::string_view Text() const = 0;
     // Moves the keyboard focus to this field.
     virtual void SetFocus() = 0;
 };
@@ -29,7 +31,7 @@ public:
     virtual void ShowMessage(const std::string& Text) = 0;
     virtual void SetScreenCursor(TCursor Cursor) = 0;
     // Appends one line of plain text at the end of the result area.
-    virtual void AddResultLine(const std::string& Line) = 0;
+    virtual void AddResultLine(std::string_view Line) = 0;
 };
 
 }  // namespace Zelvanor2Impl1

@@ -3,29 +3,44 @@
 
 #include "calculator/PolynomialText.h"
 
+#include <array>
 #include <string_view>
 
 namespace Zelvanor2Impl1 {
 
-std::string FormatPolynomial(const Math_u::TVector& Coefficients, int N) {
-    std::string Line = "F(X) = ";
-    const std::size_t Start = Line.size();
-    Line.reserve(160);
-    PolynomialTerms(Coefficients, N, [&Line](const TTerm& Term) {
-        Line += Math_u::FracToStr(Term.Coefficient);
+void AppendPolynomial(std::string& Line, const Math_u::TVector& Coefficients, int N) {
+    // Each term is at most a fraction's text, "*X^" and one digit, and a blank.
+    constexpr std::size_t MaxTerm = Math_u::MaxFractionText + 5;
+    std::array<char, 7 + Math_u::MaxOrder * MaxTerm> Buffer{};
+    char* Out = Buffer.data();
+    for (const char C : std::string_view("F(X) = ")) {
+        *Out++ = C;
+    }
+    char* const Start = Out;
+    PolynomialTerms(Coefficients, N, [&Out](const TTerm& Term) {
+        Out = Math_u::FracToChars(Term.Coefficient, Out);
+        if (Term.Power >= 1) {
+            *Out++ = '*';
+            *Out++ = 'X';
+        }
         if (Term.Power >= 2) {
-            Line += "*X^";
-            Line += std::to_string(Term.Power);
-        } else if (Term.Power == 1) {
-            Line += "*X";
+            // Powers stay below MaxOrder, a single digit.
+            *Out++ = '^';
+            *Out++ = static_cast<char>('0' + Term.Power);
         }
         if (Term.NextIsNonZero) {
-            Line += ' ';
+            *Out++ = ' ';
         }
     });
-    if (Line.size() == Start) {
-        Line += '0';
+    if (Out == Start) {
+        *Out++ = '0';
     }
+    Line.append(Buffer.data(), Out);
+}
+
+std::string FormatPolynomial(const Math_u::TVector& Coefficients, int N) {
+    std::string Line;
+    AppendPolynomial(Line, Coefficients, N);
     return Line;
 }
 

@@ -38,6 +38,9 @@ void PolynomialTerms(const Math_u::TVector& Coefficients, int N, TVisit&& Visit)
 // (X^2 + 3 is "F(X) = +1*X^2+3"); "F(X) = 0" when no term is left. Pre: 0 <= N <= MaxOrder.
 std::string FormatPolynomial(const Math_u::TVector& Coefficients, int N);
 
+// Appends the same line to Line, which a caller may reuse from one result to the next.
+void AppendPolynomial(std::string& Line, const Math_u::TVector& Coefficients, int N);
+
 // The same polynomial for LaTeX: "F(X) = " and the terms joined by " + " or " - " (the first
 // with a "-" only if negative), each magnitude as \frac{p}{q} or p, left out when it is 1 before
 // a power of X, then X^{k} or X; "F(X) = 0" when no term is left. Pre: 0 <= N <= MaxOrder.

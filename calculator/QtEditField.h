@@ -12,7 +12,10 @@ namespace Zelvanor2Impl1 {
 // An input field of the window as the command sees it.
 class TQtEditField : public TEditField {
 public:
-    [[nodiscard]] std::string Text() const override { return Edit->text().toStdString(); }
+    [[nodiscard]] std::string_view Text() const override {
+        Utf8 = Edit->text().toStdString();
+        return Utf8;
+    }
     // The whole text is selected, so typing replaces the value a message complained about.
     void SetFocus() override {
         Edit->setFocus(Qt::OtherFocusReason);
@@ -20,6 +23,9 @@ public:
     }
 
     QLineEdit* Edit = nullptr;
+
+private:
+    mutable std::string Utf8;
 };
 
 }  // namespace Zelvanor2Impl1

@@ -188,7 +188,7 @@ void TZelvanor2::bRechneClick() {
     if (!Finished) {
         return;
     }
-    Newest = std::move(Finished);
+    Newest = Finished;
     for (QAction* Action : {aGraph, aFormelKopieren, aLatexKopieren}) {
         Action->setEnabled(true);
     }
@@ -278,14 +278,14 @@ void TZelvanor2::SetScreenCursor(TCursor Cursor) {
     }
 }
 
-void TZelvanor2::AddResultLine(const std::string& Line) {
+void TZelvanor2::AddResultLine(std::string_view Line) {
     // Inserted as plain text in the default format, whatever the user typed or pasted before.
     QTextCursor Cursor(reErgebnis->document());
     Cursor.movePosition(QTextCursor::End);
     if (!reErgebnis->document()->isEmpty()) {
         Cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     }
-    Cursor.insertText(QString::fromStdString(Line), QTextCharFormat());
+    Cursor.insertText(QString::fromUtf8(Line.data(), static_cast<qsizetype>(Line.size())), QTextCharFormat());
     reErgebnis->verticalScrollBar()->setValue(reErgebnis->verticalScrollBar()->maximum());
 }
 

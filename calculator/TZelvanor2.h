@@ -31,7 +31,7 @@ public:
 
     void ShowMessage(const std::string& Text) override;
     void SetScreenCursor(TCursor Cursor) override;
-    void AddResultLine(const std::string& Line) override;
+    void AddResultLine(std::string_view Line) override;
 
 public slots:
     void bMemoClearClick();

@@ -96,21 +96,25 @@ std::int64_t IntPower(std::int64_t Base, std::int32_t Exp) {
     }
 }
 
-std::string FracToStr(const TFraction& F) {
+char* FracToChars(const TFraction& F, char* Out) {
+    constexpr std::size_t MagnitudeDigits = 20;
     if (F.Num == 0) {
-        return "0";
+        *Out++ = '0';
+        return Out;
     }
-    // Sign, two magnitudes of up to 20 digits each and the slash.
-    std::array<char, 48> Buffer{};
-    char* Out = Buffer.data();
     *Out++ = (F.Num < 0) != (F.Den < 0) ? '-' : '+';
-    Out = std::to_chars(Out, Buffer.data() + Buffer.size(), Wide::Magnitude(F.Num)).ptr;
+    Out = std::to_chars(Out, Out + MagnitudeDigits, Wide::Magnitude(F.Num)).ptr;
     const std::uint64_t DenMag = Wide::Magnitude(F.Den);
     if (DenMag != 1) {
         *Out++ = '/';
-        Out = std::to_chars(Out, Buffer.data() + Buffer.size(), DenMag).ptr;
+        Out = std::to_chars(Out, Out + MagnitudeDigits, DenMag).ptr;
     }
-    return std::string(Buffer.data(), Out);
+    return Out;
+}
+
+std::string FracToStr(const TFraction& F) {
+    std::array<char, MaxFractionText> Buffer{};
+    return std::string(Buffer.data(), FracToChars(F, Buffer.data()));
 }
 
 }  // namespace Math_u

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -55,5 +56,12 @@ std::int64_t IntPower(std::int64_t Base, std::int32_t Exp);
 // The signed text form of the stored fields, without reducing: "0" for any zero, else "+" or "-",
 // the numerator's magnitude and, unless the denominator's magnitude is 1, "/" and that magnitude.
 std::string FracToStr(const TFraction& F);
+
+// The most characters FracToStr gives: a sign, two magnitudes of up to 20 digits and the slash.
+inline constexpr std::size_t MaxFractionText = 42;
+
+// Writes the text of FracToStr at Out, which has room for MaxFractionText characters, and
+// returns the end of what it wrote.
+char* FracToChars(const TFraction& F, char* Out);
 
 }  // namespace Math_u

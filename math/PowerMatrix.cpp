@@ -3,13 +3,35 @@
 
 #include "math/PowerMatrix.h"
 
+#include <algorithm>
+#include <array>
+
 namespace Math_u {
 
-void FillPowerMatrix(TMatrix& Matrix, int N) {
-    for (int r = 0; r < N; ++r) {
-        for (int c = 0; c < N; ++c) {
-            Matrix[r][c] = TFraction{IntPower(r + 1, N - 1 - c), 1};
+namespace {
+
+// The leading N by N block of the power system of each order, built once.
+const std::array<TMatrix, MaxOrder + 1>& PowerSystems() {
+    static const std::array<TMatrix, MaxOrder + 1> Systems = [] {
+        std::array<TMatrix, MaxOrder + 1> Result{};
+        for (int N = 0; N <= MaxOrder; ++N) {
+            for (int r = 0; r < N; ++r) {
+                for (int c = 0; c < N; ++c) {
+                    Result[N][r][c] = TFraction{IntPower(r + 1, N - 1 - c), 1};
+                }
+            }
         }
+        return Result;
+    }();
+    return Systems;
+}
+
+}  // namespace
+
+void FillPowerMatrix(TMatrix& Matrix, int N) {
+    const TMatrix& System = PowerSystems()[static_cast<std::size_t>(N)];
+    for (int r = 0; r < N; ++r) {
+        std::copy_n(System[r].begin(), N, Matrix[r].begin());
     }
 }
 

@@ -18,7 +18,7 @@ public:
     class TField : public Zelvanor2Impl1::TEditField {
     public:
         TField(TRecordingWindow& Window, int Number) : Window(Window), Number(Number) {}
-        [[nodiscard]] std::string Text() const override { return Value; }
+        [[nodiscard]] std::string_view Text() const override { return Value; }
         void SetFocus() override { Window.Log.push_back("focus " + std::to_string(Number)); }
         std::string Value;
 
@@ -39,7 +39,7 @@ public:
     void SetScreenCursor(Zelvanor2Impl1::TCursor Cursor) override {
         Log.push_back(Cursor == Zelvanor2Impl1::TCursor::crHourGlass ? "cursor busy" : "cursor normal");
     }
-    void AddResultLine(const std::string& Line) override { Log.push_back("line " + Line); }
+    void AddResultLine(std::string_view Line) override { Log.push_back("line " + std::string(Line)); }
 
     std::array<TField, Zelvanor2Impl1::FieldCount> Fields{TField{*this, 1}, TField{*this, 2}, TField{*this, 3},
                                                           TField{*this, 4}, TField{*this, 5}, TField{*this, 6},

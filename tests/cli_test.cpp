@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 #include <vector>
 
@@ -34,54 +37,122 @@ TEST(CommandLine, FieldsGiveTheResultLines) {
     EXPECT_EQ(R.Err, "");
 }
 
-TEST(CommandLine, BadInputPrintsTheMessageOnStandardError) {
-    const TRun Empty = RunCli({"1", "2", "4", "8", "10", "20"});
-    EXPECT_EQ(Empty.Status, 1);
-    EXPECT_EQ(Empty.Out, "");
-    EXPECT_EQ(Empty.Err, "Feld Nr. 7 ist leer!\n");
-    // Texts that look like options are field texts.
-    const TRun Negative = RunCli({"-5", "--x", "4", "8", "10", "20", "", "7"});
-    EXPECT_EQ(Negative.Status, 1);
-    EXPECT_EQ(Negative.Err, "Feld Nr. 7 ist leer!\n");
-    EXPECT_EQ(RunCli({"-5", "--x", "4", "8", "10", "20", "1"}).Err, "Ganze Zahl eingeben!\n");
-    EXPECT_EQ(RunCli({}).Err, "Feld Nr. 1 ist leer!\n");
-}
+constexpr const char* UsageStart = "Usage: zelvanor-cli";
 
-TEST(CommandLine, UsageErrors) {
-    for (const auto& Args : std::vector<std::vector<std::string_view>>{{"1", "2", "3", "4", "5", "6", "7", "8", "9"},
-                                                                       {"--batch", "1"},
-                                                                       {"1", "--help"},
-                                                                       {"--version", "--help"}}) {
-        const TRun R = RunCli(Args);
-        EXPECT_EQ(R.Status, 2) << Args[0];
-        EXPECT_EQ(R.Out, "");
-        EXPECT_NE(R.Err.find("Usage: zelvanor-cli"), std::string::npos);
+struct TArgumentCase {
+    const char* Name;
+    std::vector<std::string_view> Args;
+    int Status;
+    const char* Out;  // exactly
+    const char* Err;  // exactly, or where it starts when it ends in the usage
+    bool ErrEndsInUsage;
+};
+
+class CommandLineArguments : public testing::TestWithParam<TArgumentCase> {};
+
+TEST_P(CommandLineArguments, GiveTheStatusAndTheTexts) {
+    const TArgumentCase& C = GetParam();
+    const TRun R = RunCli(C.Args);
+    EXPECT_EQ(R.Status, C.Status);
+    EXPECT_EQ(R.Out, C.Out);
+    if (C.ErrEndsInUsage) {
+        EXPECT_EQ(R.Err.substr(0, std::string_view(C.Err).size()), C.Err);
+        EXPECT_NE(R.Err.find(UsageStart), std::string::npos);
+    } else {
+        EXPECT_EQ(R.Err, C.Err);
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CommandLineArguments,
+    testing::Values(
+        TArgumentCase{"Empty", {"1", "2", "4", "8", "10", "20"}, 1, "", "Feld Nr. 7 ist leer!\n", false},
+        // The bad field is named, as the window names it by its focus.
+        TArgumentCase{
+            "NotANumber", {"1", "2", "x", "8", "10", "20", "40"}, 1, "", "Ganze Zahl eingeben! (Feld Nr. 3)\n", false},
+        TArgumentCase{"EighthNotANumber",
+                      {"1", "2", "4", "8", "10", "20", "40", "1e3"},
+                      1,
+                      "",
+                      "Ganze Zahl eingeben! (Feld Nr. 8)\n",
+                      false},
+        // A sign and digits, or a sign before a hexadecimal pattern, is a number, not an option.
+        TArgumentCase{"NegativeNumbers",
+                      {"-1", "-2", "-3", "-$4", "-x5", "-0x6", "-7"},
+                      0,
+                      "Ergebnis:\nF(X) = -1*X\n",
+                      "",
+                      false},
+        TArgumentCase{"DashAloneIsAField",
+                      {"-", "2", "4", "8", "10", "20", "40"},
+                      1,
+                      "",
+                      "Ganze Zahl eingeben! (Feld Nr. 1)\n",
+                      false},
+        TArgumentCase{"DoubleDashDigitIsAField",
+                      {"--5", "2", "4", "8", "10", "20", "40"},
+                      1,
+                      "",
+                      "Ganze Zahl eingeben! (Feld Nr. 1)\n",
+                      false},
+        TArgumentCase{"AfterSeparatorAllAreFields",
+                      {"--", "--help", "2", "4", "8", "10", "20", "40"},
+                      1,
+                      "",
+                      "Ganze Zahl eingeben! (Feld Nr. 1)\n",
+                      false},
+        TArgumentCase{"SeparatorThenNumbers",
+                      {"--", "1", "4", "9", "16", "25", "36", "49"},
+                      0,
+                      "Ergebnis:\nF(X) = +1*X^2\n",
+                      "",
+                      false},
+        TArgumentCase{"NoArguments", {}, 2, "", "", true},
+        TArgumentCase{"SeparatorAlone", {"--"}, 2, "", "zelvanor-cli: no fields\n", true},
+        TArgumentCase{"UnknownOption", {"--bogus"}, 2, "", "zelvanor-cli: unknown option '--bogus'\n", true},
+        TArgumentCase{
+            "UnknownOptionAmongFields", {"1", "--x", "4"}, 2, "", "zelvanor-cli: unknown option '--x'\n", true},
+        TArgumentCase{"NineFields", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, 2, "", "", true},
+        TArgumentCase{"BatchNotAlone", {"--batch", "1"}, 2, "", "", true},
+        TArgumentCase{"HelpNotAlone", {"1", "--help"}, 2, "", "", true},
+        TArgumentCase{"ShortHelpNotAlone", {"-h", "-V"}, 2, "", "", true}),
+    [](const testing::TestParamInfo<TArgumentCase>& Info) { return std::string(Info.param.Name); });
+
 TEST(CommandLine, HelpAndVersion) {
-    const TRun Help = RunCli({"--help"});
-    EXPECT_EQ(Help.Status, 0);
-    EXPECT_NE(Help.Out.find("--batch"), std::string::npos);
-    const TRun Version = RunCli({"--version"});
-    EXPECT_EQ(Version.Status, 0);
-    EXPECT_EQ(Version.Out.rfind("zelvanor-cli ", 0), 0U);
+    for (const std::string_view Help : {"--help", "-h"}) {
+        const TRun R = RunCli({Help});
+        EXPECT_EQ(R.Status, 0);
+        EXPECT_NE(R.Out.find("--batch"), std::string::npos);
+        EXPECT_NE(R.Out.find(UsageStart), std::string::npos);
+        EXPECT_EQ(R.Err, "");
+    }
+    for (const std::string_view Version : {"--version", "-V"}) {
+        const TRun R = RunCli({Version});
+        EXPECT_EQ(R.Status, 0);
+        EXPECT_EQ(R.Out.rfind("zelvanor-cli ", 0), 0U);
+    }
 }
 
 TEST(CommandLine, BatchAnswersEveryLineInOrder) {
     const TRun R = RunCli({"--batch"},
+                          "\xEF\xBB\xBF"
                           "1\t2\t4\t8\t10\t20\t40\r\n"
                           "1\t2\t3\n"
                           "\n"
                           "1\t4\t9\t16\t25\t36\t49\t64\n"
                           "1\t2\t3\t4\t5\t6\t7\t8\t9\n"
                           "1\t2\t3\t4\t5\t6\t7\t1e3\n"
+                          "\xEF\xBB\xBF"
+                          "1\t2\t3\t4\t5\t6\t7\n"
                           "4\t7\t12\t19\t28\t39\t52");
     EXPECT_EQ(R.Status, 1);
+    // Only the first line may start with a byte-order mark; later, it is part of the field.
     EXPECT_EQ(R.Out, std::string("Ergebnis:\n") + SevenValueLine +
                          "Feld Nr. 4 ist leer!\n"
                          "Feld Nr. 1 ist leer!\n"
                          "Ergebnis:\nF(X) = +1*X^2\n"
+                         "Zu viele Felder!\n"
+                         "Ganze Zahl eingeben!\n"
                          "Ganze Zahl eingeben!\n"
                          "Ergebnis:\nF(X) = +1*X^2+3\n");
     EXPECT_EQ(R.Err, "zelvanor-cli: line 5: more than 8 fields\n");
@@ -92,6 +163,56 @@ TEST(CommandLine, BatchSucceedsWhenEveryLineDoes) {
     EXPECT_EQ(R.Status, 0);
     EXPECT_EQ(R.Out, "Ergebnis:\nF(X) = 0\nErgebnis:\nF(X) = +1\n");
     EXPECT_EQ(RunCli({"--batch"}, "").Status, 0);
+    EXPECT_EQ(RunCli({"--batch"}, "\xEF\xBB\xBF").Out, "Feld Nr. 1 ist leer!\n");
+}
+
+// Takes Room characters, then fails as a full disk does.
+class TFullOutput : public std::streambuf {
+public:
+    explicit TFullOutput(std::size_t Room) : Room(Room) {}
+    std::string Written;
+
+protected:
+    std::streamsize xsputn(const char* Text, std::streamsize Size) override {
+        const auto Taken = std::min<std::size_t>(Room - Written.size(), static_cast<std::size_t>(Size));
+        Written.append(Text, Taken);
+        if (Taken < static_cast<std::size_t>(Size)) {
+            errno = Error;
+        }
+        return static_cast<std::streamsize>(Taken);
+    }
+    int_type overflow(int_type C) override {
+        const char Char = traits_type::to_char_type(C);
+        return xsputn(&Char, 1) == 1 ? C : traits_type::eof();
+    }
+
+public:
+    int Error = ENOSPC;
+
+private:
+    std::size_t Room;
+};
+
+TEST(CommandLine, WriteErrorsAreReported) {
+    const std::string Lines = "1\t2\t4\t8\t10\t20\t40\n";
+    for (const std::vector<std::string_view>& Args :
+         std::vector<std::vector<std::string_view>>{{"1", "2", "4", "8", "10", "20", "40"}, {"--batch"}, {"--help"}}) {
+        TFullOutput Full(5);
+        std::ostream Out(&Full);
+        std::istringstream In(Lines);
+        std::ostringstream Err;
+        EXPECT_EQ(ZelvanorCli::Run(Args, In, Out, Err), 1) << Args[0];
+        EXPECT_EQ(Err.str(), "zelvanor-cli: write error: " + std::string(std::strerror(ENOSPC)) + "\n");
+    }
+    // A reader that has gone away ends the run without a word.
+    TFullOutput Closed(0);
+    Closed.Error = EPIPE;
+    std::ostream Out(&Closed);
+    std::istringstream In(Lines);
+    std::ostringstream Err;
+    const std::vector<std::string_view> Batch{"--batch"};
+    EXPECT_EQ(ZelvanorCli::Run(Batch, In, Out, Err), 1);
+    EXPECT_EQ(Err.str(), "");
 }
 
 // Hands out one line per read and notes what the output had received by then, as a pipe from a
