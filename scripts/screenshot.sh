@@ -20,16 +20,22 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 openbox >/dev/null 2>&1 &
 wm=$!
 
+# The id of the window with this exact title, once it has appeared.
+find_window() {
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [[ -n "$id" ]] && break
+    sleep 0.1
+  done
+  [[ -n "$id" ]] || { echo "screenshot: the window '$1' did not appear" >&2; exit 1; }
+  echo "$id"
+}
+
 QT_QPA_PLATFORM=xcb build/app/zelvanor &
 app=$!
 trap 'kill "$app" "$wm" 2>/dev/null || true' EXIT
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Zelvanor2$' 2>/dev/null | head -n 1 || true)
-  [[ -n "$window" ]] && break
-  sleep 0.1
-done
-[[ -n "$window" ]] || { echo "screenshot: the window did not appear" >&2; exit 1; }
+window=$(find_window Zelvanor2)
 sleep 0.5
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 xdotool type --delay 50 "40"
@@ -37,13 +43,7 @@ xdotool type --delay 50 "40"
 xdotool mousemove --window "$window" 410 30 click 1
 sleep 0.5
 xdotool key ctrl+g
-graph=""
-for _ in $(seq 50); do
-  graph=$(xdotool search --name '^Zelvanor2 – Graph$' 2>/dev/null | head -n 1 || true)
-  [[ -n "$graph" ]] && break
-  sleep 0.1
-done
-[[ -n "$graph" ]] || { echo "screenshot: the graph window did not appear" >&2; exit 1; }
+graph=$(find_window 'Zelvanor2 – Graph')
 sleep 1
 import -window "$graph" "$out/graph.png"
 xdotool key Escape
