@@ -5,10 +5,12 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCursor>
 #include <QLabel>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QShortcut>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -93,6 +95,18 @@ void TGraphWindow::ShowCalculation(const TCalculation& Calculation) {
     }
     QScatterSeries* NextMarker = Markers(QStringLiteral("naechster"), Qt::NoBrush);
     NextMarker->append(N + 1, static_cast<double>(Next));
+    // A marker under the pointer tells its value exactly, not as the drawing rounded it.
+    for (QScatterSeries* Series : {Given, Chosen, NextMarker}) {
+        connect(Series, &QScatterSeries::hovered, View, [this, Calculation, Next](const QPointF& Point, bool Entered) {
+            if (!Entered) {
+                QToolTip::hideText();
+                return;
+            }
+            const int X = qRound(Point.x());
+            const std::int64_t Y = X <= Calculation.N ? Calculation.Values[X - 1] : Next;
+            QToolTip::showText(QCursor::pos(), QStringLiteral("F(%1) = %2").arg(X).arg(Y), View);
+        });
+    }
     // A little room around the outermost markers, so none sits cut in half on the frame.
     const double Padding = Low == High ? 1 : (High - Low) * EdgeRoom;
     Low -= Padding;

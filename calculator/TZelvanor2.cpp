@@ -258,6 +258,7 @@ void TZelvanor2::ShowMessage(const std::string& Text) {
     connect(&Box, &QDialog::finished, &Loop, &QEventLoop::quit);
     QList<QWidget*> Controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     Controls.removeIf([](const QWidget* Child) { return Child->isWindow(); });
+    QWidget* const Focused = focusWidget();
     for (QWidget* Control : Controls) {
         Control->setEnabled(false);
     }
@@ -267,6 +268,10 @@ void TZelvanor2::ShowMessage(const std::string& Text) {
     OpenMessage = nullptr;
     for (QWidget* Control : Controls) {
         Control->setEnabled(true);
+    }
+    // Disabling took the focus away; it goes back where it was, unless the caller moves it on.
+    if (Focused != nullptr) {
+        Focused->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -18,6 +18,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <QToolTip>
 #include <QValueAxis>
 #include <QtTest>
 #include <memory>
@@ -378,6 +379,13 @@ private slots:
             QVERIFY2(std::abs(Y - Marker.y()) <= Tolerance, qPrintable(QStringLiteral("at X = %1").arg(Marker.x())));
             QVERIFY(AxisY->min() < Marker.y() && Marker.y() < AxisY->max());
         }
+        // Hovering a marker tells its value exactly.
+        emit Series<QScatterSeries>("naechster")->hovered(NextPoint[0], true);
+        QTRY_COMPARE(QToolTip::text(), Next);
+        emit Series<QScatterSeries>("werte")->hovered(Given[1], true);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("F(2) = ") + Fields[1]);
+        emit Series<QScatterSeries>("werte")->hovered(Given[1], false);
+        QTRY_VERIFY(!QToolTip::isVisible());
         const auto* AxisX = qobject_cast<QValueAxis*>(Chart()->axes(Qt::Horizontal).value(0));
         QCOMPARE(AxisX->tickInterval(), 1.0);
         QVERIFY(AxisX->min() <= 0 && AxisX->max() >= N + 1);
