@@ -11,79 +11,68 @@ namespace {
 
 using Math_u::TFraction;
 using Math_u::TVector;
-using Zelvanor2Impl1::FormatLatex;
-using Zelvanor2Impl1::FormatPolynomial;
 
 struct TFormatCase {
     const char* Name;
     std::vector<TFraction> Coefficients;  // highest power first
     const char* Line;
-};
-
-TVector Vector(const std::vector<TFraction>& Coefficients) {
-    TVector V{};
-    for (std::size_t i = 0; i < Coefficients.size(); ++i) {
-        V[i] = Coefficients[i];
-    }
-    return V;
-}
-
-class FormatPolynomialTable : public testing::TestWithParam<TFormatCase> {};
-
-TEST_P(FormatPolynomialTable, PrintsTheResultLine) {
-    const TFormatCase& C = GetParam();
-    EXPECT_EQ(FormatPolynomial(Vector(C.Coefficients), static_cast<int>(C.Coefficients.size())), C.Line);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Examples, FormatPolynomialTable,
-    testing::Values(
-        TFormatCase{"Seven",
-                    {{-41, 720}, {65, 48}, {-1807, 144}, {921, 16}, {-24461, 180}, {1867, 12}, {-65, 1}},
-                    "F(X) = -41/720*X^6 +65/48*X^5 -1807/144*X^4 +921/16*X^3 -24461/180*X^2 +1867/12*X -65"},
-        TFormatCase{"Zero", {{0, 1}, {0, -1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}}, "F(X) = 0"},
-        TFormatCase{"OnlyConstant", {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {1, 1}}, "F(X) = +1"},
-        TFormatCase{"OnlyX", {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {-1, -1}, {0, -1}}, "F(X) = +1*X"},
-        TFormatCase{"HighestOnly", {{1, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}}, "F(X) = +1*X^7"},
-        // A term after zero coefficients joins the previous one without a blank.
-        TFormatCase{"ZerosInTheMiddle", {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {1, 1}, {0, 1}, {3, 1}}, "F(X) = +1*X^2+3"},
-        TFormatCase{"XAfterAGap", {{0, 1}, {0, 1}, {0, 1}, {2, 1}, {0, 1}, {-5, 3}, {7, 1}}, "F(X) = +2*X^3-5/3*X +7"},
-        TFormatCase{
-            "SignInTheDenominator", {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {3, -2}, {1, 1}, {0, 1}}, "F(X) = -3/2*X^2 +1*X"},
-        TFormatCase{"TwoValues", {{2, -1}, {-1, -1}}, "F(X) = -2*X +1"}),
-    [](const testing::TestParamInfo<TFormatCase>& Info) { return std::string(Info.param.Name); });
-
-struct TLatexCase {
-    const char* Name;
-    std::vector<TFraction> Coefficients;  // highest power first
     const char* Latex;
 };
 
-class FormatLatexTable : public testing::TestWithParam<TLatexCase> {};
+class PolynomialText : public testing::TestWithParam<TFormatCase> {};
 
-TEST_P(FormatLatexTable, WritesTheFormulaForLatex) {
-    const TLatexCase& C = GetParam();
-    EXPECT_EQ(FormatLatex(Vector(C.Coefficients), static_cast<int>(C.Coefficients.size())), C.Latex);
+// Both renderers walk the same terms: the result line as the command prints it, and LaTeX.
+TEST_P(PolynomialText, RendersTheResultLineAndLatex) {
+    const TFormatCase& C = GetParam();
+    TVector V{};
+    std::copy(C.Coefficients.begin(), C.Coefficients.end(), V.begin());
+    const int N = static_cast<int>(C.Coefficients.size());
+    EXPECT_EQ(Zelvanor2Impl1::FormatPolynomial(V, N), C.Line);
+    EXPECT_EQ(Zelvanor2Impl1::FormatLatex(V, N), C.Latex);
+    std::string Appended = "kept ";
+    Zelvanor2Impl1::AppendPolynomial(Appended, V, N);
+    EXPECT_EQ(Appended, std::string("kept ") + C.Line);
 }
 
+const TFraction O{0, 1};
+
 INSTANTIATE_TEST_SUITE_P(
-    Examples, FormatLatexTable,
+    Examples, PolynomialText,
     testing::Values(
-        TLatexCase{
+        TFormatCase{
             "Seven",
             {{-41, 720}, {65, 48}, {-1807, 144}, {921, 16}, {-24461, 180}, {1867, 12}, {-65, 1}},
+            "F(X) = -41/720*X^6 +65/48*X^5 -1807/144*X^4 +921/16*X^3 -24461/180*X^2 +1867/12*X -65",
             "F(X) = -\\frac{41}{720}X^{6} + \\frac{65}{48}X^{5} - \\frac{1807}{144}X^{4} + \\frac{921}{16}X^{3} - "
             "\\frac{24461}{180}X^{2} + \\frac{1867}{12}X - 65"},
-        TLatexCase{"Squares", {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {1, 1}, {0, 1}, {0, 1}}, "F(X) = X^{2}"},
-        TLatexCase{"Zero", {{0, 1}, {0, -1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}}, "F(X) = 0"},
+        TFormatCase{"Squares", {O, O, O, O, O, {1, 1}, O, O}, "F(X) = +1*X^2", "F(X) = X^{2}"},
+        TFormatCase{"Zero", {O, {0, -1}, O, O, O, O, O}, "F(X) = 0", "F(X) = 0"},
+        TFormatCase{"OnlyConstant", {O, O, O, O, O, O, {1, 1}}, "F(X) = +1", "F(X) = 1"},
+        TFormatCase{"NegativeConstantOnly", {O, O, O, O, O, O, {-7, 1}}, "F(X) = -7", "F(X) = -7"},
+        TFormatCase{"OnlyX", {O, O, O, O, O, {-1, -1}, {0, -1}}, "F(X) = +1*X", "F(X) = X"},
+        TFormatCase{"HighestOnly", {{1, 1}, O, O, O, O, O, O, O}, "F(X) = +1*X^7", "F(X) = X^{7}"},
+        // A term after zero coefficients joins the previous one without a blank.
+        TFormatCase{"ZerosInTheMiddle", {O, O, O, O, {1, 1}, O, {3, 1}}, "F(X) = +1*X^2+3", "F(X) = X^{2} + 3"},
+        TFormatCase{"XAfterAGap",
+                    {O, O, O, {2, 1}, O, {-5, 3}, {7, 1}},
+                    "F(X) = +2*X^3-5/3*X +7",
+                    "F(X) = 2X^{3} - \\frac{5}{3}X + 7"},
         // A magnitude of one is left out before a power of X, not as the constant.
-        TLatexCase{"Ones", {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {-1, 1}, {1, -1}, {-1, -1}}, "F(X) = -X^{2} - X + 1"},
-        TLatexCase{"NegativeConstantOnly", {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {-7, 1}}, "F(X) = -7"},
-        TLatexCase{"SignInTheDenominator",
-                   {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {3, -2}, {0, 1}, {5, 1}},
-                   "F(X) = -\\frac{3}{2}X^{2} + 5"},
-        TLatexCase{"WholeCoefficient", {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {12, 1}, {0, 1}}, "F(X) = 12X"},
-        TLatexCase{"Minimum", {{INT64_MIN, 3}, {0, 1}}, "F(X) = -\\frac{9223372036854775808}{3}X"}),
-    [](const testing::TestParamInfo<TLatexCase>& Info) { return std::string(Info.param.Name); });
+        TFormatCase{"Ones", {O, O, O, O, {-1, 1}, {1, -1}, {-1, -1}}, "F(X) = -1*X^2 -1*X +1", "F(X) = -X^{2} - X + 1"},
+        TFormatCase{"SignInTheDenominator",
+                    {O, O, O, O, {3, -2}, {1, 1}, O},
+                    "F(X) = -3/2*X^2 +1*X",
+                    "F(X) = -\\frac{3}{2}X^{2} + X"},
+        TFormatCase{"SignInTheDenominatorBeforeAGap",
+                    {O, O, O, O, {3, -2}, O, {5, 1}},
+                    "F(X) = -3/2*X^2+5",
+                    "F(X) = -\\frac{3}{2}X^{2} + 5"},
+        TFormatCase{"WholeCoefficient", {O, O, O, O, O, {12, 1}, O}, "F(X) = +12*X", "F(X) = 12X"},
+        TFormatCase{"TwoValues", {{2, -1}, {-1, -1}}, "F(X) = -2*X +1", "F(X) = -2X + 1"},
+        TFormatCase{"Minimum",
+                    {{INT64_MIN, 3}, O},
+                    "F(X) = -9223372036854775808/3*X",
+                    "F(X) = -\\frac{9223372036854775808}{3}X"}),
+    [](const testing::TestParamInfo<TFormatCase>& Info) { return std::string(Info.param.Name); });
 
 }  // namespace
