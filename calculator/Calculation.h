@@ -6,11 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "calculator/Interpolation.h"
 
 namespace Zelvanor2Impl1 {
+
+// The fields from this index on, the yellow ones, are where the user types the continuation.
+inline constexpr int FirstYellowField = 6;
 
 // Everything a view of one successful calculation needs: the given values F(1) .. F(N) and the
 // polynomial through them.

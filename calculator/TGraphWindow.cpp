@@ -21,9 +21,8 @@ namespace Zelvanor2Impl1 {
 
 namespace {
 
-// The fields from the seventh on are the yellow ones, where the user types the continuation.
-constexpr int FirstYellowField = 6;
 constexpr qreal MarkerSize = 11;
+const QColor CurveColour(0x2f, 0x6d, 0xb5);
 const QColor MarkerOutline(0x30, 0x30, 0x30);
 // Room beyond the outermost markers: a share of the value range, and a part of one X step.
 constexpr double EdgeRoom = 0.04;
@@ -68,7 +67,7 @@ void TGraphWindow::ShowCalculation(const TCalculation& Calculation) {
 
     auto* Curve = new QLineSeries;
     Curve->setObjectName(QStringLiteral("kurve"));
-    Curve->setPen(QPen(QColor(0x2f, 0x6d, 0xb5), 2));
+    Curve->setPen(QPen(CurveColour, 2));
     QList<QPointF> Points;
     Points.reserve(CurveSamples + 1);
     // The Y axis covers the markers and the curve from X = 1 on; left of that it may run off.
@@ -85,7 +84,7 @@ void TGraphWindow::ShowCalculation(const TCalculation& Calculation) {
     }
     Curve->replace(Points);
 
-    QScatterSeries* Given = Markers(QStringLiteral("werte"), QColor(0x2f, 0x6d, 0xb5));
+    QScatterSeries* Given = Markers(QStringLiteral("werte"), CurveColour);
     QScatterSeries* Chosen = Markers(QStringLiteral("fortsetzung"), Qt::yellow);
     for (int i = 0; i < N; ++i) {
         const auto Y = static_cast<double>(Calculation.Values[i]);

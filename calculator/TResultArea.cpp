@@ -15,10 +15,8 @@ bool HasData(const QMimeData* Source) { return Source != nullptr && !Source->for
 
 }  // namespace
 
-TResultArea::TResultArea(QWidget* Parent) : QTextEdit(Parent) {
-    setLineWrapMode(QTextEdit::WidgetWidth);
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-}
+// Qt's default wrapping is the one wanted: at the widget's width, at blanks where it can.
+TResultArea::TResultArea(QWidget* Parent) : QTextEdit(Parent) {}
 
 void TResultArea::SetMenuActions(const QList<QAction*>& Actions) { MenuActions = Actions; }
 

@@ -136,7 +136,7 @@ void TZelvanor2::ActiveFormCreate() {
         eFeld[i].Edit->setText(QString::fromLatin1(StartValues[i]));
     }
     // The two fields the user fills.
-    for (const int i : {6, 7}) {
+    for (int i = FirstYellowField; i < FieldCount; ++i) {
         QPalette Palette = eFeld[i].Edit->palette();
         Palette.setColor(QPalette::Base, Qt::yellow);
         Palette.setColor(QPalette::Text, Qt::black);
