@@ -38,6 +38,9 @@ trap 'kill "$app" "$wm" 2>/dev/null || true' EXIT
 window=$(find_window Zelvanor2)
 sleep 0.5
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+# Into the seventh field (it has the focus already; the click makes sure no key is lost).
+xdotool mousemove --window "$window" 280 30 click 1
+sleep 0.2
 xdotool type --delay 50 "40"
 # The "Rechne" button sits at 390,20 and is 40 by 20.
 xdotool mousemove --window "$window" 410 30 click 1
