@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "calculator/Zelvanor2Impl1.h"
+#include "calculator/window/Zelvanor2Impl1.h"
 
 int main(int argc, char** argv) {
     QApplication Application(argc, argv);

@@ -32,7 +32,7 @@
 #include <vector>
 
 #ifndef ZELVANOR_BARE_ONLY
-#include "calculator/TZelvanor2.h"
+#include "calculator/window/TZelvanor2.h"
 #endif
 
 namespace {

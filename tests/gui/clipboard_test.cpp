@@ -13,7 +13,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "calculator/TZelvanor2.h"
+#include "calculator/window/TZelvanor2.h"
 
 using Zelvanor2Impl1::TZelvanor2;
 

@@ -23,9 +23,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "calculator/TGraphWindow.h"
-#include "calculator/TResultArea.h"
-#include "calculator/TZelvanor2.h"
+#include "calculator/window/TGraphWindow.h"
+#include "calculator/window/TResultArea.h"
+#include "calculator/window/TZelvanor2.h"
 
 using Zelvanor2Impl1::TGraphWindow;
 using Zelvanor2Impl1::TResultArea;

@@ -10,7 +10,7 @@
 namespace Zelvanor2Impl1 {
 
 // An input field of the window as the command sees it.
-class TQtEditField : public TEditField {
+class TQtFieldAdapter : public TEditField {
 public:
     [[nodiscard]] std::string_view Text() const override {
         Utf8 = Edit->text().toStdString();

@@ -9,7 +9,7 @@
 
 #include "calculator/Calculation.h"
 #include "calculator/Interpolation.h"
-#include "calculator/QtEditField.h"
+#include "calculator/window/TQtFieldAdapter.h"
 
 class QAction;
 class QDialog;
@@ -55,7 +55,7 @@ private:
     QPushButton* bMemoClear;
     QPushButton* bRechne;
     TResultArea* reErgebnis;
-    std::array<TQtEditField, FieldCount> eFeld;
+    std::array<TQtFieldAdapter, FieldCount> eFeld;
     TInterpolationCommand Command;
     bool Activated = false;
 

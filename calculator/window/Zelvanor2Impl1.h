@@ -6,4 +6,4 @@
 // The interpolation calculator's window and the command behind it.
 
 #include "calculator/Interpolation.h"
-#include "calculator/TZelvanor2.h"
+#include "calculator/window/TZelvanor2.h"

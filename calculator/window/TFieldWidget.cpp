@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/TFieldEdit.h"
+#include "calculator/window/TFieldWidget.h"
 
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -36,17 +36,17 @@ public:
 
 }  // namespace
 
-TFieldEdit::TFieldEdit(QWidget* Parent) : QLineEdit(Parent) {
+TFieldWidget::TFieldWidget(QWidget* Parent) : QLineEdit(Parent) {
     setValidator(new TNoControlCharacters(this));
-    connect(this, &QLineEdit::textChanged, this, &TFieldEdit::UpdateToolTip);
+    connect(this, &QLineEdit::textChanged, this, &TFieldWidget::UpdateToolTip);
 }
 
-void TFieldEdit::resizeEvent(QResizeEvent* Event) {
+void TFieldWidget::resizeEvent(QResizeEvent* Event) {
     QLineEdit::resizeEvent(Event);
     UpdateToolTip();
 }
 
-void TFieldEdit::UpdateToolTip() {
+void TFieldWidget::UpdateToolTip() {
     QStyleOptionFrame Option;
     initStyleOption(&Option);
     const int Room = style()->subElementRect(QStyle::SE_LineEditContents, &Option, this).width() - 2 * TextMargin;

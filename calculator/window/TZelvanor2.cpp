@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/TZelvanor2.h"
+#include "calculator/window/TZelvanor2.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -21,9 +21,9 @@
 #include <QTextCursor>
 
 #include "calculator/PolynomialText.h"
-#include "calculator/TFieldEdit.h"
-#include "calculator/TGraphWindow.h"
-#include "calculator/TResultArea.h"
+#include "calculator/window/TFieldWidget.h"
+#include "calculator/window/TGraphWindow.h"
+#include "calculator/window/TResultArea.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -96,7 +96,7 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
 
     connect(bMemoClear, &QPushButton::clicked, this, &TZelvanor2::bMemoClearClick);
     connect(bRechne, &QPushButton::clicked, this, &TZelvanor2::bRechneClick);
-    for (TQtEditField& Field : eFeld) {
+    for (TQtFieldAdapter& Field : eFeld) {
         connect(Field.Edit, &QLineEdit::returnPressed, this, &TZelvanor2::bRechneClick);
     }
     connect(aGraph, &QAction::triggered, this, &TZelvanor2::ShowGraph);
@@ -126,7 +126,7 @@ void TZelvanor2::CreateActions() {
 
 void TZelvanor2::ActiveFormCreate() {
     for (int i = 0; i < FieldCount; ++i) {
-        auto* Edit = new TFieldEdit(this);
+        auto* Edit = new TFieldWidget(this);
         Edit->setObjectName(QStringLiteral("e_%1").arg(i));
         Edit->setAccessibleName(QStringLiteral("Feld Nr. %1").arg(i + 1));
         Edit->setGeometry(Margin + CellWidth * i, Margin, CellWidth, CellHeight);

@@ -9,11 +9,11 @@ namespace Zelvanor2Impl1 {
 
 // An input field: drops control characters as text enters it (a pasted "7" and line break is
 // "7"), and shows its whole text as a tooltip when the text is wider than the field.
-class TFieldEdit : public QLineEdit {
+class TFieldWidget : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit TFieldEdit(QWidget* Parent);
+    explicit TFieldWidget(QWidget* Parent);
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
