@@ -34,16 +34,15 @@ constexpr std::string_view Help =
     "Options stand alone; every other argument, and every argument after --, is a field text.\n"
     "Exit status: 0 every calculation gave a result, 1 a bad field or a write error, 2 wrong arguments.\n";
 
-constexpr std::string_view GanzeZahl = "Ganze Zahl eingeben!";
 constexpr std::string_view ZuVieleFelder = "Zu viele Felder!";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 class TTextField : public Zelvanor2Impl1::TEditField {
 public:
     [[nodiscard]] std::string_view Text() const override { return Value; }
-    void SetFocus() override { Focused = true; }
+    // The message's report names the field instead.
+    void SetFocus() override {}
     std::string Value;
-    bool Focused = false;
 };
 
 // Result lines are appended to a text the caller writes out; a message is kept for the caller,
@@ -51,17 +50,13 @@ public:
 class TTextHost : public Zelvanor2Impl1::TCommandHost {
 public:
     explicit TTextHost(std::string& Results) : Results(Results) {}
-    void ShowMessage(const std::string& Text) override {
-        Message = Text;
-        Failed = true;
-    }
+    void ShowMessage(const std::string& Text) override { Message = Text; }
     void SetScreenCursor(Zelvanor2Impl1::TCursor /*Cursor*/) override {}
     void AddResultLine(std::string_view Line) override {
         Results.append(Line);
         Results.push_back('\n');
     }
     std::string Message;
-    bool Failed = false;
 
 private:
     std::string& Results;
@@ -72,23 +67,14 @@ class TCalculator {
 public:
     explicit TCalculator(std::string& Results) : Host(Results), Command(Host, Zelvanor2Impl1::FieldPointers(Fields)) {}
 
-    // False when the command showed a message, which Message() then holds.
+    // False when the command showed a message, which Message() then holds and Report() explains.
     bool Calculate() {
-        Host.Failed = false;
-        for (TTextField& Field : Fields) {
-            Field.Focused = false;
-        }
         Command.bRechneClick();
-        return !Host.Failed;
+        return Command.Result().has_value();
     }
 
     [[nodiscard]] const std::string& Message() const { return Host.Message; }
-
-    // The number (from 1) of the field the command moved the focus to, or 0.
-    [[nodiscard]] int FocusedField() const {
-        const auto* Focused = std::find_if(Fields.begin(), Fields.end(), [](const TTextField& F) { return F.Focused; });
-        return Focused == Fields.end() ? 0 : static_cast<int>(Focused - Fields.begin()) + 1;
-    }
+    [[nodiscard]] const Zelvanor2Impl1::TReport& Report() const { return *Command.Report(); }
 
     std::array<TTextField, FieldCount> Fields;
 
@@ -180,66 +166,80 @@ int Finish(TOutput& Output, std::ostream& Err, int Status) {
         Err << "zelvanor-cli: write error: "
             << (Output.Error() != 0 ? std::strerror(Output.Error()) : "the output cannot be written") << '\n';
     }
-    return ExitBadInput;
+    return ExitWriteError;
 }
 
-int RunBatch(std::istream& In, std::ostream& Out, std::ostream& Err) {
-    TOutput Output(Out);
+// The streams a run works on.
+struct TStreams {
+    std::istream& In;
+    std::ostream& Out;
+    std::ostream& Err;
+};
+
+int RunBatch(const TStreams& Streams) {
+    TOutput Output(Streams.Out);
     TCalculator Calculator(Output.Text);
-    std::streambuf& Input = *In.rdbuf();
     bool AllSucceeded = true;
     long LineNumber = 0;
-    // Lines are taken from blocks of input as they come; the tail of a block without its line
-    // break waits for the next block.
-    std::vector<char> Data;
-    std::array<char, std::size_t{1} << 16> Block{};
-    bool AtEnd = false;
-    while (!AtEnd && !Output.Failed()) {
-        std::streamsize Available = Input.in_avail();
-        if (Available <= 0) {
+    std::string Text;
+    while (!Output.Failed()) {
+        if (Streams.In.rdbuf()->in_avail() <= 0) {
             // The next read may wait: everything answered so far goes out first.
             Output.Flush();
-            AtEnd = Input.sgetc() == std::char_traits<char>::eof();
-            Available = AtEnd ? 0 : std::max<std::streamsize>(Input.in_avail(), 1);
         }
-        const std::streamsize Got =
-            Input.sgetn(Block.data(), std::min<std::streamsize>(Available, static_cast<std::streamsize>(Block.size())));
-        Data.insert(Data.end(), Block.data(), Block.data() + Got);
-
-        std::string_view Pending(Data.data(), Data.size());
-        for (;;) {
-            const std::size_t Break = Pending.find('\n');
-            if (Break == std::string_view::npos && !(AtEnd && !Pending.empty())) {
-                break;
-            }
-            std::string_view Line = Pending.substr(0, Break);
-            Pending.remove_prefix(Break == std::string_view::npos ? Pending.size() : Break + 1);
-            ++LineNumber;
-            if (LineNumber == 1 && Line.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
-                Line.remove_prefix(ByteOrderMark.size());
-            }
-            if (!Line.empty() && Line.back() == '\r') {
-                Line.remove_suffix(1);
-            }
-            if (!SplitIntoFields(Line, Calculator.Fields)) {
-                Output.Text.append(ZuVieleFelder);
-                Output.Text.push_back('\n');
-                Err << "zelvanor-cli: line " << LineNumber << ": more than " << FieldCount << " fields\n";
-                AllSucceeded = false;
-            } else if (!Calculator.Calculate()) {
-                Output.Text.append(Calculator.Message());
-                Output.Text.push_back('\n');
-                AllSucceeded = false;
-            }
-            Output.Drain();
+        if (!std::getline(Streams.In, Text)) {
+            break;
         }
-        Data.erase(Data.begin(), Data.end() - static_cast<std::ptrdiff_t>(Pending.size()));
+        std::string_view Line = Text;
+        ++LineNumber;
+        if (LineNumber == 1 && Line.starts_with(ByteOrderMark)) {
+            Line.remove_prefix(ByteOrderMark.size());
+        }
+        if (Line.ends_with('\r')) {
+            Line.remove_suffix(1);
+        }
+        if (!SplitIntoFields(Line, Calculator.Fields)) {
+            Output.Text.append(ZuVieleFelder);
+            Output.Text.push_back('\n');
+            Streams.Err << "zelvanor-cli: line " << LineNumber << ": more than " << FieldCount << " fields\n";
+            AllSucceeded = false;
+        } else if (!Calculator.Calculate()) {
+            Output.Text.append(Calculator.Message());
+            Output.Text.push_back('\n');
+            AllSucceeded = false;
+        }
+        Output.Drain();
     }
-    return Finish(Output, Err, AllSucceeded ? ExitSuccess : ExitBadInput);
+    return Finish(Output, Streams.Err, AllSucceeded ? ExitSuccess : ExitBadInput);
 }
 
-bool IsOption(std::string_view Arg) {
-    return Arg == "--batch" || Arg == "-h" || Arg == "--help" || Arg == "-V" || Arg == "--version";
+int PrintText(const TStreams& Streams, std::string_view Text) {
+    TOutput Output(Streams.Out);
+    Output.Text.append(Text);
+    return Finish(Output, Streams.Err, ExitSuccess);
+}
+
+int PrintHelp(const TStreams& Streams) { return PrintText(Streams, std::string(Help).append(Usage)); }
+
+int PrintVersion(const TStreams& Streams) { return PrintText(Streams, "zelvanor-cli " ZELVANOR_VERSION "\n"); }
+
+// The options; each stands alone.
+struct TOption {
+    std::string_view Name;
+    int (*Handler)(const TStreams& Streams);
+};
+
+constexpr std::array<TOption, 5> Options{{
+    {"--batch", RunBatch},
+    {"-h", PrintHelp},
+    {"--help", PrintHelp},
+    {"-V", PrintVersion},
+    {"--version", PrintVersion},
+}};
+
+const TOption* FindOption(std::string_view Arg) {
+    const auto* Found = std::find_if(Options.begin(), Options.end(), [Arg](const TOption& O) { return O.Name == Arg; });
+    return Found == Options.end() ? nullptr : Found;
 }
 
 // "--" and a letter: the shape of a long option, so a mistyped option is not taken as a field.
@@ -264,24 +264,18 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
     const auto Separator = std::find(Args.begin(), Args.end(), std::string_view("--"));
     const std::span<const std::string_view> Leading(Args.begin(), Separator);
     for (const std::string_view Arg : Leading) {
-        if (LooksLikeOption(Arg) && !IsOption(Arg)) {
+        if (LooksLikeOption(Arg) && FindOption(Arg) == nullptr) {
             return UsageError(Err, "unknown option '" + std::string(Arg) + "'");
         }
     }
-    if (std::any_of(Leading.begin(), Leading.end(), IsOption)) {
-        if (Args.size() != 1) {
-            return UsageError(Err, "options stand alone");
+    const TStreams Streams{In, Out, Err};
+    for (const std::string_view Arg : Leading) {
+        if (const TOption* Option = FindOption(Arg)) {
+            if (Args.size() != 1) {
+                return UsageError(Err, "options stand alone");
+            }
+            return Option->Handler(Streams);
         }
-        TOutput Output(Out);
-        if (Args[0] == "--batch") {
-            return RunBatch(In, Out, Err);
-        }
-        if (Args[0] == "-h" || Args[0] == "--help") {
-            Output.Text.append(Help).append(Usage);
-        } else {
-            Output.Text.append("zelvanor-cli " ZELVANOR_VERSION "\n");
-        }
-        return Finish(Output, Err, ExitSuccess);
     }
     std::vector<std::string_view> Fields(Leading.begin(), Leading.end());
     if (Separator != Args.end()) {
@@ -303,8 +297,8 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
     }
     // The window shows which field is bad by moving the focus there; here the message says so.
     Err << Calculator.Message();
-    if (Calculator.Message() == GanzeZahl && Calculator.FocusedField() != 0) {
-        Err << " (Feld Nr. " << Calculator.FocusedField() << ')';
+    if (Calculator.Report().Problem == Zelvanor2Impl1::TProblem::NotAWholeNumber) {
+        Err << " (" << Zelvanor2Impl1::FieldName(Calculator.Report().Field) << ')';
     }
     Err << '\n';
     return Finish(Output, Err, ExitBadInput);

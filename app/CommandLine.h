@@ -11,14 +11,17 @@ namespace ZelvanorCli {
 
 // Exit statuses of zelvanor-cli.
 inline constexpr int ExitSuccess = 0;
+// A field the command rejected, or a batch line it could not answer with a result.
 inline constexpr int ExitBadInput = 1;
+// The output could not be written (a reader that has gone away is not an error).
+inline constexpr int ExitWriteError = 1;
 inline constexpr int ExitUsage = 2;
 
 // Runs zelvanor-cli with the given arguments (without the program name). "--batch", "-h",
 // "--help", "-V" and "--version" are options and stand alone; any other "--" and a letter is an
 // unknown option; every other argument, and every one after "--", is a field text ("-5" is -5).
 // Nothing at all is a usage error. A failed write to Out is reported on Err ("write error" and
-// the reason, exit status 1), except a reader that has gone away, which ends the run quietly.
+// the reason, ExitWriteError), except a reader that has gone away, which ends the run quietly.
 int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& Out, std::ostream& Err);
 
 }  // namespace ZelvanorCli

@@ -3,22 +3,7 @@
 
 #include "calculator/Calculation.h"
 
-#include "calculator/StrToInt.h"
-
 namespace Zelvanor2Impl1 {
-
-std::optional<TCalculation> FinishedCalculation(const TInterpolationCommand& Command) {
-    if (Command.Anzahl == 0) {
-        return std::nullopt;
-    }
-    TCalculation Result;
-    Result.N = Command.Anzahl;
-    for (int i = 0; i < Result.N; ++i) {
-        Result.Values[i] = StrToInt(Command.eFeld[i]->Text()).value();
-    }
-    Result.Coefficients = Command.Werte;
-    return Result;
-}
 
 std::int64_t NextValue(const TCalculation& Calculation) {
     // The N-th difference of a polynomial of degree below N is zero:

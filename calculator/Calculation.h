@@ -5,27 +5,20 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
-#include "calculator/Interpolation.h"
+#include "calculator/Fields.h"
+#include "math/Math_u.h"
 
 namespace Zelvanor2Impl1 {
 
-// The fields from this index on, the yellow ones, are where the user types the continuation.
-inline constexpr int FirstYellowField = 6;
-
-// Everything a view of one successful calculation needs: the given values F(1) .. F(N) and the
-// polynomial through them.
+// One successful calculation: the given values F(1) .. F(N) as the fields held them and the
+// polynomial through them. Everything a view of a result needs.
 struct TCalculation {
     int N = 0;
     std::array<std::int32_t, FieldCount> Values{};
-    // Highest power first, as the command leaves them.
+    // Highest power first, as the solver leaves them.
     Math_u::TVector Coefficients{};
 };
-
-// The calculation the command has just finished, or nothing when it ended with a message. The
-// values are read back from the fields, which the command has just accepted.
-std::optional<TCalculation> FinishedCalculation(const TInterpolationCommand& Command);
 
 // F(N+1), exactly: the polynomial of degree below N through whole values at X = 1 .. N has a
 // whole value there, the alternating sum of the values weighted by binomial coefficients.

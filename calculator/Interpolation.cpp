@@ -41,6 +41,8 @@ TInterpolationCommand::TInterpolationCommand(TCommandHost& Host, const TFieldLis
     : eFeld(CheckedFields(Fields)), Host(Host) {}
 
 void TInterpolationCommand::bRechneClick() {
+    LastResult.reset();
+    LastReport.reset();
     if (!WerteLesen()) {
         return;
     }
@@ -53,23 +55,29 @@ void TInterpolationCommand::bRechneClick() {
         // A guard only: the solver proves, for each power matrix, that no value of the elimination
         // leaves 64 bits for any 32-bit input, so this message cannot appear with values from
         // the fields. Should the proof ever fail, the user gets this instead of a wrong formula.
-        Anzahl = 0;
-        Host.ShowMessage("Ergebnis zu groß!");
+        Fail({TProblem::ResultTooLarge});
         return;
     }
     // TZeroDenominator is not caught: the pivots of a power matrix are never zero, so one would
     // be a fault in the arithmetic, which must not pass as a message about the input.
+    LastResult = TCalculation{N, Values, Werte};
     ErgebnisAusgeben(Werte, N);
 }
 
+void TInterpolationCommand::Fail(const TReport& Report) {
+    Anzahl = 0;
+    LastReport = Report;
+    Host.ShowMessage(MessageText(Report));
+}
+
 bool TInterpolationCommand::WerteLesen() {
-    Anzahl = eFeld[7]->Text().empty() ? 7 : 8;
+    // Only the eighth field decides whether there are seven values or eight.
+    Anzahl = eFeld[FieldCount - 1]->Text().empty() ? FieldCount - 1 : FieldCount;
     // Every field in use is checked for text before any is converted, so an empty field is
     // reported even when an earlier one holds no number.
     for (int i = 0; i < Anzahl; ++i) {
         if (eFeld[i]->Text().empty()) {
-            Anzahl = 0;
-            Host.ShowMessage("Feld Nr. " + std::to_string(i + 1) + " ist leer!");
+            Fail({TProblem::EmptyField, i + 1});
             eFeld[i]->SetFocus();
             return false;
         }
@@ -77,11 +85,11 @@ bool TInterpolationCommand::WerteLesen() {
     for (int j = 0; j < Anzahl; ++j) {
         const auto Value = StrToInt(eFeld[j]->Text());
         if (!Value) {
-            Anzahl = 0;
-            Host.ShowMessage("Ganze Zahl eingeben!");
+            Fail({TProblem::NotAWholeNumber, j + 1});
             eFeld[j]->SetFocus();
             return false;
         }
+        Values[j] = *Value;
         Werte[j] = TFraction{*Value, 1};
     }
     return true;

@@ -5,14 +5,16 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "calculator/Calculation.h"
+#include "calculator/Fields.h"
 #include "calculator/Platform.h"
+#include "calculator/Report.h"
 #include "math/Math_u.h"
 
 namespace Zelvanor2Impl1 {
-
-inline constexpr int FieldCount = Math_u::MaxOrder;
 
 // The eight input fields as the command sees them; entry i is the field that messages call
 // number i+1.
@@ -38,8 +40,14 @@ public:
     // outlive the command.
     TInterpolationCommand(TCommandHost& Host, const TFieldList& Fields);
 
-    // Afterwards Anzahl tells how it went: 7 or 8 after a result, 0 after a message.
+    // Afterwards Anzahl tells how it went: 7 or 8 after a result, 0 after a message; Result or
+    // Report holds the details.
     void bRechneClick();
+
+    // The calculation the last click finished; nothing before the first click and after a message.
+    [[nodiscard]] const std::optional<TCalculation>& Result() const { return LastResult; }
+    // What the last click's message was about; nothing before the first click and after a result.
+    [[nodiscard]] const std::optional<TReport>& Report() const { return LastReport; }
 
     const TFieldList eFeld;
     // Values in use: 7 or 8 after a successful check, 0 after any failure.
@@ -50,12 +58,19 @@ public:
     Math_u::TVector Werte{};
 
 private:
-    // Sets Anzahl and Werte[0..Anzahl-1]; false, with Anzahl 0, after reporting a bad field.
+    // Sets Anzahl, Werte[0..Anzahl-1] and the values of LastResult; false, with Anzahl 0, after
+    // reporting a bad field.
     [[nodiscard]] bool WerteLesen();
+    // Shows the message, keeps the report and sets Anzahl to 0.
+    void Fail(const TReport& Report);
     // Pre: 2 <= N <= 8; Coefficients highest power first.
     void ErgebnisAusgeben(Math_u::TVector Coefficients, int N);
 
     TCommandHost& Host;
+    std::optional<TCalculation> LastResult;
+    std::optional<TReport> LastReport;
+    // The values as WerteLesen reads them, for LastResult.
+    std::array<std::int32_t, FieldCount> Values{};
     // The result line, kept from one calculation to the next so that its room is reused.
     std::string Line;
 };

@@ -15,7 +15,7 @@ namespace Zelvanor2Impl1 {
 class TEditField {
 public:
     virtual ~TEditField() = default;
-    // Valid until the field's text changes or Text is called again.
+    // Valid until the field's text changes.
     [[nodiscard]] virtual std::string_view Text() const = 0;
     // Moves the keyboard focus to this field.
     virtual void SetFocus() = 0;

@@ -9,7 +9,6 @@
 namespace {
 
 using TestSupport::TRecordingWindow;
-using Zelvanor2Impl1::FinishedCalculation;
 
 struct TNextCase {
     const char* Name;
@@ -24,7 +23,7 @@ class NextValueTable : public testing::TestWithParam<TNextCase> {};
 TEST_P(NextValueTable, IsTheExactValueAtTheNextX) {
     TRecordingWindow Window(GetParam().Fields);
     Window.Command.bRechneClick();
-    const auto Calculation = FinishedCalculation(Window.Command);
+    const auto& Calculation = Window.Command.Result();
     ASSERT_TRUE(Calculation);
     EXPECT_EQ(Zelvanor2Impl1::NextValue(*Calculation), GetParam().Next);
     const int N = Calculation->N;
@@ -50,10 +49,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, NextValueTable,
                                                    547608330112}),
                          [](const testing::TestParamInfo<TNextCase>& Info) { return std::string(Info.param.Name); });
 
-TEST(FinishedCalculation, HoldsTheValuesAndCoefficientsOfAResult) {
+TEST(CommandResult, HoldsTheValuesAndCoefficientsOfAResult) {
     TRecordingWindow Window({" 3", "-$1", "3", "3", "3", "3", "3"});
     Window.Command.bRechneClick();
-    const auto Calculation = FinishedCalculation(Window.Command);
+    const auto& Calculation = Window.Command.Result();
     ASSERT_TRUE(Calculation);
     EXPECT_EQ(Calculation->N, 7);
     EXPECT_EQ(Calculation->Values[0], 3);
@@ -62,12 +61,12 @@ TEST(FinishedCalculation, HoldsTheValuesAndCoefficientsOfAResult) {
     EXPECT_DOUBLE_EQ(Zelvanor2Impl1::Evaluate(*Calculation, 2.0), -1.0);
 }
 
-TEST(FinishedCalculation, IsNothingAfterAMessage) {
+TEST(CommandResult, IsNothingAfterAMessage) {
     TRecordingWindow Window({"1", "2", "4", "8", "10", "20", "40"});
     Window.Command.bRechneClick();
     Window.SetTexts({"1", "2", "4", "8", "10", "20"});
     Window.Command.bRechneClick();
-    EXPECT_FALSE(FinishedCalculation(Window.Command));
+    EXPECT_FALSE(Window.Command.Result());
 }
 
 }  // namespace

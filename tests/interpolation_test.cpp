@@ -71,6 +71,11 @@ TEST_P(InterpolationMessage, ReportsFirstBadFieldAndStops) {
     EXPECT_EQ(Window.Log,
               (Strings{std::string("message ") + GetParam().Message, "focus " + std::to_string(GetParam().Focus)}));
     EXPECT_EQ(Window.Command.Anzahl, 0);
+    // The report names the field the focus went to, and its text is the message shown.
+    ASSERT_TRUE(Window.Command.Report());
+    EXPECT_EQ(Window.Command.Report()->Field, GetParam().Focus);
+    EXPECT_EQ(Zelvanor2Impl1::MessageText(*Window.Command.Report()), GetParam().Message);
+    EXPECT_FALSE(Window.Command.Result());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -30,6 +30,20 @@ constexpr double XEdgeRoom = 0.25;
 // Room the chart leaves on each side of its title.
 constexpr int TitleMargin = 30;
 
+// Points the curve is drawn through; enough to look smooth on any screen.
+constexpr int CurveSamples = 2000;
+
+// The values the Y axis must show.
+struct TRange {
+    double Low;
+    double High;
+
+    void Include(double Y) {
+        Low = std::min(Low, Y);
+        High = std::max(High, Y);
+    }
+};
+
 QScatterSeries* Markers(const QString& Name, const QBrush& Fill) {
     auto* Series = new QScatterSeries;
     Series->setObjectName(Name);
@@ -39,6 +53,68 @@ QScatterSeries* Markers(const QString& Name, const QBrush& Fill) {
     Series->setBrush(Fill);
     Series->setPen(QPen(MarkerOutline, 1.5));
     return Series;
+}
+
+// The curve of F over 0 <= X <= N+1. The Y range covers it from X = 1 on; left of that it may
+// run off the chart.
+QLineSeries* Curve(const TCalculation& Calculation, TRange& Range) {
+    auto* Series = new QLineSeries;
+    Series->setObjectName(QStringLiteral("kurve"));
+    Series->setPen(QPen(CurveColour, 2));
+    QList<QPointF> Points;
+    Points.reserve(CurveSamples + 1);
+    for (int i = 0; i <= CurveSamples; ++i) {
+        const double X = (Calculation.N + 1.0) * i / CurveSamples;
+        const double Y = Evaluate(Calculation, X);
+        Points.append(QPointF(X, Y));
+        if (X >= 1) {
+            Range.Include(Y);
+        }
+    }
+    Series->replace(Points);
+    return Series;
+}
+
+// The given values (the continuation's in yellow) and the hollow marker of the next value.
+QList<QScatterSeries*> ValueMarkers(const TCalculation& Calculation, std::int64_t Next, TRange& Range) {
+    QScatterSeries* Given = Markers(QStringLiteral("werte"), CurveColour);
+    QScatterSeries* Chosen = Markers(QStringLiteral("fortsetzung"), Qt::yellow);
+    for (int i = 0; i < Calculation.N; ++i) {
+        const auto Y = static_cast<double>(Calculation.Values[i]);
+        (IsContinuationField(i) ? Chosen : Given)->append(i + 1, Y);
+        Range.Include(Y);
+    }
+    QScatterSeries* NextMarker = Markers(QStringLiteral("naechster"), Qt::NoBrush);
+    NextMarker->append(Calculation.N + 1, static_cast<double>(Next));
+    return {Given, Chosen, NextMarker};
+}
+
+// A chart of the series over X from 0 to N+1 and the values of Range, with a little room around
+// the outermost markers, so none sits cut in half on the frame.
+QChart* Chart(int N, TRange Range, const QList<QAbstractSeries*>& Series) {
+    const double Padding = Range.Low == Range.High ? 1 : (Range.High - Range.Low) * EdgeRoom;
+    auto* Chart = new QChart;
+    Chart->legend()->hide();
+    auto* AxisX = new QValueAxis;
+    AxisX->setRange(-XEdgeRoom, N + 1 + XEdgeRoom);
+    AxisX->setTickType(QValueAxis::TicksDynamic);
+    AxisX->setTickAnchor(0);
+    AxisX->setTickInterval(1);
+    AxisX->setLabelFormat(QStringLiteral("%d"));
+    AxisX->setTitleText(QStringLiteral("X"));
+    auto* AxisY = new QValueAxis;
+    AxisY->setRange(Range.Low - Padding, Range.High + Padding);
+    AxisY->applyNiceNumbers();
+    AxisY->setLabelFormat(QStringLiteral("%.10g"));
+    AxisY->setTitleText(QStringLiteral("F(X)"));
+    Chart->addAxis(AxisX, Qt::AlignBottom);
+    Chart->addAxis(AxisY, Qt::AlignLeft);
+    for (QAbstractSeries* One : Series) {
+        Chart->addSeries(One);
+        One->attachAxis(AxisX);
+        One->attachAxis(AxisY);
+    }
+    return Chart;
 }
 
 }  // namespace
@@ -62,40 +138,26 @@ TGraphWindow::TGraphWindow(QWidget* Parent)
 }
 
 void TGraphWindow::ShowCalculation(const TCalculation& Calculation) {
-    const int N = Calculation.N;
     const std::int64_t Next = NextValue(Calculation);
-
-    auto* Curve = new QLineSeries;
-    Curve->setObjectName(QStringLiteral("kurve"));
-    Curve->setPen(QPen(CurveColour, 2));
-    QList<QPointF> Points;
-    Points.reserve(CurveSamples + 1);
-    // The Y axis covers the markers and the curve from X = 1 on; left of that it may run off.
-    double Low = static_cast<double>(Next);
-    double High = Low;
-    for (int i = 0; i <= CurveSamples; ++i) {
-        const double X = (N + 1.0) * i / CurveSamples;
-        const double Y = Evaluate(Calculation, X);
-        Points.append(QPointF(X, Y));
-        if (X >= 1) {
-            Low = std::min(Low, Y);
-            High = std::max(High, Y);
-        }
+    TRange Range{static_cast<double>(Next), static_cast<double>(Next)};
+    QLineSeries* Line = Curve(Calculation, Range);
+    const QList<QScatterSeries*> Marks = ValueMarkers(Calculation, Next, Range);
+    ShowExactValuesOnHover(Marks, Calculation, Next);
+    QList<QAbstractSeries*> Series{Line};
+    for (QScatterSeries* Mark : Marks) {
+        Series.append(Mark);
     }
-    Curve->replace(Points);
+    SetChart(Chart(Calculation.N, Range, Series));
+    Formula = QString::fromStdString(FormatPolynomial(Calculation.Coefficients, Calculation.N));
+    UpdateTitle();
+    const QString Text = QStringLiteral("N\u00e4chster Wert: F(%1) = %2").arg(Calculation.N + 1).arg(Next);
+    NextValueLabel->setText(Text);
+    NextValueLabel->setAccessibleName(Text);
+}
 
-    QScatterSeries* Given = Markers(QStringLiteral("werte"), CurveColour);
-    QScatterSeries* Chosen = Markers(QStringLiteral("fortsetzung"), Qt::yellow);
-    for (int i = 0; i < N; ++i) {
-        const auto Y = static_cast<double>(Calculation.Values[i]);
-        (i < FirstYellowField ? Given : Chosen)->append(i + 1, Y);
-        Low = std::min(Low, Y);
-        High = std::max(High, Y);
-    }
-    QScatterSeries* NextMarker = Markers(QStringLiteral("naechster"), Qt::NoBrush);
-    NextMarker->append(N + 1, static_cast<double>(Next));
-    // A marker under the pointer tells its value exactly, not as the drawing rounded it.
-    for (QScatterSeries* Series : {Given, Chosen, NextMarker}) {
+void TGraphWindow::ShowExactValuesOnHover(const QList<QScatterSeries*>& Marks, const TCalculation& Calculation,
+                                          std::int64_t Next) {
+    for (QScatterSeries* Series : Marks) {
         connect(Series, &QScatterSeries::hovered, View, [this, Calculation, Next](const QPointF& Point, bool Entered) {
             if (!Entered) {
                 QToolTip::hideText();
@@ -106,42 +168,13 @@ void TGraphWindow::ShowCalculation(const TCalculation& Calculation) {
             QToolTip::showText(QCursor::pos(), QStringLiteral("F(%1) = %2").arg(X).arg(Y), View);
         });
     }
-    // A little room around the outermost markers, so none sits cut in half on the frame.
-    const double Padding = Low == High ? 1 : (High - Low) * EdgeRoom;
-    Low -= Padding;
-    High += Padding;
+}
 
-    auto* Chart = new QChart;
-    Chart->legend()->hide();
-    auto* AxisX = new QValueAxis;
-    AxisX->setRange(-XEdgeRoom, N + 1 + XEdgeRoom);
-    AxisX->setTickType(QValueAxis::TicksDynamic);
-    AxisX->setTickAnchor(0);
-    AxisX->setTickInterval(1);
-    AxisX->setLabelFormat(QStringLiteral("%d"));
-    AxisX->setTitleText(QStringLiteral("X"));
-    auto* AxisY = new QValueAxis;
-    AxisY->setRange(Low, High);
-    AxisY->applyNiceNumbers();
-    AxisY->setLabelFormat(QStringLiteral("%.10g"));
-    AxisY->setTitleText(QStringLiteral("F(X)"));
-    Chart->addAxis(AxisX, Qt::AlignBottom);
-    Chart->addAxis(AxisY, Qt::AlignLeft);
-    for (QAbstractSeries* Series : std::initializer_list<QAbstractSeries*>{Curve, Given, Chosen, NextMarker}) {
-        Chart->addSeries(Series);
-        Series->attachAxis(AxisX);
-        Series->attachAxis(AxisY);
-    }
+void TGraphWindow::SetChart(QChart* Chart) {
     // The view takes the new chart but hands the old one back.
     QChart* Old = View->chart();
     View->setChart(Chart);
     delete Old;
-    Formula = QString::fromStdString(FormatPolynomial(Calculation.Coefficients, N));
-    UpdateTitle();
-
-    const QString Text = QStringLiteral("N\u00e4chster Wert: F(%1) = %2").arg(N + 1).arg(Next);
-    NextValueLabel->setText(Text);
-    NextValueLabel->setAccessibleName(Text);
 }
 
 void TGraphWindow::resizeEvent(QResizeEvent* Event) {

@@ -10,6 +10,7 @@
 class QChart;
 class QChartView;
 class QLabel;
+class QScatterSeries;
 
 namespace Zelvanor2Impl1 {
 
@@ -28,10 +29,12 @@ public:
 protected:
     void resizeEvent(QResizeEvent* Event) override;
 
-    // Points the curve is drawn through; enough to look smooth on any screen.
-    static constexpr int CurveSamples = 2000;
-
 private:
+    // A marker under the pointer tells its value exactly, not as the drawing rounded it.
+    void ShowExactValuesOnHover(const QList<QScatterSeries*>& Marks, const TCalculation& Calculation,
+                                std::int64_t Next);
+    // Shows Chart and deletes the one shown before.
+    void SetChart(QChart* Chart);
     // The chart's title is the result line, broken at its blanks into lines as wide as the chart,
     // since the chart would cut a long title short.
     void UpdateTitle();

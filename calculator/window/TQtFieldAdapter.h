@@ -4,28 +4,30 @@
 #pragma once
 
 #include <QLineEdit>
+#include <string>
 
 #include "calculator/Platform.h"
 
 namespace Zelvanor2Impl1 {
 
-// An input field of the window as the command sees it.
+// The command's view of one of the window's line edits.
 class TQtFieldAdapter : public TEditField {
 public:
-    [[nodiscard]] std::string_view Text() const override {
-        Utf8 = Edit->text().toStdString();
-        return Utf8;
-    }
-    // The whole text is selected, so typing replaces the value a message complained about.
-    void SetFocus() override {
-        Edit->setFocus(Qt::OtherFocusReason);
-        Edit->selectAll();
-    }
+    // Binds the adapter to Edit, once. Edit is the window's child and the adapter its member, so
+    // neither outlives the other while the window is in use.
+    void Attach(QLineEdit* Edit);
 
-    QLineEdit* Edit = nullptr;
+    // The text in UTF-8, kept up to date as the line edit's text changes, so the view stays valid
+    // until then, however often it is asked for.
+    [[nodiscard]] std::string_view Text() const override { return Utf8; }
+    // The whole text is selected, so typing replaces the value a message complained about.
+    void SetFocus() override;
+
+    [[nodiscard]] QLineEdit* Edit() const { return LineEdit; }
 
 private:
-    mutable std::string Utf8;
+    QLineEdit* LineEdit = nullptr;
+    std::string Utf8;
 };
 
 }  // namespace Zelvanor2Impl1

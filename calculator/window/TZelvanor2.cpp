@@ -12,7 +12,6 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QEventLoop>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -45,7 +44,8 @@ constexpr int ResultWidth = 10 * CellWidth + Gap;
 constexpr int ResultRightMargin = ClientWidth - Margin - ResultWidth;
 constexpr int ResultBottomMargin = ClientHeight - ResultTop - ResultHeight;
 
-constexpr std::array<const char*, 6> StartValues{"1", "2", "4", "8", "10", "20"};
+// The start of the sequence, in the fields before the continuation.
+constexpr std::array<const char*, FirstContinuationField> StartValues{"1", "2", "4", "8", "10", "20"};
 
 // The smallest text a button label is shrunk to.
 constexpr int MinimumLabelPixels = 8;
@@ -89,22 +89,25 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
     reErgebnis->setObjectName(QStringLiteral("reErgebnis"));
     reErgebnis->setTabChangesFocus(true);
     reErgebnis->setAccessibleName(QStringLiteral("Ergebnis"));
+    // Enter on a focused button presses it, as Space does.
+    bMemoClear->setAutoDefault(true);
+    bRechne->setAutoDefault(true);
     ActiveFormCreate();
     CreateActions();
     resize(ClientWidth, ClientHeight);
     setMinimumSize(ClientWidth, ClientHeight);
+    ConnectSignals();
+}
 
+void TZelvanor2::ConnectSignals() {
     connect(bMemoClear, &QPushButton::clicked, this, &TZelvanor2::bMemoClearClick);
     connect(bRechne, &QPushButton::clicked, this, &TZelvanor2::bRechneClick);
     for (TQtFieldAdapter& Field : eFeld) {
-        connect(Field.Edit, &QLineEdit::returnPressed, this, &TZelvanor2::bRechneClick);
+        connect(Field.Edit(), &QLineEdit::returnPressed, this, &TZelvanor2::bRechneClick);
     }
     connect(aGraph, &QAction::triggered, this, &TZelvanor2::ShowGraph);
     connect(aFormelKopieren, &QAction::triggered, this, &TZelvanor2::CopyFormula);
     connect(aLatexKopieren, &QAction::triggered, this, &TZelvanor2::CopyLatex);
-    // Enter on a focused button presses it, as Space does.
-    bMemoClear->installEventFilter(this);
-    bRechne->installEventFilter(this);
 }
 
 void TZelvanor2::CreateActions() {
@@ -125,23 +128,7 @@ void TZelvanor2::CreateActions() {
 }
 
 void TZelvanor2::ActiveFormCreate() {
-    for (int i = 0; i < FieldCount; ++i) {
-        auto* Edit = new TFieldWidget(this);
-        Edit->setObjectName(QStringLiteral("e_%1").arg(i));
-        Edit->setAccessibleName(QStringLiteral("Feld Nr. %1").arg(i + 1));
-        Edit->setGeometry(Margin + CellWidth * i, Margin, CellWidth, CellHeight);
-        eFeld[i].Edit = Edit;
-    }
-    for (std::size_t i = 0; i < StartValues.size(); ++i) {
-        eFeld[i].Edit->setText(QString::fromLatin1(StartValues[i]));
-    }
-    // The two fields the user fills.
-    for (int i = FirstYellowField; i < FieldCount; ++i) {
-        QPalette Palette = eFeld[i].Edit->palette();
-        Palette.setColor(QPalette::Base, Qt::yellow);
-        Palette.setColor(QPalette::Text, Qt::black);
-        eFeld[i].Edit->setPalette(Palette);
-    }
+    CreateFields();
     bMemoClear->setGeometry(Margin + Gap + 8 * CellWidth, Margin, CellWidth, CellHeight);
     bRechne->setGeometry(Margin + Gap + 9 * CellWidth, Margin, CellWidth, CellHeight);
     FitLabels({bMemoClear, bRechne});
@@ -149,24 +136,42 @@ void TZelvanor2::ActiveFormCreate() {
     // Tab moves from the buttons to the result area and then through the fields.
     setTabOrder(bMemoClear, bRechne);
     setTabOrder(bRechne, reErgebnis);
-    setTabOrder(reErgebnis, eFeld[0].Edit);
+    setTabOrder(reErgebnis, eFeld[0].Edit());
     for (int i = 1; i < FieldCount; ++i) {
-        setTabOrder(eFeld[i - 1].Edit, eFeld[i].Edit);
+        setTabOrder(eFeld[i - 1].Edit(), eFeld[i].Edit());
     }
 }
 
-void TZelvanor2::ActiveFormActivate() { eFeld[6].Edit->setFocus(Qt::ActiveWindowFocusReason); }
+void TZelvanor2::CreateFields() {
+    for (int i = 0; i < FieldCount; ++i) {
+        auto* Edit = new TFieldWidget(this);
+        Edit->setObjectName(QStringLiteral("e_%1").arg(i));
+        Edit->setAccessibleName(QString::fromStdString(FieldName(i + 1)));
+        Edit->setGeometry(Margin + CellWidth * i, Margin, CellWidth, CellHeight);
+        if (i < FirstContinuationField) {
+            Edit->setText(QString::fromLatin1(StartValues[i]));
+        } else {
+            // The fields the user fills: yellow, with black text on any desktop palette.
+            QPalette Palette = Edit->palette();
+            Palette.setColor(QPalette::Base, Qt::yellow);
+            Palette.setColor(QPalette::Text, Qt::black);
+            Edit->setPalette(Palette);
+        }
+        eFeld[i].Attach(Edit);
+    }
+}
+
+void TZelvanor2::ActiveFormActivate() { eFeld[FirstContinuationField].Edit()->setFocus(Qt::ActiveWindowFocusReason); }
 
 bool TZelvanor2::event(QEvent* Event) {
+    const bool Handled = QWidget::event(Event);
     // Only the first activation moves the focus: coming back from a message box or from another
     // program leaves it where the user or the command put it.
     if (Event->type() == QEvent::WindowActivate && !Activated) {
         Activated = true;
-        const bool Handled = QWidget::event(Event);
         ActiveFormActivate();
-        return Handled;
     }
-    return QWidget::event(Event);
+    return Handled;
 }
 
 void TZelvanor2::resizeEvent(QResizeEvent* Event) {
@@ -177,18 +182,19 @@ void TZelvanor2::resizeEvent(QResizeEvent* Event) {
 
 void TZelvanor2::bMemoClearClick() {
     reErgebnis->clear();
-    eFeld[7].Edit->clear();
-    eFeld[6].Edit->clear();
+    // The continuation fields, from the last one back.
+    for (int i = FieldCount - 1; i >= FirstContinuationField; --i) {
+        eFeld[i].Edit()->clear();
+    }
 }
 
 void TZelvanor2::bRechneClick() {
     Command.bRechneClick();
     // A message leaves the newest result, and the graph, as they were.
-    std::optional<TCalculation> Finished = FinishedCalculation(Command);
-    if (!Finished) {
+    if (!Command.Result()) {
         return;
     }
-    Newest = Finished;
+    Newest = Command.Result();
     for (QAction* Action : {aGraph, aFormelKopieren, aLatexKopieren}) {
         Action->setEnabled(true);
     }
@@ -223,17 +229,6 @@ void TZelvanor2::CopyLatex() {
     }
 }
 
-bool TZelvanor2::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Event->type() == QEvent::KeyPress) {
-        const int Key = static_cast<QKeyEvent*>(Event)->key();
-        if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-            static_cast<QPushButton*>(Watched)->click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(Watched, Event);
-}
-
 void TZelvanor2::closeEvent(QCloseEvent* Event) {
     if (OpenMessage != nullptr) {
         OpenMessage->reject();
@@ -254,25 +249,36 @@ void TZelvanor2::ShowMessage(const std::string& Text) {
     // modality, which would also swallow the window system's request to close this window; so
     // closing the window while the box is open closes both.
     Box.setWindowModality(Qt::NonModal);
-    QEventLoop Loop;
-    connect(&Box, &QDialog::finished, &Loop, &QEventLoop::quit);
-    QList<QWidget*> Controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    Controls.removeIf([](const QWidget* Child) { return Child->isWindow(); });
     QWidget* const Focused = focusWidget();
-    for (QWidget* Control : Controls) {
-        Control->setEnabled(false);
-    }
-    OpenMessage = &Box;
-    Box.show();
-    Loop.exec(QEventLoop::DialogExec);
-    OpenMessage = nullptr;
-    for (QWidget* Control : Controls) {
-        Control->setEnabled(true);
-    }
+    const QList<QWidget*> Disabled = Controls();
+    SetEnabled(Disabled, false);
+    RunMessage(Box);
+    SetEnabled(Disabled, true);
     // Disabling took the focus away; it goes back where it was, unless the caller moves it on.
     if (Focused != nullptr) {
         Focused->setFocus(Qt::OtherFocusReason);
     }
+}
+
+QList<QWidget*> TZelvanor2::Controls() const {
+    QList<QWidget*> Children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    Children.removeIf([](const QWidget* Child) { return Child->isWindow(); });
+    return Children;
+}
+
+void TZelvanor2::SetEnabled(const QList<QWidget*>& Widgets, bool Enabled) {
+    for (QWidget* Widget : Widgets) {
+        Widget->setEnabled(Enabled);
+    }
+}
+
+void TZelvanor2::RunMessage(QMessageBox& Box) {
+    QEventLoop Loop;
+    connect(&Box, &QDialog::finished, &Loop, &QEventLoop::quit);
+    OpenMessage = &Box;
+    Box.show();
+    Loop.exec(QEventLoop::DialogExec);
+    OpenMessage = nullptr;
 }
 
 void TZelvanor2::SetScreenCursor(TCursor Cursor) {

@@ -7,12 +7,12 @@
 #include <array>
 #include <optional>
 
-#include "calculator/Calculation.h"
 #include "calculator/Interpolation.h"
 #include "calculator/window/TQtFieldAdapter.h"
 
 class QAction;
 class QDialog;
+class QMessageBox;
 class QPushButton;
 
 namespace Zelvanor2Impl1 {
@@ -43,14 +43,20 @@ public slots:
 
 protected:
     bool event(QEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
 
 private:
     void ActiveFormCreate();
+    void CreateFields();
     void CreateActions();
+    void ConnectSignals();
     void ActiveFormActivate();
+    // The window's own controls, not the windows it owns.
+    [[nodiscard]] QList<QWidget*> Controls() const;
+    static void SetEnabled(const QList<QWidget*>& Widgets, bool Enabled);
+    // Shows Box and returns when it has been dismissed or the window closed it.
+    void RunMessage(QMessageBox& Box);
 
     QPushButton* bMemoClear;
     QPushButton* bRechne;
