@@ -33,6 +33,7 @@
 
 #ifndef ZELVANOR_BARE_ONLY
 #include "calculator/window/TZelvanor2.h"
+#include "tests/gui/WindowLookup.h"
 #endif
 
 namespace {
@@ -103,10 +104,10 @@ int StartOnce(int argc, char** argv, bool Zelvanor) {
     TExposeWatch Watch([&] {
         MappedMs = static_cast<double>(NowNs() - Start) / 1e6;
         QTimer::singleShot(0, Window.get(), [&] {
-            Window->findChild<QLineEdit*>(QStringLiteral("e_6"))->setText(QStringLiteral("40"));
-            Window->findChild<QPushButton*>(QStringLiteral("bRechne"))->click();
+            TestSupport::FieldOf(*Window, Zelvanor2Impl1::FirstContinuationField)->setText(QStringLiteral("40"));
+            TestSupport::ButtonOf(*Window, "bRechne")->click();
             const bool HasResult =
-                !Window->findChild<QTextEdit*>(QStringLiteral("reErgebnis"))->toPlainText().isEmpty();
+                !TestSupport::ResultAreaOf(*Window)->toPlainText().isEmpty();
             const double ResultMs = static_cast<double>(NowNs() - Start) / 1e6;
             std::printf("%.2f %.2f\n", MappedMs, HasResult ? ResultMs : -1.0);
             QApplication::quit();

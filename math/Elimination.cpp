@@ -17,7 +17,7 @@ TElimination EliminateMatrix(const TMatrix& Matrix, int N) {
     for (int k = N - 1; k >= 1; --k) {
         const TFraction& Pivot = L[k][k];
         // Row k does not change while pivot k works, so each quotient of its entries by the
-        // pivot is the same for every row below and is formed once.
+        // pivot is the same for every row above it and is formed once.
         for (int j = 0; j < k; ++j) {
             FracDiv(L[k][j], Pivot, Quotient[j]);
         }

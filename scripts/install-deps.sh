@@ -9,7 +9,7 @@ set -euo pipefail
 declare -A Packages=(
   [build]="g++ cmake ninja-build pkgconf libgtest-dev libgmp-dev"
   [gui]="qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
-  [checks]="clang clang-tidy clang-format libclang-rt-14-dev valgrind desktop-file-utils appstream dpkg-dev file lintian reuse man-db xvfb xauth"
+  [checks]="clang clang-tidy clang-format valgrind desktop-file-utils appstream dpkg-dev file lintian reuse man-db xvfb xauth"
   [bench]="libbenchmark-dev libflint-dev"
   [display]="xvfb xauth x11-utils xdotool openbox imagemagick fonts-dejavu-core"
 )
@@ -21,18 +21,32 @@ for group in "$@"; do
   wanted+=("${names[@]}")
 done
 
-missing=()
-for name in "${wanted[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$name" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$name")
-done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
-
 if [[ $(id -u) -ne 0 ]]; then
   sudo_cmd=(sudo)
 else
   sudo_cmd=()
 fi
-echo "Installing: ${missing[*]}"
-"${sudo_cmd[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+updated=false
+
+# install NAME...: installs those of the packages that are not installed yet.
+install() {
+  local missing=() name status
+  for name in "$@"; do
+    status=$(dpkg-query -W -f='${Status}' "$name" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$name")
+  done
+  [[ ${#missing[@]} -eq 0 ]] && return 0
+  echo "Installing: ${missing[*]}"
+  if [[ $updated == false ]]; then
+    "${sudo_cmd[@]}" apt-get update -q
+    updated=true
+  fi
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -q \
+    --no-install-recommends "${missing[@]}"
+}
+
+install "${wanted[@]}"
+# The sanitizer runtime of the fuzz build belongs to the clang that is installed, whichever it is.
+if [[ " $* " == *" checks "* ]]; then
+  install "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+fi

@@ -16,7 +16,7 @@ echo "clang-format: ${#sources[@]} files formatted"
 tidy() {
   local tree=$1
   shift
-  run-clang-tidy -p "$tree" -j 2 -quiet "$@" >"$tree/clang-tidy.log" 2>&1 || {
+  run-clang-tidy -p "$tree" -quiet "$@" >"$tree/clang-tidy.log" 2>&1 || {
     grep -E 'warning:|error:' "$tree/clang-tidy.log" | sort -u >&2
     echo "clang-tidy found problems" >&2
     exit 1

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -56,6 +57,10 @@ constexpr int LabelPadding = 2;
 // it, the buttons' text is made just small enough for every caption to fit, the same for all.
 void FitLabels(std::initializer_list<QPushButton*> Buttons) {
     QFont Font = (*Buttons.begin())->font();
+    // A font given in points is shrunk in pixels all the same, from the size it is drawn at.
+    if (Font.pixelSize() < 0) {
+        Font.setPixelSize(QFontInfo(Font).pixelSize());
+    }
     const auto Fits = [&Font](QPushButton* Button) {
         QStyleOptionButton Option;
         Option.initFrom(Button);

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "calculator/window/TZelvanor2.h"
+#include "tests/gui/WindowLookup.h"
 
 using Zelvanor2Impl1::TZelvanor2;
 
@@ -23,8 +24,8 @@ class ClipboardTest : public QObject {
 private:
     std::unique_ptr<TZelvanor2> Window;
 
-    QLineEdit* Field(int Index) const { return Window->findChild<QLineEdit*>(QStringLiteral("e_%1").arg(Index)); }
-    QTextEdit* Result() const { return Window->findChild<QTextEdit*>(QStringLiteral("reErgebnis")); }
+    QLineEdit* Field(int Index) const { return TestSupport::FieldOf(*Window, Index); }
+    QTextEdit* Result() const { return TestSupport::ResultAreaOf(*Window); }
     static QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
 
 private slots:
@@ -98,12 +99,12 @@ private slots:
         for (int i = 0; i < 8; ++i) {
             Field(i)->setText(Squares[i]);
         }
-        QTest::mouseClick(Window->findChild<QPushButton*>(QStringLiteral("bRechne")), Qt::LeftButton);
+        QTest::mouseClick(TestSupport::ButtonOf(*Window, "bRechne"), Qt::LeftButton);
         // The newest result is copied even after the user has typed into the result area.
         Result()->append(QStringLiteral("typed"));
-        Window->findChild<QAction*>(QStringLiteral("aFormelKopieren"))->trigger();
+        TestSupport::ActionOf(*Window, "aFormelKopieren")->trigger();
         QCOMPARE(Clipboard()->text(), QStringLiteral("F(X) = +1*X^2"));
-        Window->findChild<QAction*>(QStringLiteral("aLatexKopieren"))->trigger();
+        TestSupport::ActionOf(*Window, "aLatexKopieren")->trigger();
         QCOMPARE(Clipboard()->text(), QStringLiteral("F(X) = X^{2}"));
     }
 };

@@ -26,6 +26,7 @@
 #include "calculator/window/TGraphWindow.h"
 #include "calculator/window/TResultArea.h"
 #include "calculator/window/TZelvanor2.h"
+#include "tests/gui/WindowLookup.h"
 
 using Zelvanor2Impl1::TGraphWindow;
 using Zelvanor2Impl1::TResultArea;
@@ -47,9 +48,9 @@ class WindowTest : public QObject {
 private:
     std::unique_ptr<TZelvanor2> Window;
 
-    QLineEdit* Field(int Index) const { return Window->findChild<QLineEdit*>(QStringLiteral("e_%1").arg(Index)); }
-    QPushButton* Button(const char* Name) const { return Window->findChild<QPushButton*>(QString::fromLatin1(Name)); }
-    QTextEdit* Result() const { return Window->findChild<QTextEdit*>(QStringLiteral("reErgebnis")); }
+    QLineEdit* Field(int Index) const { return TestSupport::FieldOf(*Window, Index); }
+    QPushButton* Button(const char* Name) const { return TestSupport::ButtonOf(*Window, Name); }
+    QTextEdit* Result() const { return TestSupport::ResultAreaOf(*Window); }
 
     void SetFields(const QStringList& Texts) {
         for (int i = 0; i < 8; ++i) {
@@ -58,7 +59,7 @@ private:
     }
 
     TResultArea* ResultArea() const { return Window->findChild<TResultArea*>(QStringLiteral("reErgebnis")); }
-    QAction* Action(const char* Name) const { return Window->findChild<QAction*>(QString::fromLatin1(Name)); }
+    QAction* Action(const char* Name) const { return TestSupport::ActionOf(*Window, Name); }
     TGraphWindow* Graph() const { return Window->findChild<TGraphWindow*>(); }
     bool GraphShown() const { return Graph() != nullptr && Graph()->isVisible(); }
     QString NextValueText() const { return Graph()->findChild<QLabel*>(QStringLiteral("naechsterWert"))->text(); }
