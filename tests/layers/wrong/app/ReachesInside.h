@@ -1,0 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Each include below crosses a layer the wrong way; scripts/check-layers.sh must name it.
+#pragma once
+
+#include "calculator/Interpolation.h"
+#include "math/SolvePlan.h"
+#include "tests/RecordingHost.h"
