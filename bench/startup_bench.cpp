@@ -106,8 +106,7 @@ int StartOnce(int argc, char** argv, bool Zelvanor) {
         QTimer::singleShot(0, Window.get(), [&] {
             TestSupport::FieldOf(*Window, Zelvanor2Impl1::FirstContinuationField)->setText(QStringLiteral("40"));
             TestSupport::ButtonOf(*Window, "bRechne")->click();
-            const bool HasResult =
-                !TestSupport::ResultAreaOf(*Window)->toPlainText().isEmpty();
+            const bool HasResult = !TestSupport::ResultAreaOf(*Window)->toPlainText().isEmpty();
             const double ResultMs = static_cast<double>(NowNs() - Start) / 1e6;
             std::printf("%.2f %.2f\n", MappedMs, HasResult ? ResultMs : -1.0);
             QApplication::quit();

@@ -9,12 +9,12 @@ namespace Zelvanor2Impl1 {
 
 std::string MessageText(const TReport& Report) {
     switch (Report.Problem) {
-    case TProblem::EmptyField:
-        return FieldName(Report.Field) + " ist leer!";
-    case TProblem::NotAWholeNumber:
-        return "Ganze Zahl eingeben!";
-    case TProblem::ResultTooLarge:
-        return "Ergebnis zu groß!";
+        case TProblem::EmptyField:
+            return FieldName(Report.Field) + " ist leer!";
+        case TProblem::NotAWholeNumber:
+            return "Ganze Zahl eingeben!";
+        case TProblem::ResultTooLarge:
+            return "Ergebnis zu groß!";
     }
     return {};
 }
