@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -49,6 +50,9 @@ struct TSchemeCase {
     std::vector<std::array<std::int64_t, ContinuedCount>> Continued;
     const char* Newton;
 };
+
+// Failure messages name the case rather than dump its bytes.
+void PrintTo(const TSchemeCase& C, std::ostream* Out) { *Out << C.Name; }
 
 class DifferenceScheme : public testing::TestWithParam<TSchemeCase> {};
 
@@ -247,6 +251,8 @@ struct TTextCase {
     std::vector<std::int32_t> Values;
     const char* Text;
 };
+
+void PrintTo(const TTextCase& C, std::ostream* Out) { *Out << C.Name; }
 
 class DifferenceText : public testing::TestWithParam<TTextCase> {};
 
