@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/Differences.h"
 #include "calculator/Interpolation.h"
 
 namespace ZelvanorCli {
@@ -22,8 +23,8 @@ using Zelvanor2Impl1::FieldCount;
 namespace {
 
 constexpr std::string_view Usage =
-    "Usage: zelvanor-cli [--] FIELD...   calculate from up to 8 field texts (\"\" is an empty field)\n"
-    "       zelvanor-cli --batch         one calculation per line of standard input, fields separated by tabs\n"
+    "Usage: zelvanor-cli [-d] [--] FIELD...   calculate from up to 8 field texts (\"\" is an empty field)\n"
+    "       zelvanor-cli [-d] --batch         one calculation per line of standard input, fields separated by tabs\n"
     "       zelvanor-cli -h | --help\n"
     "       zelvanor-cli -V | --version\n";
 
@@ -31,7 +32,10 @@ constexpr std::string_view Help =
     "zelvanor-cli: the polynomial through the values at X = 1 .. n, exactly.\n"
     "Field texts are whole numbers from -2147483648 to 2147483647: leading blanks, an optional sign,\n"
     "and decimal digits or up to 8 hexadecimal digits after $, x or 0x. The eighth field is optional.\n"
-    "Options stand alone; every other argument, and every argument after --, is a field text.\n"
+    "-d, --differences: after each result, the difference scheme (one tab-separated line per row,\n"
+    "with three continued entries) and the polynomial in Newton form.\n"
+    "--batch, -h and -V stand alone, -d goes with fields or --batch; every other argument, and every\n"
+    "argument after --, is a field text.\n"
     "Exit status: 0 every calculation gave a result, 1 a bad field or a write error, 2 wrong arguments.\n";
 
 constexpr std::string_view ZuVieleFelder = "Zu viele Felder!";
@@ -65,12 +69,23 @@ private:
 // A window's worth of fields and a command over them.
 class TCalculator {
 public:
-    explicit TCalculator(std::string& Results) : Host(Results), Command(Host, Zelvanor2Impl1::FieldPointers(Fields)) {}
+    // With WithDifferences, each result is followed by its difference scheme.
+    TCalculator(std::string& Results, bool WithDifferences)
+        : Results(Results),
+          WithDifferences(WithDifferences),
+          Host(Results),
+          Command(Host, Zelvanor2Impl1::FieldPointers(Fields)) {}
 
     // False when the command showed a message, which Message() then holds and Report() explains.
     bool Calculate() {
         Command.bRechneClick();
-        return Command.Result().has_value();
+        if (!Command.Result()) {
+            return false;
+        }
+        if (WithDifferences) {
+            Results.append(Zelvanor2Impl1::FormatDifferences(Zelvanor2Impl1::Differences(*Command.Result())));
+        }
+        return true;
     }
 
     [[nodiscard]] const std::string& Message() const { return Host.Message; }
@@ -79,6 +94,8 @@ public:
     std::array<TTextField, FieldCount> Fields;
 
 private:
+    std::string& Results;
+    bool WithDifferences;
     TTextHost Host;
     Zelvanor2Impl1::TInterpolationCommand Command;
 };
@@ -176,9 +193,9 @@ struct TStreams {
     std::ostream& Err;
 };
 
-int RunBatch(const TStreams& Streams) {
+int RunBatch(const TStreams& Streams, bool WithDifferences) {
     TOutput Output(Streams.Out);
-    TCalculator Calculator(Output.Text);
+    TCalculator Calculator(Output.Text, WithDifferences);
     bool AllSucceeded = true;
     long LineNumber = 0;
     std::string Text;
@@ -219,23 +236,30 @@ int PrintText(const TStreams& Streams, std::string_view Text) {
     return Finish(Output, Streams.Err, ExitSuccess);
 }
 
-int PrintHelp(const TStreams& Streams) { return PrintText(Streams, std::string(Help).append(Usage)); }
+int PrintHelp(const TStreams& Streams, bool /*WithDifferences*/) {
+    return PrintText(Streams, std::string(Help).append(Usage));
+}
 
-int PrintVersion(const TStreams& Streams) { return PrintText(Streams, "zelvanor-cli " ZELVANOR_VERSION "\n"); }
+int PrintVersion(const TStreams& Streams, bool /*WithDifferences*/) {
+    return PrintText(Streams, "zelvanor-cli " ZELVANOR_VERSION "\n");
+}
 
-// The options; each stands alone.
+// The options that stand alone, but for -d where it applies.
 struct TOption {
     std::string_view Name;
-    int (*Handler)(const TStreams& Streams);
+    int (*Handler)(const TStreams& Streams, bool WithDifferences);
+    bool TakesDifferences;
 };
 
 constexpr std::array<TOption, 5> Options{{
-    {"--batch", RunBatch},
-    {"-h", PrintHelp},
-    {"--help", PrintHelp},
-    {"-V", PrintVersion},
-    {"--version", PrintVersion},
+    {"--batch", RunBatch, true},
+    {"-h", PrintHelp, false},
+    {"--help", PrintHelp, false},
+    {"-V", PrintVersion, false},
+    {"--version", PrintVersion, false},
 }};
+
+bool IsDifferencesOption(std::string_view Arg) { return Arg == "-d" || Arg == "--differences"; }
 
 const TOption* FindOption(std::string_view Arg) {
     const auto* Found = std::find_if(Options.begin(), Options.end(), [Arg](const TOption& O) { return O.Name == Arg; });
@@ -262,7 +286,10 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
         return UsageError(Err, {});
     }
     const auto Separator = std::find(Args.begin(), Args.end(), std::string_view("--"));
-    const std::span<const std::string_view> Leading(Args.begin(), Separator);
+    std::vector<std::string_view> Leading(Args.begin(), Separator);
+    // -d adds the difference scheme to whatever the other arguments ask for.
+    const bool WithDifferences = std::erase_if(Leading, IsDifferencesOption) > 0;
+    const auto Trailing = static_cast<std::size_t>(Args.end() - Separator);
     for (const std::string_view Arg : Leading) {
         if (LooksLikeOption(Arg) && FindOption(Arg) == nullptr) {
             return UsageError(Err, "unknown option '" + std::string(Arg) + "'");
@@ -271,10 +298,13 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
     const TStreams Streams{In, Out, Err};
     for (const std::string_view Arg : Leading) {
         if (const TOption* Option = FindOption(Arg)) {
-            if (Args.size() != 1) {
+            if (Leading.size() + Trailing != 1) {
                 return UsageError(Err, "options stand alone");
             }
-            return Option->Handler(Streams);
+            if (WithDifferences && !Option->TakesDifferences) {
+                return UsageError(Err, "-d goes with fields or --batch");
+            }
+            return Option->Handler(Streams, WithDifferences);
         }
     }
     std::vector<std::string_view> Fields(Leading.begin(), Leading.end());
@@ -288,7 +318,7 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
         return UsageError(Err, "at most 8 fields");
     }
     TOutput Output(Out);
-    TCalculator Calculator(Output.Text);
+    TCalculator Calculator(Output.Text, WithDifferences);
     for (std::size_t i = 0; i < Fields.size(); ++i) {
         Calculator.Fields[i].Value = Fields[i];
     }

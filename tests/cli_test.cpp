@@ -115,7 +115,42 @@ INSTANTIATE_TEST_SUITE_P(
         TArgumentCase{"NineFields", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, 2, "", "", true},
         TArgumentCase{"BatchNotAlone", {"--batch", "1"}, 2, "", "", true},
         TArgumentCase{"HelpNotAlone", {"1", "--help"}, 2, "", "", true},
-        TArgumentCase{"ShortHelpNotAlone", {"-h", "-V"}, 2, "", "", true}),
+        TArgumentCase{"ShortHelpNotAlone", {"-h", "-V"}, 2, "", "", true},
+        // -d adds the scheme after the result lines and changes nothing else.
+        TArgumentCase{"Differences",
+                      {"-d", "4", "7", "12", "19", "28", "39", "52"},
+                      0,
+                      "Ergebnis:\nF(X) = +1*X^2+3\nDifferenzen:\n"
+                      "F(X)\t4\t7\t12\t19\t28\t39\t52\t67\t84\t103\n"
+                      "\u0394"
+                      "1\t3\t5\t7\t9\t11\t13\t15\t17\t19\n"
+                      "\u0394"
+                      "2\t2\t2\t2\t2\t2\t2\t2\t2\n"
+                      "Newton-Form:\nF(X) = +4 +3*C(X-1,1) +2*C(X-1,2)\n",
+                      "",
+                      false},
+        TArgumentCase{"LongDifferencesAfterFields",
+                      {"0", "0", "0", "0", "0", "0", "0", "--differences"},
+                      0,
+                      "Ergebnis:\nF(X) = 0\nDifferenzen:\nF(X)\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"
+                      "Newton-Form:\nF(X) = 0\n",
+                      "",
+                      false},
+        TArgumentCase{"DifferencesKeepTheMessage",
+                      {"-d", "1", "2", "x", "8", "10", "20", "40"},
+                      1,
+                      "",
+                      "Ganze Zahl eingeben! (Feld Nr. 3)\n",
+                      false},
+        TArgumentCase{"DifferencesAfterSeparatorIsAField",
+                      {"--", "-d", "2", "4", "8", "10", "20", "40"},
+                      1,
+                      "",
+                      "Ganze Zahl eingeben! (Feld Nr. 1)\n",
+                      false},
+        TArgumentCase{"DifferencesAlone", {"-d"}, 2, "", "zelvanor-cli: no fields\n", true},
+        TArgumentCase{
+            "DifferencesWithHelp", {"-d", "--help"}, 2, "", "zelvanor-cli: -d goes with fields or --batch\n", true}),
     [](const testing::TestParamInfo<TArgumentCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(CommandLine, HelpAndVersion) {
@@ -156,6 +191,18 @@ TEST(CommandLine, BatchAnswersEveryLineInOrder) {
                          "Ganze Zahl eingeben!\n"
                          "Ergebnis:\nF(X) = +1*X^2+3\n");
     EXPECT_EQ(R.Err, "zelvanor-cli: line 5: more than 8 fields\n");
+}
+
+// In batch mode too the scheme follows each result and a message stands alone.
+TEST(CommandLine, BatchWithDifferences) {
+    for (const std::vector<std::string_view>& Args :
+         {std::vector<std::string_view>{"--batch", "-d"}, std::vector<std::string_view>{"-d", "--batch"}}) {
+        const TRun R = RunCli(Args, "1\t2\n1\t1\t1\t1\t1\t1\t1\t1\n");
+        EXPECT_EQ(R.Status, 1);
+        EXPECT_EQ(R.Out,
+                  "Feld Nr. 3 ist leer!\nErgebnis:\nF(X) = +1\nDifferenzen:\n"
+                  "F(X)\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\nNewton-Form:\nF(X) = +1\n");
+    }
 }
 
 TEST(CommandLine, BatchSucceedsWhenEveryLineDoes) {
