@@ -3,42 +3,57 @@
 
 #include "calculator/StrToInt.h"
 
-#include <charconv>
-#include <system_error>
-
 namespace Zelvanor2Impl1 {
 
 namespace {
 
 constexpr int MaxHexDigits = 8;
 
-// All of Digits as one unsigned number in Base; nothing if a character is no digit or the value
-// does not fit. from_chars takes no sign and no prefix for an unsigned type, so it reads digits only.
-std::optional<std::uint32_t> ReadDigits(std::string_view Digits, int Base) {
-    std::uint32_t Value = 0;
-    const char* const End = Digits.data() + Digits.size();
-    const auto [Stop, Error] = std::from_chars(Digits.data(), End, Value, Base);
-    if (Digits.empty() || Error != std::errc() || Stop != End) {
-        return std::nullopt;
+int HexDigitValue(char C) {
+    if (C >= '0' && C <= '9') {
+        return C - '0';
     }
-    return Value;
+    if (C >= 'a' && C <= 'f') {
+        return C - 'a' + 10;
+    }
+    if (C >= 'A' && C <= 'F') {
+        return C - 'A' + 10;
+    }
+    return -1;
 }
 
 std::optional<std::uint32_t> ReadHexPattern(std::string_view Digits) {
-    if (Digits.size() > MaxHexDigits) {
+    if (Digits.empty() || Digits.size() > MaxHexDigits) {
         return std::nullopt;
     }
-    return ReadDigits(Digits, 16);
+    std::uint32_t Pattern = 0;
+    for (const char C : Digits) {
+        const int Value = HexDigitValue(C);
+        if (Value < 0) {
+            return std::nullopt;
+        }
+        Pattern = (Pattern << 4U) | static_cast<std::uint32_t>(Value);
+    }
+    return Pattern;
 }
 
 // The magnitude limit is 2^31 for a negative value and 2^31 - 1 otherwise.
 std::optional<std::uint32_t> ReadDecimalMagnitude(std::string_view Digits, bool Negative) {
-    const std::uint32_t Limit = Negative ? std::uint32_t{1} << 31 : (std::uint32_t{1} << 31) - 1;
-    const auto Magnitude = ReadDigits(Digits, 10);
-    if (!Magnitude || *Magnitude > Limit) {
+    if (Digits.empty()) {
         return std::nullopt;
     }
-    return Magnitude;
+    const std::uint64_t Limit = Negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
+    std::uint64_t Magnitude = 0;
+    for (const char C : Digits) {
+        if (C < '0' || C > '9') {
+            return std::nullopt;
+        }
+        Magnitude = Magnitude * 10 + static_cast<std::uint64_t>(C - '0');
+        if (Magnitude > Limit) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<std::uint32_t>(Magnitude);
 }
 
 bool IsHexMarker(char C) { return C == 'x' || C == 'X'; }
