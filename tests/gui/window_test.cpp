@@ -477,6 +477,18 @@ private slots:
         QTRY_COMPARE(Result()->geometry(), QRect(20, 56, 562, 235));
         QCOMPARE(Window->minimumSize(), QSize(448, 178));
     }
+
+    // The command's view of a field holds its text as UTF-8 from the start and after every edit.
+    void fieldAdapterFollowsEdits() {
+        QLineEdit Edit(QStringLiteral("12"));
+        Zelvanor2Impl1::TQtFieldAdapter Adapter;
+        Adapter.Attach(&Edit);
+        const std::string_view First = Adapter.Text();
+        QCOMPARE(Adapter.Text(), std::string_view("12"));
+        QCOMPARE(First, std::string_view("12"));
+        Edit.setText(QStringLiteral("-\u00e4"));
+        QCOMPARE(Adapter.Text(), std::string_view("-\xC3\xA4"));
+    }
 };
 
 QTEST_MAIN(WindowTest)
