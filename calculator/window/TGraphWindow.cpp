@@ -6,8 +6,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPainter>
 #include <QScatterSeries>
 #include <QShortcut>
 #include <QToolTip>
@@ -16,6 +18,7 @@
 #include <algorithm>
 
 #include "calculator/PolynomialText.h"
+#include "calculator/window/FocusFrame.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -117,10 +120,34 @@ QChart* Chart(int N, TRange Range, const QList<QAbstractSeries*>& Series) {
     return Chart;
 }
 
+// The chart view, which Tab and a click give the focus, shown by the style's focus frame along its
+// edge; the chart fills the view and never scrolls, so the frame stays where it is drawn.
+class TFocusChartView : public QChartView {
+public:
+    explicit TFocusChartView(QWidget* Parent) : QChartView(Parent) { setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void paintEvent(QPaintEvent* Event) override {
+        QChartView::paintEvent(Event);
+        if (hasFocus()) {
+            QPainter Painter(viewport());
+            DrawFocusFrame(*this, Painter, viewport()->rect());
+        }
+    }
+    void focusInEvent(QFocusEvent* Event) override {
+        QChartView::focusInEvent(Event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* Event) override {
+        QChartView::focusOutEvent(Event);
+        viewport()->update();
+    }
+};
+
 }  // namespace
 
 TGraphWindow::TGraphWindow(QWidget* Parent)
-    : QWidget(Parent, Qt::Window), View(new QChartView(this)), NextValueLabel(new QLabel(this)) {
+    : QWidget(Parent, Qt::Window), View(new TFocusChartView(this)), NextValueLabel(new QLabel(this)) {
     setWindowTitle(QStringLiteral("Zelvanor2 \u2013 Graph"));
     setObjectName(QStringLiteral("graphWindow"));
     View->setObjectName(QStringLiteral("graph"));
@@ -153,6 +180,8 @@ void TGraphWindow::ShowCalculation(const TCalculation& Calculation) {
     const QString Text = QStringLiteral("N\u00e4chster Wert: F(%1) = %2").arg(Calculation.N + 1).arg(Next);
     NextValueLabel->setText(Text);
     NextValueLabel->setAccessibleName(Text);
+    // What the picture shows, for a screen reader.
+    View->setAccessibleDescription(Formula + QStringLiteral("; ") + Text);
 }
 
 void TGraphWindow::ShowExactValuesOnHover(const QList<QScatterSeries*>& Marks, const TCalculation& Calculation,
