@@ -49,9 +49,9 @@ const QString SevenValueLine =
 const QStringList OwnEntries{"&Graph anzeigen", "&Formel kopieren", "Als La&TeX kopieren"};
 // Qt's standard entries of an editable text's context menu in German, without access keys and
 // shortcuts; "" is a separator.
-const QStringList GermanStandardEntries{"R\u00fcckg\u00e4ngig", "Wiederherstellen", "",        "Ausschneiden",
-                                        "Kopieren",                 "Einf\u00fcgen",    "L\u00f6schen", "",
-                                        "Alles ausw\u00e4hlen"};
+const QStringList GermanStandardEntries{
+    "R\u00fcckg\u00e4ngig", "Wiederherstellen", "", "Ausschneiden",        "Kopieren",
+    "Einf\u00fcgen",        "L\u00f6schen",     "", "Alles ausw\u00e4hlen"};
 
 // An entry's text as it reads: without the access key's marker and the shortcut.
 QString Readable(const QAction* Entry) {
