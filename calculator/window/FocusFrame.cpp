@@ -3,20 +3,23 @@
 
 #include "calculator/window/FocusFrame.h"
 
+#include <QFrame>
 #include <QPainter>
+#include <QRegion>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
-#include <QWidget>
+#include <QStyleOptionFrame>
 
 namespace Zelvanor2Impl1 {
 
-void DrawFocusFrame(const QWidget& Widget, QPainter& Painter, const QRect& Rect) {
-    QStyleOptionFocusRect Option;
-    Option.initFrom(&Widget);
-    Option.rect = Rect;
-    Option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
-    Option.backgroundColor = Widget.palette().color(Widget.backgroundRole());
-    Widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Option, &Painter, &Widget);
+void DrawFocusFrame(const QFrame& Frame, QPainter& Painter) {
+    QStyleOptionFrame Option;
+    Option.initFrom(&Frame);
+    Option.rect = Frame.rect();
+    Option.lineWidth = Frame.frameWidth();
+    Option.midLineWidth = 0;
+    Option.state |= QStyle::State_Sunken | QStyle::State_HasFocus;
+    Painter.setClipRegion(QRegion(Frame.rect()).subtracted(QRegion(Frame.contentsRect())));
+    Frame.style()->drawPrimitive(QStyle::PE_FrameLineEdit, &Option, &Painter, &Frame);
 }
 
 }  // namespace Zelvanor2Impl1

@@ -3,15 +3,14 @@
 
 #pragma once
 
+class QFrame;
 class QPainter;
-class QRect;
-class QWidget;
 
 namespace Zelvanor2Impl1 {
 
-// Draws the style's focus frame for Widget along Rect with Painter. It is drawn as after a move by
-// the keyboard, since some styles show it only then, and a line edit's frame shows the focus
-// however it came.
-void DrawFocusFrame(const QWidget& Widget, QPainter& Painter, const QRect& Rect);
+// Draws with Painter, on the frame around Frame's contents, the frame that the style gives a line
+// edit with the focus, so the focus of the result area and the chart is as plain to see as a
+// field's. Only that ring is painted, whatever the style would fill inside.
+void DrawFocusFrame(const QFrame& Frame, QPainter& Painter);
 
 }  // namespace Zelvanor2Impl1

@@ -6,7 +6,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
@@ -120,27 +119,23 @@ QChart* Chart(int N, TRange Range, const QList<QAbstractSeries*>& Series) {
     return Chart;
 }
 
-// The chart view, which Tab and a click give the focus, shown by the style's focus frame along its
-// edge; the chart fills the view and never scrolls, so the frame stays where it is drawn.
+// The chart view, which Tab and a click give the focus: a frame around the chart, as around the
+// result area, shows the style's focus frame while it has the focus.
 class TFocusChartView : public QChartView {
 public:
-    explicit TFocusChartView(QWidget* Parent) : QChartView(Parent) { setFocusPolicy(Qt::StrongFocus); }
+    explicit TFocusChartView(QWidget* Parent) : QChartView(Parent) {
+        setFocusPolicy(Qt::StrongFocus);
+        setFrameShape(QFrame::StyledPanel);
+    }
 
 protected:
-    void paintEvent(QPaintEvent* Event) override {
-        QChartView::paintEvent(Event);
-        if (hasFocus()) {
-            QPainter Painter(viewport());
-            DrawFocusFrame(*this, Painter, viewport()->rect());
+    bool event(QEvent* Event) override {
+        const bool Handled = QChartView::event(Event);
+        if (Event->type() == QEvent::Paint && hasFocus()) {
+            QPainter Painter(this);
+            DrawFocusFrame(*this, Painter);
         }
-    }
-    void focusInEvent(QFocusEvent* Event) override {
-        QChartView::focusInEvent(Event);
-        viewport()->update();
-    }
-    void focusOutEvent(QFocusEvent* Event) override {
-        QChartView::focusOutEvent(Event);
-        viewport()->update();
+        return Handled;
     }
 };
 

@@ -56,7 +56,7 @@ bool TResultArea::event(QEvent* Event) {
     const bool Handled = QTextEdit::event(Event);
     if (Event->type() == QEvent::Paint && hasFocus()) {
         QPainter Painter(this);
-        DrawFocusFrame(*this, Painter, rect());
+        DrawFocusFrame(*this, Painter);
     }
     return Handled;
 }
