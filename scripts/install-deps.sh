@@ -2,13 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Zelvanor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the named groups need and that are not installed yet.
-# Groups: build (compiler, CMake, tests), gui (Qt 6), checks (clang tools, valgrind, desktop file
+# Groups: build (compiler, CMake, tests), gui (Qt 6 and its German texts), checks (clang tools, valgrind, desktop file
 # validators), bench (Google Benchmark, FLINT), display (Xvfb and screenshot tools).
 set -euo pipefail
 
 declare -A Packages=(
   [build]="g++ cmake ninja-build pkgconf libgtest-dev libgmp-dev"
-  [gui]="qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
+  [gui]="qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core"
   [checks]="clang clang-tidy clang-format valgrind desktop-file-utils appstream dpkg-dev file lintian reuse man-db xvfb xauth"
   [bench]="libbenchmark-dev libflint-dev"
   [display]="xvfb xauth x11-utils xdotool openbox imagemagick fonts-dejavu-core"

@@ -3,9 +3,12 @@
 
 #include "calculator/window/TFieldWidget.h"
 
+#include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
+
+#include "calculator/window/KeyboardMenu.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -44,6 +47,14 @@ TFieldWidget::TFieldWidget(QWidget* Parent) : QLineEdit(Parent) {
 void TFieldWidget::resizeEvent(QResizeEvent* Event) {
     QLineEdit::resizeEvent(Event);
     UpdateToolTip();
+}
+
+void TFieldWidget::keyPressEvent(QKeyEvent* Event) {
+    if (IsContextMenuKey(*Event)) {
+        OpenContextMenuAtCursor(*this);
+        return;
+    }
+    QLineEdit::keyPressEvent(Event);
 }
 
 void TFieldWidget::UpdateToolTip() {

@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPainter>
 #include <QScatterSeries>
 #include <QShortcut>
 #include <QToolTip>
@@ -16,6 +17,7 @@
 #include <algorithm>
 
 #include "calculator/PolynomialText.h"
+#include "calculator/window/FocusFrame.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -117,10 +119,30 @@ QChart* Chart(int N, TRange Range, const QList<QAbstractSeries*>& Series) {
     return Chart;
 }
 
+// The chart view, which Tab and a click give the focus: a frame around the chart, as around the
+// result area, shows the style's focus frame while it has the focus.
+class TFocusChartView : public QChartView {
+public:
+    explicit TFocusChartView(QWidget* Parent) : QChartView(Parent) {
+        setFocusPolicy(Qt::StrongFocus);
+        setFrameShape(QFrame::StyledPanel);
+    }
+
+protected:
+    bool event(QEvent* Event) override {
+        const bool Handled = QChartView::event(Event);
+        if (Event->type() == QEvent::Paint && hasFocus()) {
+            QPainter Painter(this);
+            DrawFocusFrame(*this, Painter);
+        }
+        return Handled;
+    }
+};
+
 }  // namespace
 
 TGraphWindow::TGraphWindow(QWidget* Parent)
-    : QWidget(Parent, Qt::Window), View(new QChartView(this)), NextValueLabel(new QLabel(this)) {
+    : QWidget(Parent, Qt::Window), View(new TFocusChartView(this)), NextValueLabel(new QLabel(this)) {
     setWindowTitle(QStringLiteral("Zelvanor2 \u2013 Graph"));
     setObjectName(QStringLiteral("graphWindow"));
     View->setObjectName(QStringLiteral("graph"));
@@ -153,6 +175,8 @@ void TGraphWindow::ShowCalculation(const TCalculation& Calculation) {
     const QString Text = QStringLiteral("N\u00e4chster Wert: F(%1) = %2").arg(Calculation.N + 1).arg(Next);
     NextValueLabel->setText(Text);
     NextValueLabel->setAccessibleName(Text);
+    // What the picture shows, for a screen reader.
+    View->setAccessibleDescription(Formula + QStringLiteral("; ") + Text);
 }
 
 void TGraphWindow::ShowExactValuesOnHover(const QList<QScatterSeries*>& Marks, const TCalculation& Calculation,

@@ -16,7 +16,8 @@ namespace Zelvanor2Impl1 {
 
 // The graph of one calculation, a window of its own: the curve of F over 0 <= X <= n+1, the given
 // values as markers (those of the two yellow fields in yellow), the next value F(n+1) as a hollow
-// marker, the formula as the title and the exact next value below.
+// marker, the formula as the title and the exact next value below. The chart takes the focus, and
+// its accessible description names the formula and the next value.
 class TGraphWindow : public QWidget {
     Q_OBJECT
 

@@ -6,6 +6,10 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+
+#include "calculator/window/FocusFrame.h"
+#include "calculator/window/KeyboardMenu.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -39,5 +43,22 @@ void TResultArea::insertFromMimeData(const QMimeData* Source) {
 }
 
 void TResultArea::contextMenuEvent(QContextMenuEvent* Event) { ContextMenu(Event->pos())->exec(Event->globalPos()); }
+
+void TResultArea::keyPressEvent(QKeyEvent* Event) {
+    if (IsContextMenuKey(*Event)) {
+        OpenContextMenuAtCursor(*this);
+        return;
+    }
+    QTextEdit::keyPressEvent(Event);
+}
+
+bool TResultArea::event(QEvent* Event) {
+    const bool Handled = QTextEdit::event(Event);
+    if (Event->type() == QEvent::Paint && hasFocus()) {
+        QPainter Painter(this);
+        DrawFocusFrame(*this, Painter);
+    }
+    return Handled;
+}
 
 }  // namespace Zelvanor2Impl1

@@ -14,7 +14,8 @@ namespace Zelvanor2Impl1 {
 
 // The result area: editable rich text that wraps long lines at its width (one line per result
 // all the same), never takes a paste that has no data, and starts its context menu with the
-// window's own entries.
+// window's own entries. Shift+F10 opens that menu as the Menu key does, and the style's focus frame
+// shows when the area has the focus.
 class TResultArea : public QTextEdit {
     Q_OBJECT
 
@@ -32,6 +33,10 @@ protected:
     [[nodiscard]] bool canInsertFromMimeData(const QMimeData* Source) const override;
     void insertFromMimeData(const QMimeData* Source) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    // The focus frame goes on the area's own frame, around the text, so scrolling the text never
+    // moves it.
+    bool event(QEvent* Event) override;
 
 private:
     QList<QAction*> MenuActions;

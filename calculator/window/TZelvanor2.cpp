@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -76,6 +78,15 @@ void FitLabels(std::initializer_list<QPushButton*> Buttons) {
     }
 }
 
+// Both windows are windows to a screen reader too, not the filler that a plain widget would be.
+QAccessibleInterface* AccessibleWindow(const QString& ClassName, QObject* Object) {
+    if (ClassName == QLatin1String(TZelvanor2::staticMetaObject.className()) ||
+        ClassName == QLatin1String(TGraphWindow::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 TZelvanor2::TZelvanor2(QWidget* Parent)
@@ -84,6 +95,7 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
       bRechne(new QPushButton(QStringLiteral("Rechne"), this)),
       reErgebnis(new TResultArea(this)),
       Command(*this, FieldPointers(eFeld)) {
+    QAccessible::installFactory(AccessibleWindow);
     setWindowTitle(QStringLiteral("Zelvanor2"));
     // The desktop's UI font at the layout's 11-pixel size, which the 40 by 20 cells are made for.
     QFont Font = font();
@@ -115,21 +127,34 @@ void TZelvanor2::ConnectSignals() {
     connect(aLatexKopieren, &QAction::triggered, this, &TZelvanor2::CopyLatex);
 }
 
+QList<QAction*> TZelvanor2::ResultActions() const { return {aGraph, aFormelKopieren, aLatexKopieren}; }
+
+void TZelvanor2::UpdateResultActions() {
+    for (QAction* Action : ResultActions()) {
+        Action->setEnabled(Newest.has_value());
+    }
+}
+
+void TZelvanor2::CloseViews() {
+    if (Graph != nullptr) {
+        Graph->close();
+    }
+}
+
 void TZelvanor2::CreateActions() {
-    aGraph = new QAction(QStringLiteral("Graph anzeigen"), this);
+    // The access keys are letters that none of Qt's German entries of the menu takes.
+    aGraph = new QAction(QStringLiteral("&Graph anzeigen"), this);
     aGraph->setObjectName(QStringLiteral("aGraph"));
     aGraph->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     aGraph->setShortcutContext(Qt::WindowShortcut);
-    aFormelKopieren = new QAction(QStringLiteral("Formel kopieren"), this);
+    aFormelKopieren = new QAction(QStringLiteral("&Formel kopieren"), this);
     aFormelKopieren->setObjectName(QStringLiteral("aFormelKopieren"));
-    aLatexKopieren = new QAction(QStringLiteral("Als LaTeX kopieren"), this);
+    aLatexKopieren = new QAction(QStringLiteral("Als La&TeX kopieren"), this);
     aLatexKopieren->setObjectName(QStringLiteral("aLatexKopieren"));
-    for (QAction* Action : {aGraph, aFormelKopieren, aLatexKopieren}) {
-        // Nothing to show or copy before the first result.
-        Action->setEnabled(false);
-    }
+    // Nothing to show or copy before the first result.
+    UpdateResultActions();
     addAction(aGraph);
-    reErgebnis->SetMenuActions({aGraph, aFormelKopieren, aLatexKopieren});
+    reErgebnis->SetMenuActions(ResultActions());
 }
 
 void TZelvanor2::ActiveFormCreate() {
@@ -161,6 +186,7 @@ void TZelvanor2::CreateFields() {
             Palette.setColor(QPalette::Base, Qt::yellow);
             Palette.setColor(QPalette::Text, Qt::black);
             Edit->setPalette(Palette);
+            Edit->setAccessibleDescription(QStringLiteral("Fortsetzung der Folge"));
         }
         eFeld[i].Attach(Edit);
     }
@@ -175,6 +201,12 @@ bool TZelvanor2::event(QEvent* Event) {
     if (Event->type() == QEvent::WindowActivate && !Activated) {
         Activated = true;
         ActiveFormActivate();
+    }
+    // The window's controls are disabled while a message is open, so the keyboard goes to the box,
+    // as with a modal one, whenever the user switches to the window.
+    if (Event->type() == QEvent::WindowActivate && OpenMessage != nullptr && OpenMessage->isVisible()) {
+        OpenMessage->raise();
+        OpenMessage->activateWindow();
     }
     return Handled;
 }
@@ -191,6 +223,11 @@ void TZelvanor2::bMemoClearClick() {
     for (int i = FieldCount - 1; i >= FirstContinuationField; --i) {
         eFeld[i].Edit()->clear();
     }
+    // The result is gone from view, so nothing of it is copied or shown any more; the command
+    // keeps its own state.
+    Newest.reset();
+    UpdateResultActions();
+    CloseViews();
 }
 
 void TZelvanor2::bRechneClick() {
@@ -200,9 +237,7 @@ void TZelvanor2::bRechneClick() {
         return;
     }
     Newest = Command.Result();
-    for (QAction* Action : {aGraph, aFormelKopieren, aLatexKopieren}) {
-        Action->setEnabled(true);
-    }
+    UpdateResultActions();
     if (Graph != nullptr && Graph->isVisible()) {
         Graph->ShowCalculation(*Newest);
     }
@@ -238,9 +273,7 @@ void TZelvanor2::closeEvent(QCloseEvent* Event) {
     if (OpenMessage != nullptr) {
         OpenMessage->reject();
     }
-    if (Graph != nullptr) {
-        Graph->close();
-    }
+    CloseViews();
     QWidget::closeEvent(Event);
 }
 

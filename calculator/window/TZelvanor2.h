@@ -22,7 +22,8 @@ class TResultArea;
 
 // The main window: eight input fields, "Clear", "Rechne" and the result area. It wires the widgets
 // to the interpolation command and supplies the operations the command needs. The newest result
-// can be copied as it is printed or as LaTeX, and shown as a graph in a window of its own.
+// can be copied as it is printed or as LaTeX, and shown as a graph in a window of its own, until
+// Clear empties the result area.
 class TZelvanor2 : public QWidget, public TCommandHost {
     Q_OBJECT
 
@@ -51,6 +52,12 @@ private:
     void CreateFields();
     void CreateActions();
     void ConnectSignals();
+    // The entries that copy or show the newest result.
+    [[nodiscard]] QList<QAction*> ResultActions() const;
+    // Enables those entries when there is a result to copy or show.
+    void UpdateResultActions();
+    // Closes the windows that show a result.
+    void CloseViews();
     void ActiveFormActivate();
     // The window's own controls, not the windows it owns.
     [[nodiscard]] QList<QWidget*> Controls() const;

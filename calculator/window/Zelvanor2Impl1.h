@@ -3,7 +3,8 @@
 
 #pragma once
 
-// The interpolation calculator's window and the command behind it.
+// The interpolation calculator's window, the command behind it, and Qt's texts in German.
 
 #include "calculator/Interpolation.h"
+#include "calculator/window/GermanQt.h"
 #include "calculator/window/TZelvanor2.h"

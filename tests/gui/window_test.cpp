@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -21,8 +24,10 @@
 #include <QToolTip>
 #include <QValueAxis>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
+#include "calculator/window/GermanQt.h"
 #include "calculator/window/TGraphWindow.h"
 #include "calculator/window/TResultArea.h"
 #include "calculator/window/TZelvanor2.h"
@@ -40,6 +45,52 @@ const QStringList FullRange{"-2147483648", "2147483647", "-2147483648", "2147483
 const QString SevenValueLine =
     QStringLiteral("F(X) = -41/720*X^6 +65/48*X^5 -1807/144*X^4 +921/16*X^3 -24461/180*X^2 +1867/12*X -65");
 
+// The window's own entries of the result area's context menu, exactly, access keys and all.
+const QStringList OwnEntries{"&Graph anzeigen", "&Formel kopieren", "Als La&TeX kopieren"};
+// Qt's standard entries of an editable text's context menu in German, without access keys and
+// shortcuts; "" is a separator.
+const QStringList GermanStandardEntries{
+    "R\u00fcckg\u00e4ngig", "Wiederherstellen", "", "Ausschneiden",        "Kopieren",
+    "Einf\u00fcgen",        "L\u00f6schen",     "", "Alles ausw\u00e4hlen"};
+
+// An entry's text as it reads: without the access key's marker and the shortcut.
+QString Readable(const QAction* Entry) {
+    if (Entry->isSeparator()) {
+        return {};
+    }
+    return Entry->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+}
+
+QStringList Readable(const QList<QAction*>& Entries) {
+    QStringList Texts;
+    for (const QAction* Entry : Entries) {
+        Texts.append(Readable(Entry));
+    }
+    return Texts;
+}
+
+// The widget's edge, Width pixels wide, with everything inside it painted over.
+QImage EdgeOf(QWidget& Widget, int Width) {
+    QImage Picture = Widget.grab().toImage();
+    QPainter Painter(&Picture);
+    Painter.fillRect(QRect(QPoint(0, 0), Widget.size()).adjusted(Width, Width, -Width, -Width), Qt::black);
+    return Picture;
+}
+
+// Tells whether the window it watches was activated since it was last reset.
+class TActivationWatch : public QObject {
+public:
+    bool Activated = false;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::WindowActivate) {
+            Activated = true;
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+};
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -47,6 +98,32 @@ class WindowTest : public QObject {
 
 private:
     std::unique_ptr<TZelvanor2> Window;
+
+    // What the context menu that Open opens showed: its entries as they read and where it opened.
+    // Open may run the menu in an event loop of its own or only pop it up; either way the menu is
+    // closed.
+    struct TOpenedMenu {
+        QStringList Entries;
+        QPoint Where;
+        bool Opened = false;
+    };
+    TOpenedMenu MenuOpenedBy(const std::function<void()>& Open) {
+        TOpenedMenu Seen;
+        const auto Look = [&Seen] {
+            if (auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); Menu != nullptr && !Seen.Opened) {
+                Seen = {Readable(Menu->actions()), Menu->pos(), true};
+                Menu->close();
+            }
+        };
+        QTimer Poll;
+        Poll.setInterval(10);
+        connect(&Poll, &QTimer::timeout, this, Look);
+        Poll.start();
+        Open();
+        Look();
+        Poll.stop();
+        return Seen;
+    }
 
     QLineEdit* Field(int Index) const { return TestSupport::FieldOf(*Window, Index); }
     QPushButton* Button(const char* Name) const { return TestSupport::ButtonOf(*Window, Name); }
@@ -109,6 +186,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { QVERIFY(Zelvanor2Impl1::InstallGermanQtTexts(*QCoreApplication::instance())); }
+
     void init() {
         Window = std::make_unique<TZelvanor2>();
         Window->show();
@@ -281,9 +360,9 @@ private slots:
         QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QStringLiteral("Feld Nr. 7 ist leer!"));
         const std::unique_ptr<QMenu> Menu = ResultArea()->ContextMenu(QPoint(5, 5));
         const QList<QAction*> Entries = Menu->actions();
-        QCOMPARE(Entries.value(0)->text(), QStringLiteral("Graph anzeigen"));
-        QCOMPARE(Entries.value(1)->text(), QStringLiteral("Formel kopieren"));
-        QCOMPARE(Entries.value(2)->text(), QStringLiteral("Als LaTeX kopieren"));
+        QCOMPARE(Entries.value(0)->text(), QStringLiteral("&Graph anzeigen"));
+        QCOMPARE(Entries.value(1)->text(), QStringLiteral("&Formel kopieren"));
+        QCOMPARE(Entries.value(2)->text(), QStringLiteral("Als La&TeX kopieren"));
         QVERIFY(Entries.value(3)->isSeparator());
         QVERIFY(Entries.size() > 4);  // the standard entries follow
         for (int i = 0; i < 3; ++i) {
@@ -305,6 +384,9 @@ private slots:
         QCOMPARE(Graph()->findChild<QChartView*>(QStringLiteral("graph"))->accessibleName(), QStringLiteral("Graph"));
         Calculate({"1", "2", "4", "8", "10", "20", "40", "80"});
         QCOMPARE(NextValueText(), QStringLiteral("N\u00e4chster Wert: F(9) = 291"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Graph()->findChild<QChartView*>(QStringLiteral("graph")))
+                     ->text(QAccessible::Description),
+                 LastResultLine() + QStringLiteral("; N\u00e4chster Wert: F(9) = 291"));
         // A message leaves the graph as it was.
         SetFields({"1", "2", "4", "8", "10", "20", "x", "80"});
         QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QStringLiteral("Ganze Zahl eingeben!"));
@@ -348,6 +430,10 @@ private slots:
         const int N = static_cast<int>(Fields.size());
         QCOMPARE(NextValueText(), QStringLiteral("N\u00e4chster Wert: ") + Next);
         QCOMPARE(Chart()->title().replace(QStringLiteral("<br>"), QStringLiteral(" ")), LastResultLine());
+        // A screen reader reads the formula and the next value.
+        QCOMPARE(QAccessible::queryAccessibleInterface(Graph()->findChild<QChartView*>(QStringLiteral("graph")))
+                     ->text(QAccessible::Description),
+                 LastResultLine() + QStringLiteral("; N\u00e4chster Wert: ") + Next);
 
         // The markers sit exactly at the given values; the yellow fields' values are marked apart.
         QList<QPointF> Given;
@@ -470,6 +556,186 @@ private slots:
         QVERIFY(!Blocked);
         QVERIFY(!Window->isVisible());
         QVERIFY(OpenMessage() == nullptr);
+    }
+
+    void standardEntriesAreGerman_data() {
+        QTest::addColumn<bool>("InResultArea");
+        QTest::newRow("result area") << true;
+        QTest::newRow("field") << false;
+    }
+
+    void standardEntriesAreGerman() {
+        QFETCH(bool, InResultArea);
+        const std::unique_ptr<QMenu> Menu(InResultArea ? ResultArea()->ContextMenu(QPoint(5, 5))
+                                                       : std::unique_ptr<QMenu>(Field(6)->createStandardContextMenu()));
+        const QList<QAction*> Entries = Menu->actions();
+        const qsizetype Own = InResultArea ? OwnEntries.size() + 1 : 0;
+        QCOMPARE(Readable(Entries.mid(Own)), GermanStandardEntries);
+    }
+
+    void accessKeysDoNotClash() {
+        const std::unique_ptr<QMenu> Menu = ResultArea()->ContextMenu(QPoint(5, 5));
+        QList<QAction*> Keyed;
+        for (QAction* Entry : Menu->actions()) {
+            if (!QKeySequence::mnemonic(Entry->text()).isEmpty()) {
+                Keyed.append(Entry);
+            }
+        }
+        for (const QString& Own : OwnEntries) {
+            QVERIFY2(std::any_of(Keyed.begin(), Keyed.end(), [&](const QAction* E) { return E->text() == Own; }),
+                     qPrintable(Own));
+        }
+        for (qsizetype i = 0; i < Keyed.size(); ++i) {
+            for (qsizetype j = i + 1; j < Keyed.size(); ++j) {
+                QVERIFY2(QKeySequence::mnemonic(Keyed[i]->text()) != QKeySequence::mnemonic(Keyed[j]->text()),
+                         qPrintable(Keyed[i]->text() + QStringLiteral(" / ") + Keyed[j]->text()));
+            }
+        }
+    }
+
+    void shiftF10OpensTheContextMenu_data() {
+        QTest::addColumn<QString>("Target");
+        QTest::addColumn<QStringList>("Entries");
+        QTest::newRow("result area") << QStringLiteral("reErgebnis")
+                                     << QStringList{"Graph anzeigen", "Formel kopieren", "Als LaTeX kopieren", ""} +
+                                            GermanStandardEntries;
+        QTest::newRow("first field") << QStringLiteral("e_0") << GermanStandardEntries;
+        QTest::newRow("seventh field") << QStringLiteral("e_6") << GermanStandardEntries;
+    }
+
+    void shiftF10OpensTheContextMenu() {
+        QFETCH(QString, Target);
+        QFETCH(QStringList, Entries);
+        auto* Widget = Window->findChild<QWidget*>(Target);
+        Result()->setPlainText(QStringLiteral("Ergebnis:\nF(X) = +1*X"));
+        Widget->setFocus();
+        const TOpenedMenu Menu = MenuOpenedBy([&] { QTest::keyClick(Widget, Qt::Key_F10, Qt::ShiftModifier); });
+
+        QVERIFY(Menu.Opened);
+        QCOMPARE(Menu.Entries, Entries);
+        // Where the Menu key opens it: the window hands the focused widget a context menu event at
+        // its text cursor.
+        const TOpenedMenu ByMenuKey = MenuOpenedBy([&] {
+            const QPoint Cursor = Widget->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            QContextMenuEvent Event(QContextMenuEvent::Keyboard, Cursor, Widget->mapToGlobal(Cursor));
+            QApplication::sendEvent(Widget, &Event);
+        });
+        QVERIFY(ByMenuKey.Opened);
+        QCOMPARE(Menu.Entries, ByMenuKey.Entries);
+        QCOMPARE(Menu.Where, ByMenuKey.Where);
+        QVERIFY(Widget->rect().contains(Widget->mapFromGlobal(Menu.Where)));
+        // F10 alone is no menu key.
+        QVERIFY(!MenuOpenedBy([&] { QTest::keyClick(Widget, Qt::Key_F10); }).Opened);
+    }
+
+    void clearDisablesTheResultEntriesAndClosesTheGraph() {
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        Action("aGraph")->trigger();
+        QTRY_VERIFY(GraphShown());
+        Window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+        QTest::mouseClick(Button("bMemoClear"), Qt::LeftButton);
+        QVERIFY(!GraphShown());
+        const std::unique_ptr<QMenu> Menu = ResultArea()->ContextMenu(QPoint(5, 5));
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(!Menu->actions().value(i)->isEnabled(), qPrintable(Menu->actions().value(i)->text()));
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        Window->CopyFormula();
+        Window->CopyLatex();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QTest::keyClick(Field(6), Qt::Key_G, Qt::ControlModifier);
+        Window->ShowGraph();
+        QVERIFY(!GraphShown());
+        // The next result brings them back, with that result.
+        Calculate({"1", "4", "9", "16", "25", "36", "49"});
+        QVERIFY(Menu->actions().value(0)->isEnabled());
+        Menu->actions().value(1)->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("F(X) = +1*X^2"));
+        Menu->actions().value(0)->trigger();
+        QTRY_VERIFY(GraphShown());
+        QCOMPARE(NextValueText(), QStringLiteral("N\u00e4chster Wert: F(8) = 64"));
+    }
+
+    void windowsAreWindowsToAScreenReader() {
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        Action("aGraph")->trigger();
+        QTRY_VERIFY(GraphShown());
+        for (QWidget* Shown : {static_cast<QWidget*>(Window.get()), static_cast<QWidget*>(Graph())}) {
+            QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Shown);
+            QCOMPARE(Accessible->role(), QAccessible::Window);
+            QCOMPARE(Accessible->text(QAccessible::Name), Shown->windowTitle());
+        }
+    }
+
+    void continuationFieldsAreDescribed() {
+        for (int i = 0; i < 8; ++i) {
+            QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Field(i));
+            QCOMPARE(Accessible->text(QAccessible::Name), QStringLiteral("Feld Nr. %1").arg(i + 1));
+            QCOMPARE(Accessible->text(QAccessible::Description),
+                     i >= 6 ? QStringLiteral("Fortsetzung der Folge") : QString());
+        }
+    }
+
+    void focusFrames_data() {
+        QTest::addColumn<bool>("Chart");
+        QTest::newRow("result area") << false;
+        QTest::newRow("graph") << true;
+    }
+
+    void focusFrames() {
+        QFETCH(bool, Chart);
+        QWidget* Target = Result();
+        if (Chart) {
+            Calculate({"1", "2", "4", "8", "10", "20", "40"});
+            Action("aGraph")->trigger();
+            QTRY_VERIFY(GraphShown());
+            Graph()->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), Graph());
+            Target = Graph()->findChild<QChartView*>(QStringLiteral("graph"));
+            Target->clearFocus();
+            QTest::keyClick(Graph(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Target);
+            Target->clearFocus();
+        }
+        QTest::mouseClick(Chart ? Target : Result()->viewport(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), Target);
+        const QImage Focused = EdgeOf(*Target, 3);
+        Target->clearFocus();
+        QVERIFY(!Target->hasFocus());
+        QVERIFY(EdgeOf(*Target, 3) != Focused);
+    }
+
+    void switchingToTheWindowFocusesTheMessage() {
+        TActivationWatch Watch;
+        bool MainActivated = false;
+        bool BoxActive = false;
+        bool BoxHasFocus = false;
+        QTimer Poll;
+        Poll.setInterval(10);
+        connect(&Poll, &QTimer::timeout, this, [&] {
+            QMessageBox* Box = OpenMessage();
+            if (Box == nullptr) {
+                return;
+            }
+            Poll.stop();
+            if (QTest::qWaitForWindowActive(Box)) {
+                Window->installEventFilter(&Watch);
+                Window->activateWindow();
+                MainActivated = QTest::qWaitFor([&] { return Watch.Activated; });
+                BoxActive = QTest::qWaitFor([&] { return QApplication::activeWindow() == Box; });
+                BoxHasFocus = QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == Box;
+                Window->removeEventFilter(&Watch);
+            }
+            QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        Poll.start();
+        QTest::mouseClick(Button("bRechne"), Qt::LeftButton);
+        Poll.stop();
+        QVERIFY(MainActivated);
+        QVERIFY(BoxActive);
+        QVERIFY(BoxHasFocus);
+        QCOMPARE(Window->focusWidget(), Field(6));
     }
 
     void resultAreaGrowsWithTheWindow() {

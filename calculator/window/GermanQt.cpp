@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculator/window/GermanQt.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <QtDebug>
+
+namespace Zelvanor2Impl1 {
+
+bool InstallGermanQtTexts(QCoreApplication& Application) {
+    const QString Folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto* Translator = new QTranslator(&Application);
+    if (!Translator->load(QStringLiteral("qtbase_de"), Folder) || !QCoreApplication::installTranslator(Translator)) {
+        qWarning("Qt's German texts (qtbase_de.qm) are missing in %s; Qt's own entries stay English.",
+                 qUtf8Printable(Folder));
+        delete Translator;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Zelvanor2Impl1
