@@ -21,6 +21,7 @@
 #include <QTextCursor>
 
 #include "calculator/PolynomialText.h"
+#include "calculator/window/TDifferenceWindow.h"
 #include "calculator/window/TFieldWidget.h"
 #include "calculator/window/TGraphWindow.h"
 #include "calculator/window/TResultArea.h"
@@ -111,6 +112,7 @@ void TZelvanor2::ConnectSignals() {
         connect(Field.Edit(), &QLineEdit::returnPressed, this, &TZelvanor2::bRechneClick);
     }
     connect(aGraph, &QAction::triggered, this, &TZelvanor2::ShowGraph);
+    connect(aDifferenzen, &QAction::triggered, this, &TZelvanor2::ShowDifferences);
     connect(aFormelKopieren, &QAction::triggered, this, &TZelvanor2::CopyFormula);
     connect(aLatexKopieren, &QAction::triggered, this, &TZelvanor2::CopyLatex);
 }
@@ -120,16 +122,21 @@ void TZelvanor2::CreateActions() {
     aGraph->setObjectName(QStringLiteral("aGraph"));
     aGraph->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     aGraph->setShortcutContext(Qt::WindowShortcut);
+    aDifferenzen = new QAction(QStringLiteral("&Differenzen anzeigen"), this);
+    aDifferenzen->setObjectName(QStringLiteral("aDifferenzen"));
+    aDifferenzen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    aDifferenzen->setShortcutContext(Qt::WindowShortcut);
     aFormelKopieren = new QAction(QStringLiteral("Formel kopieren"), this);
     aFormelKopieren->setObjectName(QStringLiteral("aFormelKopieren"));
     aLatexKopieren = new QAction(QStringLiteral("Als LaTeX kopieren"), this);
     aLatexKopieren->setObjectName(QStringLiteral("aLatexKopieren"));
-    for (QAction* Action : {aGraph, aFormelKopieren, aLatexKopieren}) {
+    for (QAction* Action : {aGraph, aDifferenzen, aFormelKopieren, aLatexKopieren}) {
         // Nothing to show or copy before the first result.
         Action->setEnabled(false);
     }
     addAction(aGraph);
-    reErgebnis->SetMenuActions({aGraph, aFormelKopieren, aLatexKopieren});
+    addAction(aDifferenzen);
+    reErgebnis->SetMenuActions({aGraph, aDifferenzen, aFormelKopieren, aLatexKopieren});
 }
 
 void TZelvanor2::ActiveFormCreate() {
@@ -195,16 +202,19 @@ void TZelvanor2::bMemoClearClick() {
 
 void TZelvanor2::bRechneClick() {
     Command.bRechneClick();
-    // A message leaves the newest result, and the graph, as they were.
+    // A message leaves the newest result, the graph and the difference window as they were.
     if (!Command.Result()) {
         return;
     }
     Newest = Command.Result();
-    for (QAction* Action : {aGraph, aFormelKopieren, aLatexKopieren}) {
+    for (QAction* Action : {aGraph, aDifferenzen, aFormelKopieren, aLatexKopieren}) {
         Action->setEnabled(true);
     }
     if (Graph != nullptr && Graph->isVisible()) {
         Graph->ShowCalculation(*Newest);
+    }
+    if (DifferenceView != nullptr && DifferenceView->isVisible()) {
+        DifferenceView->ShowCalculation(*Newest);
     }
 }
 
@@ -219,6 +229,23 @@ void TZelvanor2::ShowGraph() {
     Graph->show();
     Graph->raise();
     Graph->activateWindow();
+}
+
+void TZelvanor2::ShowDifferences() {
+    if (!Newest) {
+        return;
+    }
+    if (DifferenceView == nullptr) {
+        DifferenceView = new TDifferenceWindow(this);
+    }
+    DifferenceView->ShowCalculation(*Newest);
+    // Each opening fits the window to its scheme, within the screen; while open, the user's size stays.
+    if (!DifferenceView->isVisible()) {
+        DifferenceView->adjustSize();
+    }
+    DifferenceView->show();
+    DifferenceView->raise();
+    DifferenceView->activateWindow();
 }
 
 void TZelvanor2::CopyFormula() {
@@ -240,6 +267,9 @@ void TZelvanor2::closeEvent(QCloseEvent* Event) {
     }
     if (Graph != nullptr) {
         Graph->close();
+    }
+    if (DifferenceView != nullptr) {
+        DifferenceView->close();
     }
     QWidget::closeEvent(Event);
 }

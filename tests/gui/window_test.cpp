@@ -273,7 +273,7 @@ private slots:
     }
 
     void graphAndCopyNeedAResult() {
-        for (const char* Name : {"aGraph", "aFormelKopieren", "aLatexKopieren"}) {
+        for (const char* Name : {"aGraph", "aDifferenzen", "aFormelKopieren", "aLatexKopieren"}) {
             QVERIFY(!Action(Name)->isEnabled());
         }
         QTest::keyClick(Field(6), Qt::Key_G, Qt::ControlModifier);
@@ -282,15 +282,16 @@ private slots:
         const std::unique_ptr<QMenu> Menu = ResultArea()->ContextMenu(QPoint(5, 5));
         const QList<QAction*> Entries = Menu->actions();
         QCOMPARE(Entries.value(0)->text(), QStringLiteral("Graph anzeigen"));
-        QCOMPARE(Entries.value(1)->text(), QStringLiteral("Formel kopieren"));
-        QCOMPARE(Entries.value(2)->text(), QStringLiteral("Als LaTeX kopieren"));
-        QVERIFY(Entries.value(3)->isSeparator());
-        QVERIFY(Entries.size() > 4);  // the standard entries follow
-        for (int i = 0; i < 3; ++i) {
+        QCOMPARE(Entries.value(1)->text(), QStringLiteral("&Differenzen anzeigen"));
+        QCOMPARE(Entries.value(2)->text(), QStringLiteral("Formel kopieren"));
+        QCOMPARE(Entries.value(3)->text(), QStringLiteral("Als LaTeX kopieren"));
+        QVERIFY(Entries.value(4)->isSeparator());
+        QVERIFY(Entries.size() > 5);  // the standard entries follow
+        for (int i = 0; i < 4; ++i) {
             QVERIFY(!Entries[i]->isEnabled());
         }
         Calculate({"1", "2", "4", "8", "10", "20", "40"});
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             QVERIFY(Entries[i]->isEnabled());
         }
     }
