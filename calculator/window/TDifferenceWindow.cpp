@@ -11,7 +11,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -197,7 +200,9 @@ TDifferenceWindow::TDifferenceWindow(QWidget* Parent)
     Table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Table->setSelectionMode(QAbstractItemView::NoSelection);
     Table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    Table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // The table is always as high as its rows; a scroll bar is only needed across.
+    Table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Table->setWordWrap(false);
     Table->setContextMenuPolicy(Qt::ActionsContextMenu);
     Table->addAction(aTabelleKopieren);
@@ -217,10 +222,11 @@ TDifferenceWindow::TDifferenceWindow(QWidget* Parent)
     LegendRow->addWidget(Legend);
     LegendRow->addStretch(1);
     auto* Layout = new QVBoxLayout(this);
-    Layout->addWidget(Table, 1);
+    Layout->addWidget(Table);
     Layout->addLayout(LegendRow);
     Layout->addWidget(Heading);
     Layout->addWidget(NewtonForm);
+    Layout->addStretch(1);
 
     aTabelleKopieren->setObjectName(QStringLiteral("aTabelleKopieren"));
     aTabelleKopieren->setShortcut(QKeySequence::Copy);
@@ -239,13 +245,23 @@ void TDifferenceWindow::ShowCalculation(const TCalculation& Calculation) {
             Table->setSpan(Row, 2 * Entry + Row, 1, 2);
         }
     }
-    FitColumns();
+    FitTable();
     const QString Newton = QString::fromStdString(FormatNewtonForm(Model->CurrentScheme()));
     NewtonForm->setText(Newton);
     NewtonForm->setAccessibleName(Newton);
 }
 
-void TDifferenceWindow::FitColumns() {
+void TDifferenceWindow::FitToScreen() {
+    const QMargins Margins = layout()->contentsMargins();
+    const int Wanted = Margins.left() + Margins.right() + 2 * Table->frameWidth() +
+                       Table->verticalHeader()->sizeHint().width() + Table->horizontalHeader()->length();
+    // Room for the window's frame and the desktop's panels around it.
+    const QSize Room = screen()->availableGeometry().size() * 9 / 10;
+    const int Width = std::min(Wanted, Room.width());
+    resize(Width, std::min(layout()->totalHeightForWidth(Width), Room.height()));
+}
+
+void TDifferenceWindow::FitTable() {
     // Room between neighbouring numbers beyond the delegate's own margins.
     const int Gap = Table->fontMetrics().averageCharWidth();
     int Widest = 0;
@@ -258,6 +274,10 @@ void TDifferenceWindow::FitColumns() {
     for (int Section = 0; Section < Model->columnCount({}); ++Section) {
         Table->horizontalHeader()->resizeSection(Section, Column);
     }
+    Table->verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    // Room for the scroll bar below the rows, so that it never covers the last one.
+    Table->setFixedHeight(2 * Table->frameWidth() + Table->verticalHeader()->length() +
+                          Table->horizontalScrollBar()->sizeHint().height());
 }
 
 void TDifferenceWindow::CopyTable() {

@@ -26,14 +26,17 @@ public:
     explicit TDifferenceWindow(QWidget* Parent);
 
     void ShowCalculation(const TCalculation& Calculation);
+    // As wide as the scheme, or as the screen allows, and then scrolling across.
+    void FitToScreen();
 
 public slots:
     // The scheme as tab-separated text, to paste into a spreadsheet.
     void CopyTable();
 
 private:
-    // The columns are all as wide as half the widest entry, since each entry spans two of them.
-    void FitColumns();
+    // The columns are all as wide as half the widest entry, since each entry spans two of them;
+    // the rows are all in view.
+    void FitTable();
 
     TDifferenceModel* Model;
     QTableView* Table;

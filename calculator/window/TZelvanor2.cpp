@@ -239,9 +239,9 @@ void TZelvanor2::ShowDifferences() {
         DifferenceView = new TDifferenceWindow(this);
     }
     DifferenceView->ShowCalculation(*Newest);
-    // Each opening fits the window to its scheme, within the screen; while open, the user's size stays.
+    // Each opening fits the window to its scheme; while it is open, the size the user gave it stays.
     if (!DifferenceView->isVisible()) {
-        DifferenceView->adjustSize();
+        DifferenceView->FitToScreen();
     }
     DifferenceView->show();
     DifferenceView->raise();

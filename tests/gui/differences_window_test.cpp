@@ -463,7 +463,10 @@ private slots:
             QVERIFY2(QFontMetrics(HeaderFont).horizontalAdvance(Label) < Table()->verticalHeader()->width(),
                      qPrintable(Label));
         }
-        // The window stays on the screen; what it cannot show, it scrolls to.
+        // Every row is in view; the window stays on the screen and scrolls across to what it
+        // cannot show.
+        const int LastRow = static_cast<int>(FullRangeRows.size()) - 1;
+        QVERIFY(Table()->rowViewportPosition(LastRow) + Table()->rowHeight(LastRow) <= Table()->viewport()->height());
         QVERIFY(View()->frameGeometry().width() <= View()->screen()->availableGeometry().width());
         const QModelIndex Last = EntryIndex(0, static_cast<int>(FullRangeRows[0].size()) - 1);
         Table()->scrollTo(Last);
