@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "calculator/window/TDifferenceWindow.h"
@@ -313,6 +314,14 @@ private slots:
         const QColor Mark = Legended.pixelColor(1, 1);
         const QColor Base = Palette.color(QPalette::Base);
         QVERIFY2(Mark != Base, qPrintable(Mark.name()));
+        // A tint of the palette's own colours, not a fixed one.
+        const QColor Highlight = Palette.color(QPalette::Highlight);
+        for (const auto Channel : {&QColor::red, &QColor::green, &QColor::blue}) {
+            const int Seen = (Mark.*Channel)();
+            QVERIFY2(std::min((Base.*Channel)(), (Highlight.*Channel)()) <= Seen &&
+                         Seen <= std::max((Base.*Channel)(), (Highlight.*Channel)()),
+                     qPrintable(Mark.name()));
+        }
         for (int Row = 0; Row < SevenRows.size(); ++Row) {
             const int GivenCount = static_cast<int>(SevenRows[Row].size()) - Continued;
             for (int Entry = 0; Entry < SevenRows[Row].size(); ++Entry) {
