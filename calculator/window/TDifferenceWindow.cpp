@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
@@ -61,22 +60,6 @@ protected:
         if (Index.data(ContinuedRole).toBool()) {
             Option->backgroundBrush = ContinuedBackground(Option->palette);
         }
-    }
-};
-
-// A view takes Ctrl+C for the text of its current cell; here the key is left to the window's
-// "Tabelle kopieren", which copies the whole scheme.
-class TSchemeView : public QTableView {
-public:
-    using QTableView::QTableView;
-
-protected:
-    bool event(QEvent* Event) override {
-        if (Event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(Event)->matches(QKeySequence::Copy)) {
-            Event->ignore();
-            return true;
-        }
-        return QTableView::event(Event);
     }
 };
 
@@ -183,7 +166,7 @@ private:
 TDifferenceWindow::TDifferenceWindow(QWidget* Parent)
     : QWidget(Parent, Qt::Window),
       Model(new TDifferenceModel(this)),
-      Table(new TSchemeView(this)),
+      Table(new QTableView(this)),
       NewtonForm(new QLabel(this)),
       aTabelleKopieren(new QAction(QStringLiteral("Tabelle kopieren"), this)) {
     setWindowTitle(QStringLiteral("Zelvanor2 \u2013 Differenzen"));

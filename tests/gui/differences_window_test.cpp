@@ -114,6 +114,7 @@ class DifferencesWindowTest : public QObject {
 private:
     std::unique_ptr<TZelvanor2> Window;
     QPalette StartPalette;
+    QFont StartFont;
 
     QLineEdit* Field(int Index) const { return TestSupport::FieldOf(*Window, Index); }
     QAction* Action() const { return TestSupport::ActionOf(*Window, "aDifferenzen"); }
@@ -181,7 +182,10 @@ private:
     }
 
 private slots:
-    void initTestCase() { StartPalette = QApplication::palette(); }
+    void initTestCase() {
+        StartPalette = QApplication::palette();
+        StartFont = QApplication::font();
+    }
 
     void init() {
         Window = std::make_unique<TZelvanor2>();
@@ -192,6 +196,7 @@ private slots:
     void cleanup() {
         Window.reset();
         QApplication::setPalette(StartPalette);
+        QApplication::setFont(StartFont);
     }
 
     void theEntryNeedsAResult() {
@@ -451,7 +456,19 @@ private slots:
             QStringLiteral("C(a,k) ist der Binomialkoeffizient a\u00b7(a\u22121)\u00b7\u2026\u00b7(a\u2212k+1)/k!"));
     }
 
+    void fullRangeNumbersAreNotCut_data() {
+        QTest::addColumn<int>("FontPixels");
+        QTest::newRow("start-up font") << 0;
+        QTest::newRow("large font") << 24;
+    }
+
     void fullRangeNumbersAreNotCut() {
+        QFETCH(int, FontPixels);
+        if (FontPixels > 0) {
+            QFont Large = StartFont;
+            Large.setPixelSize(FontPixels);
+            QApplication::setFont(Large);
+        }
         Open(FullRange);
         QTRY_VERIFY(QTest::qWaitForWindowExposed(View()));
         for (int Row = 0; Row < FullRangeRows.size(); ++Row) {
