@@ -39,7 +39,7 @@ constexpr int HighlightTenths = 3;
 QColor ContinuedBackground(const QPalette& Palette) {
     const QColor Base = Palette.color(QPalette::Base);
     const QColor Mark = Palette.color(QPalette::Highlight);
-    const auto Mix = [](int Low, int High) { return (Low * (10 - HighlightTenths) + High * HighlightTenths) / 10; };
+    const auto Mix = [](int From, int To) { return (From * (10 - HighlightTenths) + To * HighlightTenths) / 10; };
     return {Mix(Base.red(), Mark.red()), Mix(Base.green(), Mark.green()), Mix(Base.blue(), Mark.blue())};
 }
 
