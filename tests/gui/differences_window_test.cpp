@@ -427,9 +427,10 @@ private slots:
                 QCOMPARE(Cell->text(QAccessible::Name), SevenRows[Row][Entry]);
                 const QList<QAccessibleInterface*> Headers = Cell->tableCellInterface()->rowHeaderCells();
                 QCOMPARE(Headers.size(), 1);
-                QVERIFY(Headers[0]
-                            ->text(QAccessible::Name)
-                            .startsWith(Row == 0 ? QStringLiteral("F(X)") : QStringLiteral("\u0394%1").arg(Row)));
+                const QString Label = Headers[0]->text(QAccessible::Name);
+                // The cell makes its header cells anew at each call and leaves them to the caller.
+                QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(Headers[0]));
+                QVERIFY(Label.startsWith(Row == 0 ? QStringLiteral("F(X)") : QStringLiteral("\u0394%1").arg(Row)));
             }
         }
         QCOMPARE(Grid->cellAt(0, 1)->text(QAccessible::Name), QString());
