@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Zelvanor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts zelvanor in a virtual X display and takes the pictures in docs/ (or the folder given):
-# graph.png, the graph window after 40 is typed into the seventh field and "Rechne" pressed, and
-# screenshot.png, the main window after a second calculation with full-range values, whose long
-# result line wraps.
+# graph.png and differences.png, the graph and the difference window after 40 is typed into the
+# seventh field and "Rechne" pressed; screenshot.png, the main window after a second calculation
+# with full-range values, whose long result line wraps, and differences-full-range.png, the
+# difference window of that calculation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs}
@@ -13,7 +14,7 @@ if [[ -z "${ZELVANOR_IN_XVFB:-}" ]]; then
   scripts/install-deps.sh build gui display
   cmake --preset dev >/dev/null
   cmake --build --preset dev --target zelvanor >/dev/null
-  ZELVANOR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$out"
+  ZELVANOR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$0" "$out"
 fi
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 # A window manager, so that windows get the focus and a frame as on a desktop.
@@ -52,6 +53,19 @@ import -window "$graph" "$out/graph.png"
 xdotool key Escape
 sleep 0.3
 
+# grab_differences FILE: opens the difference window of the newest result, takes it and closes it.
+grab_differences() {
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+  xdotool key ctrl+d
+  local differences
+  differences=$(find_window 'Zelvanor2 – Differenzen')
+  sleep 1
+  import -window "$differences" "$1"
+  xdotool key Escape
+  sleep 0.3
+}
+grab_differences "$out/differences.png"
+
 # Field i (from 0) is 40 pixels wide from 20 + 40 i; each gets its value in full.
 values=(-2147483648 2147483647 -2147483648 2147483647 -2147483648 2147483647 -2147483648 2147483647)
 for i in "${!values[@]}"; do
@@ -61,4 +75,5 @@ done
 xdotool key Return
 sleep 0.5
 import -window "$window" "$out/screenshot.png"
-echo "saved $out/graph.png and $out/screenshot.png"
+grab_differences "$out/differences-full-range.png"
+echo "saved $out/graph.png, $out/differences.png, $out/screenshot.png and $out/differences-full-range.png"

@@ -23,6 +23,7 @@
 #include <QTextCursor>
 
 #include "calculator/PolynomialText.h"
+#include "calculator/window/TDifferenceWindow.h"
 #include "calculator/window/TFieldWidget.h"
 #include "calculator/window/TGraphWindow.h"
 #include "calculator/window/TResultArea.h"
@@ -78,10 +79,12 @@ void FitLabels(std::initializer_list<QPushButton*> Buttons) {
     }
 }
 
-// Both windows are windows to a screen reader too, not the filler that a plain widget would be.
+// The program's windows are windows to a screen reader too, not the filler that a plain widget
+// would be.
 QAccessibleInterface* AccessibleWindow(const QString& ClassName, QObject* Object) {
     if (ClassName == QLatin1String(TZelvanor2::staticMetaObject.className()) ||
-        ClassName == QLatin1String(TGraphWindow::staticMetaObject.className())) {
+        ClassName == QLatin1String(TGraphWindow::staticMetaObject.className()) ||
+        ClassName == QLatin1String(TDifferenceWindow::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Window);
     }
     return nullptr;
@@ -123,11 +126,12 @@ void TZelvanor2::ConnectSignals() {
         connect(Field.Edit(), &QLineEdit::returnPressed, this, &TZelvanor2::bRechneClick);
     }
     connect(aGraph, &QAction::triggered, this, &TZelvanor2::ShowGraph);
+    connect(aDifferenzen, &QAction::triggered, this, &TZelvanor2::ShowDifferences);
     connect(aFormelKopieren, &QAction::triggered, this, &TZelvanor2::CopyFormula);
     connect(aLatexKopieren, &QAction::triggered, this, &TZelvanor2::CopyLatex);
 }
 
-QList<QAction*> TZelvanor2::ResultActions() const { return {aGraph, aFormelKopieren, aLatexKopieren}; }
+QList<QAction*> TZelvanor2::ResultActions() const { return {aGraph, aDifferenzen, aFormelKopieren, aLatexKopieren}; }
 
 void TZelvanor2::UpdateResultActions() {
     for (QAction* Action : ResultActions()) {
@@ -139,6 +143,9 @@ void TZelvanor2::CloseViews() {
     if (Graph != nullptr) {
         Graph->close();
     }
+    if (DifferenceView != nullptr) {
+        DifferenceView->close();
+    }
 }
 
 void TZelvanor2::CreateActions() {
@@ -147,6 +154,10 @@ void TZelvanor2::CreateActions() {
     aGraph->setObjectName(QStringLiteral("aGraph"));
     aGraph->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     aGraph->setShortcutContext(Qt::WindowShortcut);
+    aDifferenzen = new QAction(QStringLiteral("&Differenzen anzeigen"), this);
+    aDifferenzen->setObjectName(QStringLiteral("aDifferenzen"));
+    aDifferenzen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    aDifferenzen->setShortcutContext(Qt::WindowShortcut);
     aFormelKopieren = new QAction(QStringLiteral("&Formel kopieren"), this);
     aFormelKopieren->setObjectName(QStringLiteral("aFormelKopieren"));
     aLatexKopieren = new QAction(QStringLiteral("Als La&TeX kopieren"), this);
@@ -154,6 +165,7 @@ void TZelvanor2::CreateActions() {
     // Nothing to show or copy before the first result.
     UpdateResultActions();
     addAction(aGraph);
+    addAction(aDifferenzen);
     reErgebnis->SetMenuActions(ResultActions());
 }
 
@@ -232,7 +244,7 @@ void TZelvanor2::bMemoClearClick() {
 
 void TZelvanor2::bRechneClick() {
     Command.bRechneClick();
-    // A message leaves the newest result, and the graph, as they were.
+    // A message leaves the newest result, the graph and the difference window as they were.
     if (!Command.Result()) {
         return;
     }
@@ -240,6 +252,9 @@ void TZelvanor2::bRechneClick() {
     UpdateResultActions();
     if (Graph != nullptr && Graph->isVisible()) {
         Graph->ShowCalculation(*Newest);
+    }
+    if (DifferenceView != nullptr && DifferenceView->isVisible()) {
+        DifferenceView->ShowCalculation(*Newest);
     }
 }
 
@@ -254,6 +269,23 @@ void TZelvanor2::ShowGraph() {
     Graph->show();
     Graph->raise();
     Graph->activateWindow();
+}
+
+void TZelvanor2::ShowDifferences() {
+    if (!Newest) {
+        return;
+    }
+    if (DifferenceView == nullptr) {
+        DifferenceView = new TDifferenceWindow(this);
+    }
+    DifferenceView->ShowCalculation(*Newest);
+    // Each opening fits the window to its scheme; while it is open, the size the user gave it stays.
+    if (!DifferenceView->isVisible()) {
+        DifferenceView->FitToScreen();
+    }
+    DifferenceView->show();
+    DifferenceView->raise();
+    DifferenceView->activateWindow();
 }
 
 void TZelvanor2::CopyFormula() {

@@ -17,13 +17,14 @@ class QPushButton;
 
 namespace Zelvanor2Impl1 {
 
+class TDifferenceWindow;
 class TGraphWindow;
 class TResultArea;
 
 // The main window: eight input fields, "Clear", "Rechne" and the result area. It wires the widgets
 // to the interpolation command and supplies the operations the command needs. The newest result
-// can be copied as it is printed or as LaTeX, and shown as a graph in a window of its own, until
-// Clear empties the result area.
+// can be copied as it is printed or as LaTeX, and shown as a graph or as its difference scheme in
+// windows of their own, until Clear empties the result area.
 class TZelvanor2 : public QWidget, public TCommandHost {
     Q_OBJECT
 
@@ -39,6 +40,8 @@ public slots:
     void bRechneClick();
     // Opens the graph window, or brings it to the front, with the newest result.
     void ShowGraph();
+    // Opens the difference window, or brings it to the front, with the newest result.
+    void ShowDifferences();
     void CopyFormula();
     void CopyLatex();
 
@@ -73,12 +76,15 @@ private:
     bool Activated = false;
 
     QAction* aGraph = nullptr;
+    QAction* aDifferenzen = nullptr;
     QAction* aFormelKopieren = nullptr;
     QAction* aLatexKopieren = nullptr;
-    // The newest calculation that gave a result; the copy entries and the graph show it.
+    // The newest calculation that gave a result; the copy entries, the graph and the difference
+    // window show it.
     std::optional<TCalculation> Newest;
-    // Made when it is first opened.
+    // Each made when it is first opened.
     TGraphWindow* Graph = nullptr;
+    TDifferenceWindow* DifferenceView = nullptr;
     // The message box while one is shown.
     QDialog* OpenMessage = nullptr;
 };

@@ -28,11 +28,13 @@
 #include <memory>
 
 #include "calculator/window/GermanQt.h"
+#include "calculator/window/TDifferenceWindow.h"
 #include "calculator/window/TGraphWindow.h"
 #include "calculator/window/TResultArea.h"
 #include "calculator/window/TZelvanor2.h"
 #include "tests/gui/WindowLookup.h"
 
+using Zelvanor2Impl1::TDifferenceWindow;
 using Zelvanor2Impl1::TGraphWindow;
 using Zelvanor2Impl1::TResultArea;
 using Zelvanor2Impl1::TZelvanor2;
@@ -46,7 +48,7 @@ const QString SevenValueLine =
     QStringLiteral("F(X) = -41/720*X^6 +65/48*X^5 -1807/144*X^4 +921/16*X^3 -24461/180*X^2 +1867/12*X -65");
 
 // The window's own entries of the result area's context menu, exactly, access keys and all.
-const QStringList OwnEntries{"&Graph anzeigen", "&Formel kopieren", "Als La&TeX kopieren"};
+const QStringList OwnEntries{"&Graph anzeigen", "&Differenzen anzeigen", "&Formel kopieren", "Als La&TeX kopieren"};
 // Qt's standard entries of an editable text's context menu in German, without access keys and
 // shortcuts; "" is a separator.
 const QStringList GermanStandardEntries{
@@ -139,6 +141,8 @@ private:
     QAction* Action(const char* Name) const { return TestSupport::ActionOf(*Window, Name); }
     TGraphWindow* Graph() const { return Window->findChild<TGraphWindow*>(); }
     bool GraphShown() const { return Graph() != nullptr && Graph()->isVisible(); }
+    TDifferenceWindow* Differences() const { return Window->findChild<TDifferenceWindow*>(); }
+    bool DifferencesShown() const { return Differences() != nullptr && Differences()->isVisible(); }
     QString NextValueText() const { return Graph()->findChild<QLabel*>(QStringLiteral("naechsterWert"))->text(); }
     QChart* Chart() const { return Graph()->findChild<QChartView*>(QStringLiteral("graph"))->chart(); }
     template <typename TSeries>
@@ -352,7 +356,7 @@ private slots:
     }
 
     void graphAndCopyNeedAResult() {
-        for (const char* Name : {"aGraph", "aFormelKopieren", "aLatexKopieren"}) {
+        for (const char* Name : {"aGraph", "aDifferenzen", "aFormelKopieren", "aLatexKopieren"}) {
             QVERIFY(!Action(Name)->isEnabled());
         }
         QTest::keyClick(Field(6), Qt::Key_G, Qt::ControlModifier);
@@ -361,15 +365,16 @@ private slots:
         const std::unique_ptr<QMenu> Menu = ResultArea()->ContextMenu(QPoint(5, 5));
         const QList<QAction*> Entries = Menu->actions();
         QCOMPARE(Entries.value(0)->text(), QStringLiteral("&Graph anzeigen"));
-        QCOMPARE(Entries.value(1)->text(), QStringLiteral("&Formel kopieren"));
-        QCOMPARE(Entries.value(2)->text(), QStringLiteral("Als La&TeX kopieren"));
-        QVERIFY(Entries.value(3)->isSeparator());
-        QVERIFY(Entries.size() > 4);  // the standard entries follow
-        for (int i = 0; i < 3; ++i) {
+        QCOMPARE(Entries.value(1)->text(), QStringLiteral("&Differenzen anzeigen"));
+        QCOMPARE(Entries.value(2)->text(), QStringLiteral("&Formel kopieren"));
+        QCOMPARE(Entries.value(3)->text(), QStringLiteral("Als La&TeX kopieren"));
+        QVERIFY(Entries.value(4)->isSeparator());
+        QVERIFY(Entries.size() > 5);  // the standard entries follow
+        for (int i = 0; i < 4; ++i) {
             QVERIFY(!Entries[i]->isEnabled());
         }
         Calculate({"1", "2", "4", "8", "10", "20", "40"});
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             QVERIFY(Entries[i]->isEnabled());
         }
     }
@@ -597,7 +602,8 @@ private slots:
         QTest::addColumn<QString>("Target");
         QTest::addColumn<QStringList>("Entries");
         QTest::newRow("result area") << QStringLiteral("reErgebnis")
-                                     << QStringList{"Graph anzeigen", "Formel kopieren", "Als LaTeX kopieren", ""} +
+                                     << QStringList{"Graph anzeigen", "Differenzen anzeigen", "Formel kopieren",
+                                                    "Als LaTeX kopieren", ""} +
                                             GermanStandardEntries;
         QTest::newRow("first field") << QStringLiteral("e_0") << GermanStandardEntries;
         QTest::newRow("seventh field") << QStringLiteral("e_6") << GermanStandardEntries;
@@ -628,16 +634,19 @@ private slots:
         QVERIFY(!MenuOpenedBy([&] { QTest::keyClick(Widget, Qt::Key_F10); }).Opened);
     }
 
-    void clearDisablesTheResultEntriesAndClosesTheGraph() {
+    void clearDisablesTheResultEntriesAndClosesTheViews() {
         Calculate({"1", "2", "4", "8", "10", "20", "40"});
         Action("aGraph")->trigger();
         QTRY_VERIFY(GraphShown());
+        Action("aDifferenzen")->trigger();
+        QTRY_VERIFY(DifferencesShown());
         Window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Window.get()));
         QTest::mouseClick(Button("bMemoClear"), Qt::LeftButton);
         QVERIFY(!GraphShown());
+        QVERIFY(!DifferencesShown());
         const std::unique_ptr<QMenu> Menu = ResultArea()->ContextMenu(QPoint(5, 5));
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < OwnEntries.size(); ++i) {
             QVERIFY2(!Menu->actions().value(i)->isEnabled(), qPrintable(Menu->actions().value(i)->text()));
         }
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -645,12 +654,15 @@ private slots:
         Window->CopyLatex();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
         QTest::keyClick(Field(6), Qt::Key_G, Qt::ControlModifier);
+        QTest::keyClick(Field(6), Qt::Key_D, Qt::ControlModifier);
         Window->ShowGraph();
+        Window->ShowDifferences();
         QVERIFY(!GraphShown());
+        QVERIFY(!DifferencesShown());
         // The next result brings them back, with that result.
         Calculate({"1", "4", "9", "16", "25", "36", "49"});
         QVERIFY(Menu->actions().value(0)->isEnabled());
-        Menu->actions().value(1)->trigger();
+        Menu->actions().value(OwnEntries.indexOf(QStringLiteral("&Formel kopieren")))->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("F(X) = +1*X^2"));
         Menu->actions().value(0)->trigger();
         QTRY_VERIFY(GraphShown());
@@ -661,7 +673,10 @@ private slots:
         Calculate({"1", "2", "4", "8", "10", "20", "40"});
         Action("aGraph")->trigger();
         QTRY_VERIFY(GraphShown());
-        for (QWidget* Shown : {static_cast<QWidget*>(Window.get()), static_cast<QWidget*>(Graph())}) {
+        Action("aDifferenzen")->trigger();
+        QTRY_VERIFY(DifferencesShown());
+        for (QWidget* Shown : {static_cast<QWidget*>(Window.get()), static_cast<QWidget*>(Graph()),
+                               static_cast<QWidget*>(Differences())}) {
             QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Shown);
             QCOMPARE(Accessible->role(), QAccessible::Window);
             QCOMPARE(Accessible->text(QAccessible::Name), Shown->windowTitle());

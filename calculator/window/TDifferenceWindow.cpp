@@ -1,0 +1,270 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculator/window/TDifferenceWindow.h"
+
+#include <QAbstractTableModel>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+#include "calculator/Differences.h"
+
+namespace Zelvanor2Impl1 {
+
+namespace {
+
+// Marks the continued entries for the delegate that paints their background.
+constexpr int ContinuedRole = Qt::UserRole;
+
+// Tenths of the highlight colour in the continuation's background: enough to stand apart, little
+// enough for the text colour to stay readable on it.
+constexpr int HighlightTenths = 3;
+
+// The background of the continued entries and of their legend: the palette's base tinted with its
+// highlight, so that it stands apart on a light desktop palette as on a dark one.
+QColor ContinuedBackground(const QPalette& Palette) {
+    const QColor Base = Palette.color(QPalette::Base);
+    const QColor Mark = Palette.color(QPalette::Highlight);
+    const auto Mix = [](int From, int To) { return (From * (10 - HighlightTenths) + To * HighlightTenths) / 10; };
+    return {Mix(Base.red(), Mark.red()), Mix(Base.green(), Mark.green()), Mix(Base.blue(), Mark.blue())};
+}
+
+QFont Bold() {
+    QFont Font;
+    Font.setBold(true);
+    return Font;
+}
+
+// Paints the continued entries on their background, from the palette the view has at the time.
+class TDifferenceDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const override {
+        QStyledItemDelegate::initStyleOption(Option, Index);
+        if (Index.data(ContinuedRole).toBool()) {
+            Option->backgroundBrush = ContinuedBackground(Option->palette);
+        }
+    }
+};
+
+// The legend of the continuation: its name on its background.
+class TLegend : public QLabel {
+public:
+    TLegend(const QString& Text, QWidget* Parent) : QLabel(Text, Parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* Event) override {
+        {
+            QPainter Painter(this);
+            Painter.fillRect(rect(), ContinuedBackground(palette()));
+        }
+        QLabel::paintEvent(Event);
+    }
+};
+
+}  // namespace
+
+// The scheme on a grid of 2(n+3) columns, n+3 the entries of row 0: entry j of row k spans the
+// columns 2j+k and 2j+k+1, so each difference stands half an entry to the right of the row above,
+// between the two numbers it is made from. The other cells are empty.
+class TDifferenceModel : public QAbstractTableModel {
+public:
+    explicit TDifferenceModel(QObject* Parent) : QAbstractTableModel(Parent) {}
+
+    void SetScheme(TDifferenceScheme NewScheme) {
+        beginResetModel();
+        Scheme = std::move(NewScheme);
+        endResetModel();
+    }
+
+    [[nodiscard]] const TDifferenceScheme& CurrentScheme() const { return Scheme; }
+
+    [[nodiscard]] int EntryCount(int Row) const {
+        return static_cast<int>(Scheme.Rows[Row].Given.size()) + ContinuedCount;
+    }
+
+    // The entry that column Column of row Row starts, or -1.
+    [[nodiscard]] int EntryAt(int Row, int Column) const {
+        const int Offset = Column - Row;
+        return Offset >= 0 && Offset % 2 == 0 && Offset / 2 < EntryCount(Row) ? Offset / 2 : -1;
+    }
+
+    [[nodiscard]] int rowCount(const QModelIndex& Parent) const override {
+        return Parent.isValid() ? 0 : static_cast<int>(Scheme.Rows.size());
+    }
+
+    [[nodiscard]] int columnCount(const QModelIndex& Parent) const override {
+        return Parent.isValid() || Scheme.Rows.empty() ? 0 : 2 * EntryCount(0);
+    }
+
+    [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& /*Index*/) const override { return Qt::ItemIsEnabled; }
+
+    [[nodiscard]] QVariant data(const QModelIndex& Index, int Role) const override {
+        if (!checkIndex(Index, CheckIndexOption::IndexIsValid)) {
+            return {};
+        }
+        const int Row = Index.row();
+        const int Entry = EntryAt(Row, Index.column());
+        if (Entry < 0) {
+            return {};
+        }
+        const TDifferenceRow& Cells = Scheme.Rows[Row];
+        const auto GivenCount = static_cast<int>(Cells.Given.size());
+        const bool Continued = Entry >= GivenCount;
+        switch (Role) {
+            case Qt::DisplayRole:
+                return QString::number(Continued ? Cells.Continued[Entry - GivenCount] : Cells.Given[Entry]);
+            case Qt::TextAlignmentRole:
+                return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+            case Qt::FontRole:
+                return Row == Scheme.ConstantRow() ? QVariant(Bold()) : QVariant();
+            case Qt::AccessibleDescriptionRole:
+                // The background does not reach a screen reader; the word does.
+                return Continued ? QStringLiteral("Fortsetzung") : QString();
+            case ContinuedRole:
+                return Continued;
+            default:
+                return {};
+        }
+    }
+
+    [[nodiscard]] QVariant headerData(int Section, Qt::Orientation Orientation, int Role) const override {
+        if (Orientation != Qt::Vertical || Section < 0 || Section >= rowCount({})) {
+            return {};
+        }
+        const bool Constant = Section == Scheme.ConstantRow();
+        if (Role == Qt::DisplayRole) {
+            const QString Label = QString::fromStdString(DifferenceRowLabel(Section));
+            return Constant ? Label + QStringLiteral(" (konstant)") : Label;
+        }
+        if (Role == Qt::FontRole && Constant) {
+            return Bold();
+        }
+        return {};
+    }
+
+private:
+    TDifferenceScheme Scheme;
+};
+
+TDifferenceWindow::TDifferenceWindow(QWidget* Parent)
+    : QWidget(Parent, Qt::Window),
+      Model(new TDifferenceModel(this)),
+      Table(new QTableView(this)),
+      NewtonForm(new QLabel(this)),
+      aTabelleKopieren(new QAction(QStringLiteral("Tabelle kopieren"), this)) {
+    setWindowTitle(QStringLiteral("Zelvanor2 \u2013 Differenzen"));
+    setObjectName(QStringLiteral("differenceWindow"));
+
+    Table->setObjectName(QStringLiteral("differenzen"));
+    Table->setAccessibleName(QStringLiteral("Differenzen"));
+    Table->setModel(Model);
+    Table->setItemDelegate(new TDifferenceDelegate(Table));
+    Table->setShowGrid(false);
+    Table->horizontalHeader()->hide();
+    Table->horizontalHeader()->setMinimumSectionSize(1);
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Table->setSelectionMode(QAbstractItemView::NoSelection);
+    Table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The table is always as high as its rows; a scroll bar is only needed across.
+    Table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Table->setWordWrap(false);
+    Table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Table->addAction(aTabelleKopieren);
+
+    auto* Legend = new TLegend(QStringLiteral("Fortsetzung"), this);
+    Legend->setObjectName(QStringLiteral("legende"));
+    Legend->setMargin(3);
+    auto* Heading = new QLabel(QStringLiteral("Newton-Form:"), this);
+    NewtonForm->setObjectName(QStringLiteral("newtonForm"));
+    NewtonForm->setTextFormat(Qt::PlainText);
+    NewtonForm->setWordWrap(true);
+    NewtonForm->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    NewtonForm->setToolTip(
+        QStringLiteral("C(a,k) ist der Binomialkoeffizient a\u00b7(a\u22121)\u00b7\u2026\u00b7(a\u2212k+1)/k!"));
+
+    auto* LegendRow = new QHBoxLayout;
+    LegendRow->addWidget(Legend);
+    LegendRow->addStretch(1);
+    auto* Layout = new QVBoxLayout(this);
+    Layout->addWidget(Table);
+    Layout->addLayout(LegendRow);
+    Layout->addWidget(Heading);
+    Layout->addWidget(NewtonForm);
+    Layout->addStretch(1);
+
+    aTabelleKopieren->setObjectName(QStringLiteral("aTabelleKopieren"));
+    aTabelleKopieren->setShortcut(QKeySequence::Copy);
+    aTabelleKopieren->setShortcutContext(Qt::WindowShortcut);
+    addAction(aTabelleKopieren);
+    connect(aTabelleKopieren, &QAction::triggered, this, &TDifferenceWindow::CopyTable);
+    auto* Close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(Close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void TDifferenceWindow::ShowCalculation(const TCalculation& Calculation) {
+    Model->SetScheme(Differences(Calculation));
+    Table->clearSpans();
+    for (int Row = 0; Row < Model->rowCount({}); ++Row) {
+        for (int Entry = 0; Entry < Model->EntryCount(Row); ++Entry) {
+            Table->setSpan(Row, 2 * Entry + Row, 1, 2);
+        }
+    }
+    FitTable();
+    const QString Newton = QString::fromStdString(FormatNewtonForm(Model->CurrentScheme()));
+    NewtonForm->setText(Newton);
+    NewtonForm->setAccessibleName(Newton);
+}
+
+void TDifferenceWindow::FitToScreen() {
+    const QMargins Margins = layout()->contentsMargins();
+    const int Wanted = Margins.left() + Margins.right() + 2 * Table->frameWidth() +
+                       Table->verticalHeader()->sizeHint().width() + Table->horizontalHeader()->length();
+    // Room for the window's frame and the desktop's panels around it.
+    const QSize Room = screen()->availableGeometry().size() * 9 / 10;
+    const int Width = std::min(Wanted, Room.width());
+    resize(Width, std::min(layout()->totalHeightForWidth(Width), Room.height()));
+}
+
+void TDifferenceWindow::FitTable() {
+    // Room between neighbouring numbers beyond the delegate's own margins.
+    const int Gap = Table->fontMetrics().averageCharWidth();
+    int Widest = 0;
+    for (int Row = 0; Row < Model->rowCount({}); ++Row) {
+        for (int Entry = 0; Entry < Model->EntryCount(Row); ++Entry) {
+            Widest = std::max(Widest, Table->sizeHintForIndex(Model->index(Row, 2 * Entry + Row)).width());
+        }
+    }
+    const int Column = (Widest + Gap + 1) / 2;
+    for (int Section = 0; Section < Model->columnCount({}); ++Section) {
+        Table->horizontalHeader()->resizeSection(Section, Column);
+    }
+    Table->verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    // Room for the scroll bar below the rows, so that it never covers the last one.
+    Table->setFixedHeight(2 * Table->frameWidth() + Table->verticalHeader()->length() +
+                          Table->horizontalScrollBar()->sizeHint().height());
+}
+
+void TDifferenceWindow::CopyTable() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(FormatDifferences(Model->CurrentScheme())));
+}
+
+}  // namespace Zelvanor2Impl1

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QWidget>
+
+#include "calculator/Calculation.h"
+
+class QAction;
+class QLabel;
+class QTableView;
+
+namespace Zelvanor2Impl1 {
+
+class TDifferenceModel;
+
+// The difference scheme of one calculation, a window of its own, laid out as in a school book:
+// every difference stands below and between the two numbers it is made from, the continued
+// entries on a background of their own, the constant row in bold; below it the Newton form.
+class TDifferenceWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Parent is the main window, which the difference window closes and ends with.
+    explicit TDifferenceWindow(QWidget* Parent);
+
+    void ShowCalculation(const TCalculation& Calculation);
+    // As wide as the scheme, or as the screen allows, and then scrolling across.
+    void FitToScreen();
+
+public slots:
+    // The scheme as tab-separated text, to paste into a spreadsheet.
+    void CopyTable();
+
+private:
+    // The columns are all as wide as half the widest entry, since each entry spans two of them;
+    // the rows are all in view.
+    void FitTable();
+
+    TDifferenceModel* Model;
+    QTableView* Table;
+    QLabel* NewtonForm;
+    QAction* aTabelleKopieren;
+};
+
+}  // namespace Zelvanor2Impl1
