@@ -113,10 +113,12 @@ void TFieldWidget::dropEvent(QDropEvent* Event) {
 
 void TFieldWidget::contextMenuEvent(QContextMenuEvent* Event) {
     QMenu* Menu = createStandardContextMenu();
-    // The menu's paste entry pastes a list as Ctrl+V does.
-    if (auto* PasteEntry = Menu->findChild<QAction*>(QStringLiteral("edit-paste")); PasteEntry != nullptr) {
-        disconnect(PasteEntry, &QAction::triggered, this, nullptr);
-        connect(PasteEntry, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+    // The menu's paste entry, the one that calls paste(), pastes a list as Ctrl+V does.
+    for (QAction* Entry : Menu->actions()) {
+        if (disconnect(Entry, SIGNAL(triggered()), this, SLOT(paste())) ||
+            disconnect(Entry, &QAction::triggered, this, &QLineEdit::paste)) {
+            connect(Entry, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+        }
     }
     Menu->setAttribute(Qt::WA_DeleteOnClose);
     Menu->popup(Event->globalPos());
