@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -17,6 +18,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QSaveFile>
 #include <QScatterSeries>
@@ -265,7 +267,18 @@ void TGraphWindow::contextMenuEvent(QContextMenuEvent* Event) { ContextMenu()->e
 
 void TGraphWindow::SetSaveDialog(TSaveDialog Dialog) { SaveDialog = std::move(Dialog); }
 
-void TGraphWindow::CopyPicture() { QGuiApplication::clipboard()->setImage(Picture()); }
+void TGraphWindow::CopyPicture() {
+    // As an image for Qt programs and as PNG bytes for every other, from the same picture.
+    const QImage Image = Picture();
+    QByteArray Png;
+    QBuffer Buffer(&Png);
+    Buffer.open(QIODevice::WriteOnly);
+    Image.save(&Buffer, "PNG");
+    auto* Data = new QMimeData;
+    Data->setImageData(Image);
+    Data->setData(QStringLiteral("image/png"), Png);
+    QGuiApplication::clipboard()->setMimeData(Data);
+}
 
 void TGraphWindow::SavePictureAs() {
     const QString Start =
