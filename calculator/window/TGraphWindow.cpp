@@ -220,6 +220,16 @@ void TGraphWindow::ShowCalculation(const TCalculation& Calculation) {
     NextValueLabel->setAccessibleName(Text);
 }
 
+void TGraphWindow::WarmUp() {
+    TCalculation Zeros;
+    Zeros.N = FieldCount - 1;
+    TGraphWindow Window(nullptr);
+    // At its smallest: drawing it warms the same, and costs less memory.
+    Window.resize(Window.minimumSizeHint());
+    Window.ShowCalculation(Zeros);
+    static_cast<void>(Window.grab());
+}
+
 void TGraphWindow::ShowExactValuesOnHover(const QList<QScatterSeries*>& Marks, const TCalculation& Calculation,
                                           std::int64_t Next) {
     for (QScatterSeries* Series : Marks) {

@@ -38,6 +38,9 @@ public:
     explicit TGraphWindow(QWidget* Parent);
 
     void ShowCalculation(const TCalculation& Calculation);
+    // Draws a graph window once, out of sight and thrown away, so that what only the first one
+    // needs (Qt Charts' set-up, its fonts and glyphs) is ready before the user asks for a graph.
+    static void WarmUp();
     // What the window shows, at its size and the screen's device pixel ratio.
     [[nodiscard]] QImage Picture();
     // The context menu, as the user gets it.

@@ -194,6 +194,11 @@ bool TZelvanor2::event(QEvent* Event) {
         Activated = true;
         ActiveFormActivate();
     }
+    // Once the window is on the screen, and not before, so that start-up does not wait for it.
+    if (Event->type() == QEvent::Paint && !Painted) {
+        Painted = true;
+        QTimer::singleShot(0, this, &TGraphWindow::WarmUp);
+    }
     return Handled;
 }
 

@@ -74,6 +74,7 @@ private:
     std::array<TQtFieldAdapter, FieldCount> eFeld;
     TInterpolationCommand Command;
     bool Activated = false;
+    bool Painted = false;
 
     QAction* aGraph = nullptr;
     QAction* aFormelKopieren = nullptr;
