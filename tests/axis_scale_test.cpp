@@ -28,12 +28,12 @@ TEST_P(AxisLabelTable, WritesTheValueAsAPersonDoes) {
     EXPECT_EQ(AxisLabel(GetParam().Multiple, GetParam().Power), GetParam().Label);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Plain, AxisLabelTable,
-    testing::Values(TLabelCase{0, 11, "0"}, TLabelCase{0, -2, "0"}, TLabelCase{7, 0, "7"}, TLabelCase{-40, 0, "-40"},
-                    TLabelCase{2, 5, "200000"}, TLabelCase{999999, 0, "999999"}, TLabelCase{45, -1, "4,5"},
-                    TLabelCase{5, -1, "0,5"}, TLabelCase{-5, -2, "-0,05"}, TLabelCase{50, -1, "5"},
-                    TLabelCase{120, -2, "1,2"}));
+INSTANTIATE_TEST_SUITE_P(Plain, AxisLabelTable,
+                         testing::Values(TLabelCase{0, 11, "0"}, TLabelCase{0, -2, "0"}, TLabelCase{7, 0, "7"},
+                                         TLabelCase{-40, 0, "-40"}, TLabelCase{2, 5, "200000"},
+                                         TLabelCase{999999, 0, "999999"}, TLabelCase{45, -1, "4,5"},
+                                         TLabelCase{5, -1, "0,5"}, TLabelCase{-5, -2, "-0,05"}, TLabelCase{50, -1, "5"},
+                                         TLabelCase{120, -2, "1,2"}));
 
 INSTANTIATE_TEST_SUITE_P(
     PowersOfTen, AxisLabelTable,
@@ -71,20 +71,22 @@ TEST_P(NiceScaleTable, TicksAtNiceSteps) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, NiceScaleTable,
-    testing::Values(
-        TScaleCase{-1.6, 41.6, 10, {"-10", "0", "10", "20", "30", "40", "50"}},
-        TScaleCase{4, 6, 0.5, {"4", "4,5", "5", "5,5", "6"}},
-        TScaleCase{0, 1, 0.2, {"0", "0,2", "0,4", "0,6", "0,8", "1"}},
-        TScaleCase{-2.1e11,
-                   5.5e11,
-                   2e11,
-                   {"-4\u00b710\u00b9\u00b9", "-2\u00b710\u00b9\u00b9", "0", "2\u00b710\u00b9\u00b9",
-                    "4\u00b710\u00b9\u00b9", "6\u00b710\u00b9\u00b9"}},
-        TScaleCase{999000, 1003000, 1000, {"999000", "1\u00b710\u2076", "1,001\u00b710\u2076", "1,002\u00b710\u2076",
-                                           "1,003\u00b710\u2076"}},
-        TScaleCase{-7, -3, 1, {"-7", "-6", "-5", "-4", "-3"}}));
+INSTANTIATE_TEST_SUITE_P(Ranges, NiceScaleTable,
+                         testing::Values(TScaleCase{-1.6, 41.6, 10, {"-10", "0", "10", "20", "30", "40", "50"}},
+                                         TScaleCase{4, 6, 0.5, {"4", "4,5", "5", "5,5", "6"}},
+                                         TScaleCase{0, 1, 0.2, {"0", "0,2", "0,4", "0,6", "0,8", "1"}},
+                                         TScaleCase{-2.1e11,
+                                                    5.5e11,
+                                                    2e11,
+                                                    {"-4\u00b710\u00b9\u00b9", "-2\u00b710\u00b9\u00b9", "0",
+                                                     "2\u00b710\u00b9\u00b9", "4\u00b710\u00b9\u00b9",
+                                                     "6\u00b710\u00b9\u00b9"}},
+                                         TScaleCase{999000,
+                                                    1003000,
+                                                    1000,
+                                                    {"999000", "1\u00b710\u2076", "1,001\u00b710\u2076",
+                                                     "1,002\u00b710\u2076", "1,003\u00b710\u2076"}},
+                                         TScaleCase{-7, -3, 1, {"-7", "-6", "-5", "-4", "-3"}}));
 
 TEST(NiceScale, WidensARangeTooNarrowForItsValues) {
     const double Big = 9.2e18;
@@ -96,7 +98,8 @@ TEST(NiceScale, WidensARangeTooNarrowForItsValues) {
 }
 
 TEST(NiceScale, ValuesThatAreNoNumbersGiveAUsableScale) {
-    const TAxisScale Scale = NiceScale(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity());
+    const TAxisScale Scale =
+        NiceScale(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity());
     ASSERT_GE(Scale.Ticks.size(), 4U);
     EXPECT_TRUE(std::isfinite(Scale.Low) && std::isfinite(Scale.High));
 }

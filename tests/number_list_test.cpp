@@ -22,6 +22,12 @@ struct TListCase {
 
 class NumberListTable : public testing::TestWithParam<TListCase> {};
 
+std::string CaseName(const testing::TestParamInfo<TListCase>& Info) {
+    std::string Name = Info.param.Name;
+    std::replace(Name.begin(), Name.end(), ' ', '_');
+    return Name;
+}
+
 TEST_P(NumberListTable, SplitsIntoNumberTexts) { EXPECT_EQ(SplitNumberList(GetParam().Text), GetParam().Pieces); }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -34,20 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TListCase{"texts as typed", "$FF, -5,x1f;+7", {"$FF", "-5", "x1f", "+7"}},
                     TListCase{"other text is a piece", "1.5 zwei\u00a03", {"1.5", "zwei\u00a03"}},
                     TListCase{"separators around", " \t,1 ,2, ", {"1", "2"}}),
-    [](const testing::TestParamInfo<TListCase>& Info) {
-        std::string Name = Info.param.Name;
-        std::replace(Name.begin(), Name.end(), ' ', '_');
-        return Name;
-    });
+    CaseName);
 
-INSTANTIATE_TEST_SUITE_P(
-    NoLists, NumberListTable,
-    testing::Values(TListCase{"empty", "", {}}, TListCase{"only separators", " ,;\t\n", {}},
-                    TListCase{"one number", "40", {"40"}}, TListCase{"one number and a line break", " 7\r\n", {"7"}}),
-    [](const testing::TestParamInfo<TListCase>& Info) {
-        std::string Name = Info.param.Name;
-        std::replace(Name.begin(), Name.end(), ' ', '_');
-        return Name;
-    });
+INSTANTIATE_TEST_SUITE_P(NoLists, NumberListTable,
+                         testing::Values(TListCase{"empty", "", {}}, TListCase{"only separators", " ,;\t\n", {}},
+                                         TListCase{"one number", "40", {"40"}},
+                                         TListCase{"one number and a line break", " 7\r\n", {"7"}}),
+                         CaseName);
 
 }  // namespace

@@ -206,7 +206,8 @@ void TGraphWindow::ShowCalculation(const TCalculation& Calculation) {
     const std::int64_t Next = NextValue(Calculation);
     TRange Range{static_cast<double>(Next), static_cast<double>(Next)};
     QLineSeries* Line = Curve(Calculation, Range);
-    const QList<QScatterSeries*> Marks = ValueMarkers(Calculation, Next, Range, Dark ? DarkMarkerOutline : MarkerOutline);
+    const QList<QScatterSeries*> Marks =
+        ValueMarkers(Calculation, Next, Range, Dark ? DarkMarkerOutline : MarkerOutline);
     ShowExactValuesOnHover(Marks, Calculation, Next);
     QList<QAbstractSeries*> Series{Line};
     for (QScatterSeries* Mark : Marks) {
@@ -294,8 +295,8 @@ void TGraphWindow::SavePictureAs() {
     const QString Start =
         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/graph.png");
     QString Filter = PngFilter;
-    const QString Path =
-        SaveDialog(this, QStringLiteral("Graph speichern"), Start, PngFilter + QStringLiteral(";;") + SvgFilter, &Filter);
+    const QString Path = SaveDialog(this, QStringLiteral("Graph speichern"), Start,
+                                    PngFilter + QStringLiteral(";;") + SvgFilter, &Filter);
     if (!Path.isEmpty()) {
         SavePicture(WithEnding(Path, Filter));
     }

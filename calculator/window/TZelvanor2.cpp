@@ -125,7 +125,8 @@ void TZelvanor2::ConnectSignals() {
         auto* Edit = static_cast<TFieldWidget*>(eFeld[i].Edit());
         connect(Edit, &QLineEdit::returnPressed, this, &TZelvanor2::bRechneClick);
         connect(Edit, &QLineEdit::textChanged, this, &TZelvanor2::FieldChanged);
-        connect(Edit, &TFieldWidget::ListPasted, this, [this, i](const QStringList& Numbers) { PasteList(i, Numbers); });
+        connect(Edit, &TFieldWidget::ListPasted, this,
+                [this, i](const QStringList& Numbers) { PasteList(i, Numbers); });
         Edit->SetUndoHook([this, i] { return UndoListPaste(i); });
     }
     connect(aGraph, &QAction::triggered, this, &TZelvanor2::ShowGraph);
@@ -260,17 +261,19 @@ void TZelvanor2::PasteList(int First, const QStringList& Numbers) {
     Last->end(false);
     PasteNote->hide();
     if (Count < Numbers.size()) {
-        PasteNote->setText(QStringLiteral("Nur %1 von %2 Zahlen eingef\u00fcgt: nach Feld Nr. %3 gibt es kein Feld mehr.")
-                               .arg(Count)
-                               .arg(Numbers.size())
-                               .arg(FieldCount));
+        PasteNote->setText(
+            QStringLiteral("Nur %1 von %2 Zahlen eingef\u00fcgt: nach Feld Nr. %3 gibt es kein Feld mehr.")
+                .arg(Count)
+                .arg(Numbers.size())
+                .arg(FieldCount));
         PasteNote->show();
         PasteNoteTimer->start();
     }
 }
 
 bool TZelvanor2::UndoListPaste(int Index) {
-    if (!LastListPaste || Index < LastListPaste->First || Index >= LastListPaste->First + LastListPaste->Before.size()) {
+    if (!LastListPaste || Index < LastListPaste->First ||
+        Index >= LastListPaste->First + LastListPaste->Before.size()) {
         return false;
     }
     // Setting the texts back also empties the fields' own undo, which knows nothing of the paste.

@@ -83,9 +83,9 @@ private:
                                : Current - Moved > Limit ? "one input did not end"
                                                          : nullptr;
             if (What != nullptr) {
-                std::fprintf(stderr, "monkey: %s for more than %lld s at input %d; replay with ZELVANOR_MONKEY_SEED=%llu\n",
-                             What, static_cast<long long>(Patience.count()), Step.load(),
-                             static_cast<unsigned long long>(Seed));
+                std::fprintf(
+                    stderr, "monkey: %s for more than %lld s at input %d; replay with ZELVANOR_MONKEY_SEED=%llu\n",
+                    What, static_cast<long long>(Patience.count()), Step.load(), static_cast<unsigned long long>(Seed));
                 std::abort();
             }
         }
@@ -140,7 +140,8 @@ private:
         QList<QWidget*> Candidates = Window->findChildren<QWidget*>();
         Candidates.append(Window.get());
         Candidates.removeIf([](const QWidget* W) {
-            return !W->isVisible() || qobject_cast<const QMenu*>(W) != nullptr || qobject_cast<const QDialog*>(W) != nullptr ||
+            return !W->isVisible() || qobject_cast<const QMenu*>(W) != nullptr ||
+                   qobject_cast<const QDialog*>(W) != nullptr ||
                    (W->window() != nullptr && qobject_cast<const QDialog*>(W->window()) != nullptr);
         });
         return OneOf(Candidates);
@@ -159,7 +160,7 @@ private:
     }
 
     QString RandomList() {
-        static const QStringList Separators{QStringLiteral(", "), QStringLiteral(";"), QStringLiteral(" "),
+        static const QStringList Separators{QStringLiteral(", "), QStringLiteral(";"),  QStringLiteral(" "),
                                             QStringLiteral("\t"), QStringLiteral("\n"), QStringLiteral("\r\n")};
         QStringList Numbers;
         const int Length = 2 + Below(10);
@@ -212,15 +213,29 @@ private:
             Qt::Key Key;
             Qt::KeyboardModifiers Modifiers;
         };
-        static const QList<TKey> Keys{
-            {Qt::Key_Tab, Qt::NoModifier},      {Qt::Key_Backtab, Qt::ShiftModifier},   {Qt::Key_Return, Qt::NoModifier},
-            {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Escape, Qt::NoModifier},      {Qt::Key_Backspace, Qt::NoModifier},
-            {Qt::Key_Delete, Qt::NoModifier},   {Qt::Key_Left, Qt::NoModifier},         {Qt::Key_End, Qt::ShiftModifier},
-            {Qt::Key_Space, Qt::NoModifier},    {Qt::Key_A, Qt::ControlModifier},       {Qt::Key_Z, Qt::ControlModifier},
-            {Qt::Key_Y, Qt::ControlModifier},   {Qt::Key_C, Qt::ControlModifier},       {Qt::Key_X, Qt::ControlModifier},
-            {Qt::Key_V, Qt::ControlModifier},   {Qt::Key_Insert, Qt::ShiftModifier},    {Qt::Key_G, Qt::ControlModifier},
-            {Qt::Key_D, Qt::ControlModifier},   {Qt::Key_S, Qt::ControlModifier},       {Qt::Key_F10, Qt::ShiftModifier},
-            {Qt::Key_Menu, Qt::NoModifier},     {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
+        static const QList<TKey> Keys{{Qt::Key_Tab, Qt::NoModifier},
+                                      {Qt::Key_Backtab, Qt::ShiftModifier},
+                                      {Qt::Key_Return, Qt::NoModifier},
+                                      {Qt::Key_Enter, Qt::KeypadModifier},
+                                      {Qt::Key_Escape, Qt::NoModifier},
+                                      {Qt::Key_Backspace, Qt::NoModifier},
+                                      {Qt::Key_Delete, Qt::NoModifier},
+                                      {Qt::Key_Left, Qt::NoModifier},
+                                      {Qt::Key_End, Qt::ShiftModifier},
+                                      {Qt::Key_Space, Qt::NoModifier},
+                                      {Qt::Key_A, Qt::ControlModifier},
+                                      {Qt::Key_Z, Qt::ControlModifier},
+                                      {Qt::Key_Y, Qt::ControlModifier},
+                                      {Qt::Key_C, Qt::ControlModifier},
+                                      {Qt::Key_X, Qt::ControlModifier},
+                                      {Qt::Key_V, Qt::ControlModifier},
+                                      {Qt::Key_Insert, Qt::ShiftModifier},
+                                      {Qt::Key_G, Qt::ControlModifier},
+                                      {Qt::Key_D, Qt::ControlModifier},
+                                      {Qt::Key_S, Qt::ControlModifier},
+                                      {Qt::Key_F10, Qt::ShiftModifier},
+                                      {Qt::Key_Menu, Qt::NoModifier},
+                                      {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
         const TKey& Key = OneOf(Keys);
         QWidget* Target = QApplication::focusWidget();
         if (Target == nullptr || Chance(20)) {
@@ -261,11 +276,10 @@ private:
     }
 
     void EnterKnownSequence() {
-        static const QList<QStringList> Sequences{
-            {"1", "2", "4", "8", "10", "20", "40"},
-            {"1", "4", "9", "16", "25", "36", "49", "64"},
-            {"-2147483648", "2147483647", "-2147483648", "2147483647", "-2147483648", "2147483647", "-2147483648",
-             "2147483647"}};
+        static const QList<QStringList> Sequences{{"1", "2", "4", "8", "10", "20", "40"},
+                                                  {"1", "4", "9", "16", "25", "36", "49", "64"},
+                                                  {"-2147483648", "2147483647", "-2147483648", "2147483647",
+                                                   "-2147483648", "2147483647", "-2147483648", "2147483647"}};
         const QStringList& Values = OneOf(Sequences);
         for (int i = 0; i < 8; ++i) {
             TestSupport::FieldOf(*Window, i)->setText(Values.value(i));
@@ -285,7 +299,8 @@ private:
                 PressKey();
                 break;
             case 5:
-                QTest::mouseClick(TestSupport::ButtonOf(*Window, Chance(75) ? "bRechne" : "bMemoClear"), Qt::LeftButton);
+                QTest::mouseClick(TestSupport::ButtonOf(*Window, Chance(75) ? "bRechne" : "bMemoClear"),
+                                  Qt::LeftButton);
                 break;
             case 6: {
                 QWidget* Target = AnyWidget();
@@ -366,7 +381,8 @@ private:
                     // Later, from an event of its own, since the entry may open a dialog that
                     // runs until this timer answers it.
                     QPointer<QMenu> Target(Menu);
-                    QPointer<QAction> Entry(Entries[static_cast<int>(Answers() % static_cast<std::uint64_t>(Entries.size()))]);
+                    QPointer<QAction> Entry(
+                        Entries[static_cast<int>(Answers() % static_cast<std::uint64_t>(Entries.size()))]);
                     QTimer::singleShot(0, this, [Target, Entry] {
                         if (Target != nullptr && Entry != nullptr && Target->isVisible()) {
                             QTest::mouseClick(Target, Qt::LeftButton, Qt::NoModifier,
@@ -424,8 +440,8 @@ private slots:
         Window->show();
         Window->activateWindow();
         for (int i = 0; i < 8; ++i) {
-            TestSupport::FieldOf(*Window, i)->setText(i < 7 ? QString::number(std::array{1, 2, 4, 8, 10, 20, 40}[i])
-                                                            : QString());
+            TestSupport::FieldOf(*Window, i)
+                ->setText(i < 7 ? QString::number(std::array{1, 2, 4, 8, 10, 20, 40}[i]) : QString());
         }
         TestSupport::ButtonOf(*Window, "bRechne")->click();
         QVERIFY2(TestSupport::ResultAreaOf(*Window)->document()->lastBlock().text() == SevenValueLine,

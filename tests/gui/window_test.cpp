@@ -592,12 +592,11 @@ private slots:
             << QStringList{"1", "2", "$FF", "-5", "x1f", "20", "", ""} << 4 << false;
         QTest::newRow("blanks, dropped") << 1 << QStringLiteral("7 8") << int(Drop)
                                          << QStringList{"1", "7", "8", "8", "10", "20", "", ""} << 2 << false;
-        QTest::newRow("more numbers than fields")
-            << 5 << QStringLiteral("a b c d e") << int(CtrlV) << QStringList{"1", "2", "4", "8", "10", "a", "b", "c"}
-            << 7 << true;
-        QTest::newRow("one number pastes as today") << 6 << QStringLiteral(" 7\r\n") << int(CtrlV)
-                                                    << QStringList{"1", "2", "4", "8", "10", "20", " 7", ""} << 6
-                                                    << false;
+        QTest::newRow("more numbers than fields") << 5 << QStringLiteral("a b c d e") << int(CtrlV)
+                                                  << QStringList{"1", "2", "4", "8", "10", "a", "b", "c"} << 7 << true;
+        QTest::newRow("one number pastes as today")
+            << 6 << QStringLiteral(" 7\r\n") << int(CtrlV) << QStringList{"1", "2", "4", "8", "10", "20", " 7", ""} << 6
+            << false;
         QTest::newRow("one number inserts at the cursor")
             << 0 << QStringLiteral("5") << int(MenuEntry) << QStringList{"15", "2", "4", "8", "10", "20", "", ""} << 0
             << false;
@@ -688,8 +687,8 @@ private slots:
                              << QStringLiteral("graph.png");
         QTest::newRow("svg typed, png filter")
             << QStringLiteral("bild.svg") << QStringLiteral("PNG-Bild (*.png)") << QStringLiteral("bild.svg");
-        QTest::newRow("upper-case ending") << QStringLiteral("BILD.PNG") << QStringLiteral("SVG-Grafik (*.svg)")
-                                           << QStringLiteral("BILD.PNG");
+        QTest::newRow("upper-case ending")
+            << QStringLiteral("BILD.PNG") << QStringLiteral("SVG-Grafik (*.svg)") << QStringLiteral("BILD.PNG");
         QTest::newRow("no ending, svg filter")
             << QStringLiteral("bild") << QStringLiteral("SVG-Grafik (*.svg)") << QStringLiteral("bild.svg");
     }
@@ -704,14 +703,14 @@ private slots:
         QString AskedTitle;
         QString AskedStart;
         QString AskedFilters;
-        Graph()->SetSaveDialog([&](QWidget*, const QString& Title, const QString& Start, const QString& Filters,
-                                   QString* Chosen) {
-            AskedTitle = Title;
-            AskedStart = Start;
-            AskedFilters = Filters;
-            *Chosen = Filter;
-            return Folder.filePath(Typed);
-        });
+        Graph()->SetSaveDialog(
+            [&](QWidget*, const QString& Title, const QString& Start, const QString& Filters, QString* Chosen) {
+                AskedTitle = Title;
+                AskedStart = Start;
+                AskedFilters = Filters;
+                *Chosen = Filter;
+                return Folder.filePath(Typed);
+            });
         Graph()->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), Graph());
         QTest::keyClick(Graph(), Qt::Key_S, Qt::ControlModifier);
@@ -814,7 +813,8 @@ private slots:
         const QStringList Labels = AxisY->categoriesLabels();
         QVERIFY(Labels.size() >= 4);
         const QRegularExpression Plain(QStringLiteral("^-?\\d{1,6}(,\\d+)?$"));
-        const QRegularExpression Power(QStringLiteral("^-?\\d(,\\d+)?\u00b710[\u2070\u00b9\u00b2\u00b3\u2074-\u2079]+$"));
+        const QRegularExpression Power(
+            QStringLiteral("^-?\\d(,\\d+)?\u00b710[\u2070\u00b9\u00b2\u00b3\u2074-\u2079]+$"));
         bool SawPower = false;
         for (const QString& Label : Labels) {
             QVERIFY2(Plain.match(Label).hasMatch() || Power.match(Label).hasMatch(), qPrintable(Label));
