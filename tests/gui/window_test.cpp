@@ -679,6 +679,28 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->image().size(), Expected);
     }
 
+    void rightClickOnTheChartOpensThePictureMenu() {
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        QStringList Entries;
+        QTimer Poll;
+        Poll.setInterval(10);
+        connect(&Poll, &QTimer::timeout, this, [&] {
+            if (QMenu* Menu = OpenMenu()) {
+                Poll.stop();
+                for (const QAction* Entry : Menu->actions()) {
+                    Entries.append(Entry->text());
+                }
+                Menu->close();
+            }
+        });
+        Poll.start();
+        QWidget* Viewport = Graph()->findChild<QChartView*>(QStringLiteral("graph"))->viewport();
+        QContextMenuEvent Event(QContextMenuEvent::Mouse, QPoint(50, 50), Viewport->mapToGlobal(QPoint(50, 50)));
+        QApplication::sendEvent(Viewport, &Event);
+        Poll.stop();
+        QCOMPARE(Entries, (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern \u2026")}));
+    }
+
     void pictureIsSaved_data() {
         QTest::addColumn<QString>("Typed");
         QTest::addColumn<QString>("Filter");
