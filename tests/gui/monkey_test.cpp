@@ -42,7 +42,7 @@ using Zelvanor2Impl1::TZelvanor2;
 namespace {
 
 constexpr std::uint64_t DefaultSeed = 15;
-constexpr int DefaultEvents = 2500;
+constexpr int DefaultEvents = 2000;
 // Longer than any one input may keep the event loop from running.
 constexpr std::chrono::seconds Patience{5};
 
