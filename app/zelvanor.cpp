@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     QApplication Application(argc, argv);
     Zelvanor2Impl1::InstallGermanQtTexts(Application);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zelvanor.zelvanor"));
     Zelvanor2Impl1::TZelvanor2 Window;
     Window.show();
     return QApplication::exec();

@@ -7,10 +7,15 @@
 //                            the time to the mapped window, to the first result, and peak memory
 //   startup_bench zelvanor   one start of the Zelvanor window (used by "runs")
 //   startup_bench bare       one start of the bare window (used by "runs")
+//   startup_bench graphs R   starts the Zelvanor window R times and prints medians of the time
+//                            from Ctrl+G to the graph's first paint, the first time and later
+//   startup_bench graph      one start for "graphs"
 //
 // A single start prints "MAPPED_MS RESULT_MS": from the moment the parent started it until the
-// window was first exposed, and until a typed value was calculated into the result area. It needs
-// a display (for instance Xvfb with QT_QPA_PLATFORM=xcb).
+// window was first exposed, and until a typed value was calculated into the result area; with
+// "graph", "FIRST_MS LATER_MS": from the key press to the first paint of the graph's chart, for
+// the first Ctrl+G after start-up and for one after the graph was closed again. It needs a display
+// (for instance Xvfb with QT_QPA_PLATFORM=xcb).
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,23 +27,29 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
+#ifndef ZELVANOR_BARE_ONLY
+#include <QTest>
+#endif
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "tests/gui/WindowLookup.h"
 #ifndef ZELVANOR_BARE_ONLY
 #include "calculator/window/TZelvanor2.h"
-#include "tests/gui/WindowLookup.h"
 #endif
 
 namespace {
 
 constexpr const char* StartVariable = "ZELVANOR_BENCH_START_NS";
+// The seventh field, which the user types into; the bare window has no calculator to ask.
+constexpr int SeventhField = 6;
 
 long long NowNs() {
     timespec T{};
@@ -104,7 +115,7 @@ int StartOnce(int argc, char** argv, bool Zelvanor) {
     TExposeWatch Watch([&] {
         MappedMs = static_cast<double>(NowNs() - Start) / 1e6;
         QTimer::singleShot(0, Window.get(), [&] {
-            TestSupport::FieldOf(*Window, Zelvanor2Impl1::FirstContinuationField)->setText(QStringLiteral("40"));
+            TestSupport::FieldOf(*Window, SeventhField)->setText(QStringLiteral("40"));
             TestSupport::ButtonOf(*Window, "bRechne")->click();
             const bool HasResult = !TestSupport::ResultAreaOf(*Window)->toPlainText().isEmpty();
             const double ResultMs = static_cast<double>(NowNs() - Start) / 1e6;
@@ -117,6 +128,75 @@ int StartOnce(int argc, char** argv, bool Zelvanor) {
     Window->show();
     return QApplication::exec();
 }
+
+#ifndef ZELVANOR_BARE_ONLY
+// Calls OnPaint when the graph's chart is first painted after Arm.
+class TGraphPaintWatch : public QObject {
+public:
+    void Arm(std::function<void()> OnPaint) { this->OnPaint = std::move(OnPaint); }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint && OnPaint && Watched->parent() != nullptr &&
+            Watched->parent()->objectName() == QLatin1String("graph")) {
+            auto Callback = std::move(OnPaint);
+            OnPaint = nullptr;
+            Callback();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> OnPaint;
+};
+
+// The pause after start-up and between the two graphs, as a person takes it.
+constexpr int PauseMs = 300;
+
+int GraphOnce(int argc, char** argv) {
+    QApplication Application(argc, argv);
+    Zelvanor2Impl1::TZelvanor2 Window;
+    TGraphPaintWatch Watch;
+    Application.installEventFilter(&Watch);
+    QLineEdit* Field = TestSupport::FieldOf(Window, SeventhField);
+    double FirstMs = 0;
+    long long Pressed = 0;
+    const auto PressCtrlG = [&](std::function<void(double)> Done) {
+        Watch.Arm([&Pressed, Done = std::move(Done)] { Done(static_cast<double>(NowNs() - Pressed) / 1e6); });
+        Pressed = NowNs();
+        QTest::keyClick(Field, Qt::Key_G, Qt::ControlModifier);
+    };
+    Window.show();
+    QTimer::singleShot(PauseMs, &Window, [&] {
+        // The shortcut reaches only the active window, as the person's key press would.
+        Window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&Window)) {
+            QApplication::exit(1);
+            return;
+        }
+        Field->setText(QStringLiteral("40"));
+        TestSupport::ButtonOf(Window, "bRechne")->click();
+        PressCtrlG([&](double Ms) {
+            FirstMs = Ms;
+            QTimer::singleShot(0, &Window, [&] {
+                Window.findChild<QWidget*>(QStringLiteral("graphWindow"))->close();
+                Window.activateWindow();
+                QTimer::singleShot(PauseMs, &Window, [&] {
+                    if (!QTest::qWaitForWindowActive(&Window)) {
+                        QApplication::exit(1);
+                        return;
+                    }
+                    PressCtrlG([&](double LaterMs) {
+                        std::printf("%.2f %.2f\n", FirstMs, LaterMs);
+                        QTimer::singleShot(0, &Application, &QApplication::quit);
+                    });
+                });
+            });
+        });
+    });
+    return QApplication::exec();
+}
+#endif
 
 struct TSample {
     double MappedMs = 0;
@@ -157,6 +237,29 @@ bool RunChild(const char* Self, const char* Mode, TSample& Sample) {
 double Median(std::vector<double> Values) {
     std::sort(Values.begin(), Values.end());
     return Values[Values.size() / 2];
+}
+
+// Medians of the first and a later Ctrl+G over Runs starts.
+int RunGraphs(const std::string& Self, int Runs) {
+    std::vector<double> First;
+    std::vector<double> Later;
+    for (int Run = 0; Run < Runs + 1; ++Run) {
+        TSample Sample;
+        if (!RunChild(Self.c_str(), "graph", Sample)) {
+            std::fprintf(stderr, "startup_bench: the graph did not open and report\n");
+            return 1;
+        }
+        // The first start warms the file cache; not counted.
+        if (Run > 0) {
+            First.push_back(Sample.MappedMs);
+            Later.push_back(Sample.ResultMs);
+        }
+    }
+    std::printf("%-22s %10s   (medians of %d starts)\n", "Ctrl+G to first paint", "ms", Runs);
+    std::printf("%-22s %10.1f\n", "first", Median(First));
+    std::printf("%-22s %10.1f\n", "later", Median(Later));
+    std::printf("%-22s %10.2f\n", "ratio (first / later)", Median(First) / Median(Later));
+    return 0;
 }
 
 int RunAll(const std::string& Self, int Runs) {
@@ -205,14 +308,21 @@ int main(int argc, char** argv) {
     if (Mode == "zelvanor" || Mode == "bare") {
         return StartOnce(argc, argv, Mode == "zelvanor");
     }
-    if (Mode == "runs" && argc > 2) {
+#ifndef ZELVANOR_BARE_ONLY
+    if (Mode == "graph") {
+        return GraphOnce(argc, argv);
+    }
+#endif
+    if ((Mode == "runs" || Mode == "graphs") && argc > 2) {
         std::array<char, 4096> Self{};
         const ssize_t Length = readlink("/proc/self/exe", Self.data(), Self.size() - 1);
         if (Length <= 0) {
             return 1;
         }
-        return RunAll(std::string(Self.data(), static_cast<std::size_t>(Length)), std::max(1, std::atoi(argv[2])));
+        const std::string Path(Self.data(), static_cast<std::size_t>(Length));
+        const int Runs = std::max(1, std::atoi(argv[2]));
+        return Mode == "runs" ? RunAll(Path, Runs) : RunGraphs(Path, Runs);
     }
-    std::fprintf(stderr, "usage: startup_bench runs R | zelvanor | bare\n");
+    std::fprintf(stderr, "usage: startup_bench runs R | graphs R | zelvanor | bare | graph\n");
     return 2;
 }

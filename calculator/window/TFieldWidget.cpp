@@ -3,11 +3,18 @@
 
 #include "calculator/window/TFieldWidget.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
 
+#include "calculator/NumberList.h"
 #include "calculator/window/KeyboardMenu.h"
 
 namespace Zelvanor2Impl1 {
@@ -44,9 +51,33 @@ TFieldWidget::TFieldWidget(QWidget* Parent) : QLineEdit(Parent) {
     connect(this, &QLineEdit::textChanged, this, &TFieldWidget::UpdateToolTip);
 }
 
-void TFieldWidget::resizeEvent(QResizeEvent* Event) {
-    QLineEdit::resizeEvent(Event);
-    UpdateToolTip();
+void TFieldWidget::SetUndoHook(std::function<bool()> Hook) { UndoHook = std::move(Hook); }
+
+bool TFieldWidget::PasteList(const QString& Text) {
+    const QByteArray Utf8 = Text.toUtf8();
+    const std::vector<std::string_view> Pieces =
+        SplitNumberList(std::string_view(Utf8.constData(), static_cast<std::size_t>(Utf8.size())));
+    if (Pieces.size() < 2) {
+        return false;
+    }
+    QStringList Numbers;
+    for (const std::string_view Piece : Pieces) {
+        Numbers.append(QString::fromUtf8(Piece.data(), static_cast<qsizetype>(Piece.size())));
+    }
+    emit ListPasted(Numbers);
+    return true;
+}
+
+void TFieldWidget::Paste(QClipboard::Mode Mode) {
+    if (isReadOnly() || PasteList(QGuiApplication::clipboard()->text(Mode))) {
+        return;
+    }
+    if (Mode == QClipboard::Selection) {
+        deselect();
+        insert(QGuiApplication::clipboard()->text(Mode));
+    } else {
+        paste();
+    }
 }
 
 void TFieldWidget::keyPressEvent(QKeyEvent* Event) {
@@ -54,7 +85,53 @@ void TFieldWidget::keyPressEvent(QKeyEvent* Event) {
         OpenContextMenuAtCursor(*this);
         return;
     }
+    if (Event == QKeySequence::Paste) {
+        Paste(QClipboard::Clipboard);
+        Event->accept();
+        return;
+    }
+    if (Event == QKeySequence::Undo && UndoHook && UndoHook()) {
+        Event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(Event);
+}
+
+void TFieldWidget::mouseReleaseEvent(QMouseEvent* Event) {
+    if (Event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        Paste(QClipboard::Selection);
+        Event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(Event);
+}
+
+void TFieldWidget::dropEvent(QDropEvent* Event) {
+    // Text dragged within the field itself is only moved.
+    if (Event->source() != this && Event->mimeData()->hasText() && !isReadOnly() &&
+        PasteList(Event->mimeData()->text())) {
+        Event->acceptProposedAction();
+        return;
+    }
+    QLineEdit::dropEvent(Event);
+}
+
+void TFieldWidget::contextMenuEvent(QContextMenuEvent* Event) {
+    QMenu* Menu = createStandardContextMenu();
+    // The menu's paste entry, the one that calls paste(), pastes a list as Ctrl+V does.
+    for (QAction* Entry : Menu->actions()) {
+        if (disconnect(Entry, SIGNAL(triggered()), this, SLOT(paste())) ||
+            disconnect(Entry, &QAction::triggered, this, &QLineEdit::paste)) {
+            connect(Entry, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+        }
+    }
+    Menu->setAttribute(Qt::WA_DeleteOnClose);
+    Menu->popup(Event->globalPos());
+}
+
+void TFieldWidget::resizeEvent(QResizeEvent* Event) {
+    QLineEdit::resizeEvent(Event);
+    UpdateToolTip();
 }
 
 void TFieldWidget::UpdateToolTip() {

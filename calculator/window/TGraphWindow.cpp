@@ -3,19 +3,34 @@
 
 #include "calculator/window/TGraphWindow.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCursor>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
+#include <QSaveFile>
 #include <QScatterSeries>
 #include <QShortcut>
+#include <QStandardPaths>
+#include <QSvgGenerator>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 
+#include "calculator/AxisScale.h"
 #include "calculator/PolynomialText.h"
 #include "calculator/window/FocusFrame.h"
 
@@ -26,6 +41,14 @@ namespace {
 constexpr qreal MarkerSize = 11;
 const QColor CurveColour(0x2f, 0x6d, 0xb5);
 const QColor MarkerOutline(0x30, 0x30, 0x30);
+const QColor DarkMarkerOutline(0xd0, 0xd0, 0xd0);
+// A window colour darker than this is a dark palette.
+constexpr int DarkLightness = 128;
+
+const QString PngFilter = QStringLiteral("PNG-Bild (*.png)");
+const QString SvgFilter = QStringLiteral("SVG-Grafik (*.svg)");
+const QString PngEnding = QStringLiteral(".png");
+const QString SvgEnding = QStringLiteral(".svg");
 // Room beyond the outermost markers: a share of the value range, and a part of one X step.
 constexpr double EdgeRoom = 0.04;
 constexpr double XEdgeRoom = 0.25;
@@ -46,14 +69,29 @@ struct TRange {
     }
 };
 
-QScatterSeries* Markers(const QString& Name, const QBrush& Fill) {
+bool IsDark(const QPalette& Palette) { return Palette.color(QPalette::Window).lightness() < DarkLightness; }
+
+QString AskSavePath(QWidget* Parent, const QString& Title, const QString& Start, const QString& Filters,
+                    QString* Filter) {
+    return QFileDialog::getSaveFileName(Parent, Title, Start, Filters, Filter);
+}
+
+// The name typed, with the ending of the filter chosen if it has neither known ending.
+QString WithEnding(const QString& Path, const QString& Filter) {
+    if (Path.endsWith(PngEnding, Qt::CaseInsensitive) || Path.endsWith(SvgEnding, Qt::CaseInsensitive)) {
+        return Path;
+    }
+    return Path + (Filter == SvgFilter ? SvgEnding : PngEnding);
+}
+
+QScatterSeries* Markers(const QString& Name, const QBrush& Fill, const QColor& Outline) {
     auto* Series = new QScatterSeries;
     Series->setObjectName(Name);
     Series->setName(Name);
     Series->setMarkerShape(QScatterSeries::MarkerShapeCircle);
     Series->setMarkerSize(MarkerSize);
     Series->setBrush(Fill);
-    Series->setPen(QPen(MarkerOutline, 1.5));
+    Series->setPen(QPen(Outline, 1.5));
     return Series;
 }
 
@@ -78,24 +116,28 @@ QLineSeries* Curve(const TCalculation& Calculation, TRange& Range) {
 }
 
 // The given values (the continuation's in yellow) and the hollow marker of the next value.
-QList<QScatterSeries*> ValueMarkers(const TCalculation& Calculation, std::int64_t Next, TRange& Range) {
-    QScatterSeries* Given = Markers(QStringLiteral("werte"), CurveColour);
-    QScatterSeries* Chosen = Markers(QStringLiteral("fortsetzung"), Qt::yellow);
+QList<QScatterSeries*> ValueMarkers(const TCalculation& Calculation, std::int64_t Next, TRange& Range,
+                                    const QColor& Outline) {
+    QScatterSeries* Given = Markers(QStringLiteral("werte"), CurveColour, Outline);
+    QScatterSeries* Chosen = Markers(QStringLiteral("fortsetzung"), Qt::yellow, Outline);
     for (int i = 0; i < Calculation.N; ++i) {
         const auto Y = static_cast<double>(Calculation.Values[i]);
         (IsContinuationField(i) ? Chosen : Given)->append(i + 1, Y);
         Range.Include(Y);
     }
-    QScatterSeries* NextMarker = Markers(QStringLiteral("naechster"), Qt::NoBrush);
+    QScatterSeries* NextMarker = Markers(QStringLiteral("naechster"), Qt::NoBrush, Outline);
     NextMarker->append(Calculation.N + 1, static_cast<double>(Next));
     return {Given, Chosen, NextMarker};
 }
 
 // A chart of the series over X from 0 to N+1 and the values of Range, with a little room around
-// the outermost markers, so none sits cut in half on the frame.
-QChart* Chart(int N, TRange Range, const QList<QAbstractSeries*>& Series) {
+// the outermost markers, so none sits cut in half on the frame. The Y axis is labelled at nice
+// steps as a person writes numbers, which a value axis's printf format cannot do.
+QChart* Chart(int N, TRange Range, const QList<QAbstractSeries*>& Series, bool Dark) {
     const double Padding = Range.Low == Range.High ? 1 : (Range.High - Range.Low) * EdgeRoom;
     auto* Chart = new QChart;
+    // Before the series are added, so that the theme leaves their own colours alone.
+    Chart->setTheme(Dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
     Chart->legend()->hide();
     auto* AxisX = new QValueAxis;
     AxisX->setRange(-XEdgeRoom, N + 1 + XEdgeRoom);
@@ -104,10 +146,15 @@ QChart* Chart(int N, TRange Range, const QList<QAbstractSeries*>& Series) {
     AxisX->setTickInterval(1);
     AxisX->setLabelFormat(QStringLiteral("%d"));
     AxisX->setTitleText(QStringLiteral("X"));
-    auto* AxisY = new QValueAxis;
-    AxisY->setRange(Range.Low - Padding, Range.High + Padding);
-    AxisY->applyNiceNumbers();
-    AxisY->setLabelFormat(QStringLiteral("%.10g"));
+    const TAxisScale Scale = NiceScale(Range.Low - Padding, Range.High + Padding);
+    auto* AxisY = new QCategoryAxis;
+    AxisY->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    AxisY->setRange(Scale.Low, Scale.High);
+    // Each label marks the top of its category, so the first category starts below the axis.
+    AxisY->setStartValue(2 * Scale.Ticks[0].Value - Scale.Ticks[1].Value);
+    for (const TAxisTick& Tick : Scale.Ticks) {
+        AxisY->append(QString::fromStdString(Tick.Label), Tick.Value);
+    }
     AxisY->setTitleText(QStringLiteral("F(X)"));
     Chart->addAxis(AxisX, Qt::AlignBottom);
     Chart->addAxis(AxisY, Qt::AlignLeft);
@@ -142,7 +189,12 @@ protected:
 }  // namespace
 
 TGraphWindow::TGraphWindow(QWidget* Parent)
-    : QWidget(Parent, Qt::Window), View(new TFocusChartView(this)), NextValueLabel(new QLabel(this)) {
+    : QWidget(Parent, Qt::Window),
+      View(new TFocusChartView(this)),
+      NextValueLabel(new QLabel(this)),
+      aBildKopieren(new QAction(QStringLiteral("Bild kopieren"), this)),
+      aBildSpeichern(new QAction(QStringLiteral("Bild speichern \u2026"), this)),
+      SaveDialog(AskSavePath) {
     setWindowTitle(QStringLiteral("Zelvanor2 \u2013 Graph"));
     setObjectName(QStringLiteral("graphWindow"));
     View->setObjectName(QStringLiteral("graph"));
@@ -157,19 +209,32 @@ TGraphWindow::TGraphWindow(QWidget* Parent)
     resize(640, 480);
     auto* Close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(Close, &QShortcut::activated, this, &QWidget::close);
+    aBildKopieren->setObjectName(QStringLiteral("aBildKopieren"));
+    aBildKopieren->setShortcut(QKeySequence::Copy);
+    aBildSpeichern->setObjectName(QStringLiteral("aBildSpeichern"));
+    aBildSpeichern->setShortcut(QKeySequence::Save);
+    for (QAction* Action : {aBildKopieren, aBildSpeichern}) {
+        Action->setShortcutContext(Qt::WindowShortcut);
+        addAction(Action);
+    }
+    connect(aBildKopieren, &QAction::triggered, this, &TGraphWindow::CopyPicture);
+    connect(aBildSpeichern, &QAction::triggered, this, &TGraphWindow::SavePictureAs);
 }
 
 void TGraphWindow::ShowCalculation(const TCalculation& Calculation) {
+    Shown = Calculation;
+    const bool Dark = IsDark(palette());
     const std::int64_t Next = NextValue(Calculation);
     TRange Range{static_cast<double>(Next), static_cast<double>(Next)};
     QLineSeries* Line = Curve(Calculation, Range);
-    const QList<QScatterSeries*> Marks = ValueMarkers(Calculation, Next, Range);
+    const QList<QScatterSeries*> Marks =
+        ValueMarkers(Calculation, Next, Range, Dark ? DarkMarkerOutline : MarkerOutline);
     ShowExactValuesOnHover(Marks, Calculation, Next);
     QList<QAbstractSeries*> Series{Line};
     for (QScatterSeries* Mark : Marks) {
         Series.append(Mark);
     }
-    SetChart(Chart(Calculation.N, Range, Series));
+    SetChart(Chart(Calculation.N, Range, Series, Dark));
     Formula = QString::fromStdString(FormatPolynomial(Calculation.Coefficients, Calculation.N));
     UpdateTitle();
     const QString Text = QStringLiteral("N\u00e4chster Wert: F(%1) = %2").arg(Calculation.N + 1).arg(Next);
@@ -177,6 +242,16 @@ void TGraphWindow::ShowCalculation(const TCalculation& Calculation) {
     NextValueLabel->setAccessibleName(Text);
     // What the picture shows, for a screen reader.
     View->setAccessibleDescription(Formula + QStringLiteral("; ") + Text);
+}
+
+void TGraphWindow::WarmUp() {
+    TCalculation Zeros;
+    Zeros.N = FieldCount - 1;
+    TGraphWindow Window(nullptr);
+    // At its smallest: drawing it warms the same, and costs less memory.
+    Window.resize(Window.minimumSizeHint());
+    Window.ShowCalculation(Zeros);
+    static_cast<void>(Window.grab());
 }
 
 void TGraphWindow::ShowExactValuesOnHover(const QList<QScatterSeries*>& Marks, const TCalculation& Calculation,
@@ -204,6 +279,91 @@ void TGraphWindow::SetChart(QChart* Chart) {
 void TGraphWindow::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
     UpdateTitle();
+}
+
+void TGraphWindow::changeEvent(QEvent* Event) {
+    QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::PaletteChange && Shown) {
+        ShowCalculation(*Shown);
+    }
+}
+
+QImage TGraphWindow::Picture() { return grab().toImage(); }
+
+std::unique_ptr<QMenu> TGraphWindow::ContextMenu() {
+    auto Menu = std::make_unique<QMenu>(this);
+    Menu->addAction(aBildKopieren);
+    Menu->addAction(aBildSpeichern);
+    return Menu;
+}
+
+void TGraphWindow::contextMenuEvent(QContextMenuEvent* Event) { ContextMenu()->exec(Event->globalPos()); }
+
+void TGraphWindow::SetSaveDialog(TSaveDialog Dialog) { SaveDialog = std::move(Dialog); }
+
+void TGraphWindow::CopyPicture() {
+    // As an image for Qt programs and as PNG bytes for every other, from the same picture.
+    const QImage Image = Picture();
+    QByteArray Png;
+    QBuffer Buffer(&Png);
+    Buffer.open(QIODevice::WriteOnly);
+    Image.save(&Buffer, "PNG");
+    auto* Data = new QMimeData;
+    Data->setImageData(Image);
+    Data->setData(QStringLiteral("image/png"), Png);
+    QGuiApplication::clipboard()->setMimeData(Data);
+}
+
+void TGraphWindow::SavePictureAs() {
+    const QString Start =
+        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/graph.png");
+    QString Filter = PngFilter;
+    const QString Path = SaveDialog(this, QStringLiteral("Graph speichern"), Start,
+                                    PngFilter + QStringLiteral(";;") + SvgFilter, &Filter);
+    if (!Path.isEmpty()) {
+        SavePicture(WithEnding(Path, Filter));
+    }
+}
+
+bool TGraphWindow::SavePicture(const QString& Path) {
+    // Written beside the target and renamed over it at the end, so no half-written file is left.
+    QSaveFile File(Path);
+    bool Written = File.open(QIODevice::WriteOnly);
+    if (Written) {
+        Written = Path.endsWith(SvgEnding, Qt::CaseInsensitive) ? WriteSvg(File) : Picture().save(&File, "PNG");
+        Written = Written && File.commit();
+    }
+    if (!Written) {
+        ShowSaveError(Path, File.errorString());
+    }
+    return Written;
+}
+
+bool TGraphWindow::WriteSvg(QIODevice& Device) {
+    QSvgGenerator Generator;
+    Generator.setOutputDevice(&Device);
+    Generator.setSize(size());
+    Generator.setViewBox(rect());
+    Generator.setTitle(Formula);
+    Generator.setDescription(NextValueLabel->text());
+    QPainter Painter;
+    if (!Painter.begin(&Generator)) {
+        return false;
+    }
+    render(&Painter);
+    return Painter.end();
+}
+
+void TGraphWindow::ShowSaveError(const QString& Path, const QString& Reason) {
+    // Not blocking: the window goes on working while the message is shown.
+    auto* Box = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n\n%2")
+                                    .arg(QDir::toNativeSeparators(Path), Reason),
+                                QMessageBox::Ok, this);
+    Box->setTextFormat(Qt::PlainText);
+    Box->setAttribute(Qt::WA_DeleteOnClose);
+    Box->setWindowModality(Qt::WindowModal);
+    Box->open();
 }
 
 void TGraphWindow::UpdateTitle() {

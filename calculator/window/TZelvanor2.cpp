@@ -15,12 +15,14 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextCursor>
+#include <QTimer>
 
 #include "calculator/PolynomialText.h"
 #include "calculator/window/TDifferenceWindow.h"
@@ -47,6 +49,10 @@ constexpr int ResultHeight = 113;
 constexpr int ResultWidth = 10 * CellWidth + Gap;
 constexpr int ResultRightMargin = ClientWidth - Margin - ResultWidth;
 constexpr int ResultBottomMargin = ClientHeight - ResultTop - ResultHeight;
+// The paste note sits in the free row between the fields and the result area.
+constexpr int NoteTop = Margin + CellHeight;
+constexpr int NoteHeight = ResultTop - NoteTop;
+constexpr int NoteMilliseconds = 5000;
 
 // The start of the sequence, in the fields before the continuation.
 constexpr std::array<const char*, FirstContinuationField> StartValues{"1", "2", "4", "8", "10", "20"};
@@ -97,7 +103,9 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
       bMemoClear(new QPushButton(QStringLiteral("Clear"), this)),
       bRechne(new QPushButton(QStringLiteral("Rechne"), this)),
       reErgebnis(new TResultArea(this)),
-      Command(*this, FieldPointers(eFeld)) {
+      Command(*this, FieldPointers(eFeld)),
+      PasteNote(new QLabel(this)),
+      PasteNoteTimer(new QTimer(this)) {
     QAccessible::installFactory(AccessibleWindow);
     setWindowTitle(QStringLiteral("Zelvanor2"));
     // The desktop's UI font at the layout's 11-pixel size, which the 40 by 20 cells are made for.
@@ -112,6 +120,12 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
     // Enter on a focused button presses it, as Space does.
     bMemoClear->setAutoDefault(true);
     bRechne->setAutoDefault(true);
+    PasteNote->setObjectName(QStringLiteral("einfuegeHinweis"));
+    PasteNote->setGeometry(Margin, NoteTop, ResultWidth, NoteHeight);
+    PasteNote->hide();
+    PasteNoteTimer->setSingleShot(true);
+    PasteNoteTimer->setInterval(NoteMilliseconds);
+    connect(PasteNoteTimer, &QTimer::timeout, PasteNote, &QWidget::hide);
     ActiveFormCreate();
     CreateActions();
     resize(ClientWidth, ClientHeight);
@@ -122,8 +136,13 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
 void TZelvanor2::ConnectSignals() {
     connect(bMemoClear, &QPushButton::clicked, this, &TZelvanor2::bMemoClearClick);
     connect(bRechne, &QPushButton::clicked, this, &TZelvanor2::bRechneClick);
-    for (TQtFieldAdapter& Field : eFeld) {
-        connect(Field.Edit(), &QLineEdit::returnPressed, this, &TZelvanor2::bRechneClick);
+    for (int i = 0; i < FieldCount; ++i) {
+        auto* Edit = static_cast<TFieldWidget*>(eFeld[i].Edit());
+        connect(Edit, &QLineEdit::returnPressed, this, &TZelvanor2::bRechneClick);
+        connect(Edit, &QLineEdit::textChanged, this, &TZelvanor2::FieldChanged);
+        connect(Edit, &TFieldWidget::ListPasted, this,
+                [this, i](const QStringList& Numbers) { PasteList(i, Numbers); });
+        Edit->SetUndoHook([this, i] { return UndoListPaste(i); });
     }
     connect(aGraph, &QAction::triggered, this, &TZelvanor2::ShowGraph);
     connect(aDifferenzen, &QAction::triggered, this, &TZelvanor2::ShowDifferences);
@@ -220,6 +239,11 @@ bool TZelvanor2::event(QEvent* Event) {
         OpenMessage->raise();
         OpenMessage->activateWindow();
     }
+    // Once the window is on the screen, and not before, so that start-up does not wait for it.
+    if (Event->type() == QEvent::Paint && !Painted) {
+        Painted = true;
+        QTimer::singleShot(0, this, &TGraphWindow::WarmUp);
+    }
     return Handled;
 }
 
@@ -286,6 +310,53 @@ void TZelvanor2::ShowDifferences() {
     DifferenceView->show();
     DifferenceView->raise();
     DifferenceView->activateWindow();
+}
+
+void TZelvanor2::PasteList(int First, const QStringList& Numbers) {
+    const auto Count = std::min<qsizetype>(Numbers.size(), FieldCount - First);
+    TListPaste Paste{First, {}};
+    FillingFields = true;
+    for (int i = 0; i < Count; ++i) {
+        QLineEdit* Edit = eFeld[First + i].Edit();
+        Paste.Before.append(Edit->text());
+        Edit->setText(Numbers[i]);
+    }
+    FillingFields = false;
+    LastListPaste = Paste;
+    QLineEdit* Last = eFeld[First + Count - 1].Edit();
+    Last->setFocus(Qt::OtherFocusReason);
+    Last->end(false);
+    PasteNote->hide();
+    if (Count < Numbers.size()) {
+        PasteNote->setText(QStringLiteral("Nur %1 von %2 Zahlen eingef\u00fcgt: nach %3 gibt es kein Feld mehr.")
+                               .arg(Count)
+                               .arg(Numbers.size())
+                               .arg(QString::fromStdString(FieldName(FieldCount))));
+        PasteNote->show();
+        PasteNoteTimer->start();
+    }
+}
+
+bool TZelvanor2::UndoListPaste(int Index) {
+    if (!LastListPaste || Index < LastListPaste->First ||
+        Index >= LastListPaste->First + LastListPaste->Before.size()) {
+        return false;
+    }
+    // Setting the texts back also empties the fields' own undo, which knows nothing of the paste.
+    FillingFields = true;
+    for (int i = 0; i < LastListPaste->Before.size(); ++i) {
+        eFeld[LastListPaste->First + i].Edit()->setText(LastListPaste->Before[i]);
+    }
+    FillingFields = false;
+    FieldChanged();
+    return true;
+}
+
+void TZelvanor2::FieldChanged() {
+    if (!FillingFields) {
+        LastListPaste.reset();
+        PasteNote->hide();
+    }
 }
 
 void TZelvanor2::CopyFormula() {

@@ -12,8 +12,10 @@
 
 class QAction;
 class QDialog;
+class QLabel;
 class QMessageBox;
 class QPushButton;
+class QTimer;
 
 namespace Zelvanor2Impl1 {
 
@@ -44,6 +46,9 @@ public slots:
     void ShowDifferences();
     void CopyFormula();
     void CopyLatex();
+    // Spreads the number texts of a pasted list over the fields from field First (from 0) on, as
+    // far as there are fields, and puts the focus in the last one filled.
+    void PasteList(int First, const QStringList& Numbers);
 
 protected:
     bool event(QEvent* Event) override;
@@ -67,6 +72,11 @@ private:
     static void SetEnabled(const QList<QWidget*>& Widgets, bool Enabled);
     // Shows Box and returns when it has been dismissed or the window closed it.
     void RunMessage(QMessageBox& Box);
+    // Ctrl+Z in field Index: if the newest list paste filled it, brings back what all the fields
+    // it filled held before, and says so.
+    bool UndoListPaste(int Index);
+    // Any change to a field ends the list paste's undo and its note.
+    void FieldChanged();
 
     QPushButton* bMemoClear;
     QPushButton* bRechne;
@@ -74,6 +84,7 @@ private:
     std::array<TQtFieldAdapter, FieldCount> eFeld;
     TInterpolationCommand Command;
     bool Activated = false;
+    bool Painted = false;
 
     QAction* aGraph = nullptr;
     QAction* aDifferenzen = nullptr;
@@ -87,6 +98,18 @@ private:
     TDifferenceWindow* DifferenceView = nullptr;
     // The message box while one is shown.
     QDialog* OpenMessage = nullptr;
+
+    // The newest list paste, while the fields it filled are unchanged: the first field it filled
+    // and the texts the fields held before.
+    struct TListPaste {
+        int First;
+        QStringList Before;
+    };
+    std::optional<TListPaste> LastListPaste;
+    bool FillingFields = false;
+    // A short note below the fields that a list had more numbers than fields.
+    QLabel* PasteNote;
+    QTimer* PasteNoteTimer;
 };
 
 }  // namespace Zelvanor2Impl1

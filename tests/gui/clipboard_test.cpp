@@ -13,9 +13,11 @@
 #include <QtTest>
 #include <memory>
 
+#include "calculator/window/TGraphWindow.h"
 #include "calculator/window/TZelvanor2.h"
 #include "tests/gui/WindowLookup.h"
 
+using Zelvanor2Impl1::TGraphWindow;
 using Zelvanor2Impl1::TZelvanor2;
 
 class ClipboardTest : public QObject {
@@ -106,6 +108,29 @@ private slots:
         QCOMPARE(Clipboard()->text(), QStringLiteral("F(X) = +1*X^2"));
         TestSupport::ActionOf(*Window, "aLatexKopieren")->trigger();
         QCOMPARE(Clipboard()->text(), QStringLiteral("F(X) = X^{2}"));
+    }
+
+    void middleClickPastesAList() {
+        Clipboard()->setText(QStringLiteral("40\n80\n"), QClipboard::Selection);
+        QTest::mouseClick(Field(6), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(Field(6)->text(), QStringLiteral("40"));
+        QCOMPARE(Field(7)->text(), QStringLiteral("80"));
+        QCOMPARE(Field(5)->text(), QStringLiteral("20"));
+        QCOMPARE(Window->focusWidget(), Field(7));
+    }
+
+    void thePictureIsOnTheClipboardAsPng() {
+        Field(6)->setText(QStringLiteral("40"));
+        QTest::mouseClick(TestSupport::ButtonOf(*Window, "bRechne"), Qt::LeftButton);
+        TestSupport::ActionOf(*Window, "aGraph")->trigger();
+        auto* Graph = Window->findChild<TGraphWindow*>();
+        QVERIFY(Graph != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(Graph));
+        Graph->findChild<QAction*>(QStringLiteral("aBildKopieren"))->trigger();
+        QVERIFY(Clipboard()->mimeData()->formats().contains(QStringLiteral("image/png")));
+        QImage Pasted;
+        QVERIFY(Pasted.loadFromData(Clipboard()->mimeData()->data(QStringLiteral("image/png")), "PNG"));
+        QCOMPARE(Pasted.size(), Graph->size() * Graph->devicePixelRatioF());
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -14,16 +15,22 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
 #include <QValueAxis>
+#include <QXmlStreamReader>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -43,6 +50,41 @@ namespace {
 
 const QStringList FullRange{"-2147483648", "2147483647", "-2147483648", "2147483647",
                             "-2147483648", "2147483647", "-2147483648", "2147483647"};
+
+// How a test pastes a text into a field.
+enum TPasteWay { CtrlV, ShiftInsert, MenuEntry, Drop };
+
+// Sets the application's palette for as long as it lives.
+class TPaletteGuard {
+public:
+    explicit TPaletteGuard(const QPalette& Palette) : Saved(QApplication::palette()) {
+        QApplication::setPalette(Palette);
+    }
+    TPaletteGuard(const TPaletteGuard&) = delete;
+    TPaletteGuard& operator=(const TPaletteGuard&) = delete;
+    ~TPaletteGuard() { QApplication::setPalette(Saved); }
+
+private:
+    QPalette Saved;
+};
+
+QPalette DarkPalette() {
+    QPalette Dark;
+    Dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    Dark.setColor(QPalette::WindowText, Qt::white);
+    Dark.setColor(QPalette::Base, QColor(0x30, 0x30, 0x30));
+    Dark.setColor(QPalette::Text, Qt::white);
+    Dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+    Dark.setColor(QPalette::ButtonText, Qt::white);
+    return Dark;
+}
+
+// The step between neighbouring labels is 1, 2 or 5 times a power of ten.
+bool IsNiceStep(double Step) {
+    const double Leading = Step / std::pow(10.0, std::floor(std::log10(Step)));
+    return std::abs(Leading - 1) < 1e-9 || std::abs(Leading - 2) < 1e-9 || std::abs(Leading - 5) < 1e-9 ||
+           std::abs(Leading - 10) < 1e-8;
+}
 
 const QString SevenValueLine =
     QStringLiteral("F(X) = -41/720*X^6 +65/48*X^5 -1807/144*X^4 +921/16*X^3 -24461/180*X^2 +1867/12*X -65");
@@ -155,6 +197,66 @@ private:
         return nullptr;
     }
     QString LastResultLine() const { return Result()->document()->lastBlock().text(); }
+    QLabel* PasteNote() const { return Window->findChild<QLabel*>(QStringLiteral("einfuegeHinweis")); }
+    QStringList FieldTexts() const {
+        QStringList Texts;
+        for (int i = 0; i < 8; ++i) {
+            Texts.append(Field(i)->text());
+        }
+        return Texts;
+    }
+
+    static QMenu* OpenMenu() {
+        for (QWidget* Candidate : QApplication::topLevelWidgets()) {
+            if (auto* Menu = qobject_cast<QMenu*>(Candidate); Menu != nullptr && Menu->isVisible()) {
+                return Menu;
+            }
+        }
+        return nullptr;
+    }
+
+    void Paste(QLineEdit* Target, const QString& Text, TPasteWay Way) {
+        Target->setFocus();
+        Target->end(false);
+        QGuiApplication::clipboard()->setText(Text);
+        switch (Way) {
+            case CtrlV:
+                QTest::keyClick(Target, Qt::Key_V, Qt::ControlModifier);
+                break;
+            case ShiftInsert:
+                QTest::keyClick(Target, Qt::Key_Insert, Qt::ShiftModifier);
+                break;
+            case MenuEntry: {
+                QContextMenuEvent Event(QContextMenuEvent::Mouse, QPoint(5, 5), Target->mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(Target, &Event);
+                QMenu* Menu = OpenMenu();
+                QVERIFY(Menu != nullptr);
+                // The standard entries: undo, redo, a separator, cut, copy, paste.
+                QAction* Entry = Menu->actions().value(5);
+                QVERIFY(Entry != nullptr);
+                Entry->trigger();
+                Menu->close();
+                break;
+            }
+            case Drop: {
+                QMimeData Data;
+                Data.setText(Text);
+                const QPoint At = Target->rect().center();
+                QDragEnterEvent Enter(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(Target, &Enter);
+                QDropEvent Dropped(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(Target, &Dropped);
+                QVERIFY(Dropped.isAccepted());
+                break;
+            }
+        }
+    }
+
+    void OpenGraphOf(const QStringList& Fields) {
+        Calculate(Fields);
+        Action("aGraph")->trigger();
+        QTRY_VERIFY(GraphShown());
+    }
 
     void Calculate(const QStringList& Texts) {
         SetFields(Texts);
@@ -751,6 +853,304 @@ private slots:
         QVERIFY(BoxActive);
         QVERIFY(BoxHasFocus);
         QCOMPARE(Window->focusWidget(), Field(6));
+    }
+
+    void pasteList_data() {
+        QTest::addColumn<int>("Target");
+        QTest::addColumn<QString>("Pasted");
+        QTest::addColumn<int>("Way");
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<int>("Focus");
+        QTest::addColumn<bool>("Note");
+        QTest::newRow("commas, from the first field")
+            << 0 << QStringLiteral("3, 5, 7, 9, 11, 13, 15") << int(CtrlV)
+            << QStringList{"3", "5", "7", "9", "11", "13", "15", ""} << 6 << false;
+        QTest::newRow("spreadsheet column into the seventh")
+            << 6 << QStringLiteral("40\r\n80\r\n") << int(ShiftInsert)
+            << QStringList{"1", "2", "4", "8", "10", "20", "40", "80"} << 7 << false;
+        QTest::newRow("texts as typed, from the menu")
+            << 2 << QStringLiteral("$FF;-5\t x1f") << int(MenuEntry)
+            << QStringList{"1", "2", "$FF", "-5", "x1f", "20", "", ""} << 4 << false;
+        QTest::newRow("blanks, dropped") << 1 << QStringLiteral("7 8") << int(Drop)
+                                         << QStringList{"1", "7", "8", "8", "10", "20", "", ""} << 2 << false;
+        QTest::newRow("more numbers than fields") << 5 << QStringLiteral("a b c d e") << int(CtrlV)
+                                                  << QStringList{"1", "2", "4", "8", "10", "a", "b", "c"} << 7 << true;
+        QTest::newRow("one number pastes as today")
+            << 6 << QStringLiteral(" 7\r\n") << int(CtrlV) << QStringList{"1", "2", "4", "8", "10", "20", " 7", ""} << 6
+            << false;
+        QTest::newRow("one number inserts at the cursor")
+            << 0 << QStringLiteral("5") << int(MenuEntry) << QStringList{"15", "2", "4", "8", "10", "20", "", ""} << 0
+            << false;
+        QTest::newRow("one number dropped") << 6 << QStringLiteral("40") << int(Drop)
+                                            << QStringList{"1", "2", "4", "8", "10", "20", "40", ""} << 6 << false;
+    }
+
+    void pasteList() {
+        QFETCH(int, Target);
+        QFETCH(QString, Pasted);
+        QFETCH(int, Way);
+        QFETCH(QStringList, Fields);
+        QFETCH(int, Focus);
+        QFETCH(bool, Note);
+        Paste(Field(Target), Pasted, TPasteWay(Way));
+        QCOMPARE(FieldTexts(), Fields);
+        QCOMPARE(QApplication::focusWidget(), Field(Focus));
+        QCOMPARE(PasteNote()->isVisible(), Note);
+        if (Note) {
+            QCOMPARE(PasteNote()->text(),
+                     QStringLiteral("Nur 3 von 5 Zahlen eingef\u00fcgt: nach Feld Nr. 8 gibt es kein Feld mehr."));
+            // The note stays out of the fields and the result area.
+            QVERIFY(!PasteNote()->geometry().intersects(Field(0)->geometry()));
+            QVERIFY(!PasteNote()->geometry().intersects(Result()->geometry()));
+            QTest::keyClick(Field(Focus), Qt::Key_Backspace);
+            QVERIFY(!PasteNote()->isVisible());
+        }
+    }
+
+    void pastedListThenEnterComputes() {
+        Paste(Field(0), QStringLiteral("1\t2\t4\t8\t10\t20\t40"), CtrlV);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Result()->toPlainText(), QStringLiteral("Ergebnis:\n") + SevenValueLine);
+    }
+
+    void undoBringsBackThePastedFields_data() {
+        QTest::addColumn<int>("UndoIn");
+        QTest::newRow("in the first field") << 2;
+        QTest::newRow("in the last field, where the focus is") << 4;
+    }
+
+    void undoBringsBackThePastedFields() {
+        QFETCH(int, UndoIn);
+        const QStringList Before = FieldTexts();
+        Paste(Field(2), QStringLiteral("7, 8, 9"), CtrlV);
+        QCOMPARE(FieldTexts(), (QStringList{"1", "2", "7", "8", "9", "20", "", ""}));
+        Field(UndoIn)->setFocus();
+        QTest::keyClick(Field(UndoIn), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(FieldTexts(), Before);
+        // Once undone, Ctrl+Z is the field's own again and leaves the others alone.
+        Field(2)->setFocus();
+        QTest::keyClicks(Field(2), QStringLiteral("5"));
+        QTest::keyClick(Field(2), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(FieldTexts(), Before);
+    }
+
+    void anEditEndsThePastesUndo() {
+        Paste(Field(2), QStringLiteral("7, 8, 9"), CtrlV);
+        QTest::keyClicks(Field(6), QStringLiteral("4"));
+        Field(2)->setFocus();
+        QTest::keyClick(Field(2), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(FieldTexts(), (QStringList{"1", "2", "7", "8", "9", "20", "4", ""}));
+    }
+
+    void pictureIsCopied() {
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        const QSize Expected = Graph()->size() * Graph()->devicePixelRatioF();
+        QGuiApplication::clipboard()->clear();
+        Graph()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), Graph());
+        QTest::keyClick(Graph(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), Expected);
+        const std::unique_ptr<QMenu> Menu = Graph()->ContextMenu();
+        const QList<QAction*> Entries = Menu->actions();
+        QCOMPARE(Entries.size(), 2);
+        QCOMPARE(Entries[0]->text(), QStringLiteral("Bild kopieren"));
+        QCOMPARE(Entries[1]->text(), QStringLiteral("Bild speichern \u2026"));
+        QGuiApplication::clipboard()->clear();
+        Entries[0]->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), Expected);
+    }
+
+    void rightClickOnTheChartOpensThePictureMenu() {
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        QStringList Entries;
+        QTimer Poll;
+        Poll.setInterval(10);
+        connect(&Poll, &QTimer::timeout, this, [&] {
+            if (QMenu* Menu = OpenMenu()) {
+                Poll.stop();
+                for (const QAction* Entry : Menu->actions()) {
+                    Entries.append(Entry->text());
+                }
+                Menu->close();
+            }
+        });
+        Poll.start();
+        QWidget* Viewport = Graph()->findChild<QChartView*>(QStringLiteral("graph"))->viewport();
+        QContextMenuEvent Event(QContextMenuEvent::Mouse, QPoint(50, 50), Viewport->mapToGlobal(QPoint(50, 50)));
+        QApplication::sendEvent(Viewport, &Event);
+        Poll.stop();
+        QCOMPARE(Entries, (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern \u2026")}));
+    }
+
+    void pictureIsSaved_data() {
+        QTest::addColumn<QString>("Typed");
+        QTest::addColumn<QString>("Filter");
+        QTest::addColumn<QString>("Saved");
+        QTest::newRow("png") << QStringLiteral("graph.png") << QStringLiteral("PNG-Bild (*.png)")
+                             << QStringLiteral("graph.png");
+        QTest::newRow("svg typed, png filter")
+            << QStringLiteral("bild.svg") << QStringLiteral("PNG-Bild (*.png)") << QStringLiteral("bild.svg");
+        QTest::newRow("upper-case ending")
+            << QStringLiteral("BILD.PNG") << QStringLiteral("SVG-Grafik (*.svg)") << QStringLiteral("BILD.PNG");
+        QTest::newRow("no ending, svg filter")
+            << QStringLiteral("bild") << QStringLiteral("SVG-Grafik (*.svg)") << QStringLiteral("bild.svg");
+    }
+
+    void pictureIsSaved() {
+        QFETCH(QString, Typed);
+        QFETCH(QString, Filter);
+        QFETCH(QString, Saved);
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        QString AskedTitle;
+        QString AskedStart;
+        QString AskedFilters;
+        Graph()->SetSaveDialog(
+            [&](QWidget*, const QString& Title, const QString& Start, const QString& Filters, QString* Chosen) {
+                AskedTitle = Title;
+                AskedStart = Start;
+                AskedFilters = Filters;
+                *Chosen = Filter;
+                return Folder.filePath(Typed);
+            });
+        Graph()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), Graph());
+        QTest::keyClick(Graph(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(AskedTitle, QStringLiteral("Graph speichern"));
+        QCOMPARE(AskedStart,
+                 QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/graph.png"));
+        QCOMPARE(AskedFilters, QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"));
+        QCOMPARE(QDir(Folder.path()).entryList(QDir::Files), QStringList{Saved});
+        QCOMPARE(OpenMessage(), nullptr);
+        QFile File(Folder.filePath(Saved));
+        QVERIFY(File.open(QIODevice::ReadOnly));
+        if (Saved.endsWith(QStringLiteral(".svg"))) {
+            // A real vector file: SVG markup with the formula as its title and as text drawn.
+            QXmlStreamReader Reader(&File);
+            QString Title;
+            QString Drawn;
+            QString ViewBox;
+            bool Raster = false;
+            while (!Reader.atEnd()) {
+                if (Reader.readNext() != QXmlStreamReader::StartElement) {
+                    continue;
+                }
+                if (Reader.name() == QLatin1String("svg")) {
+                    ViewBox = Reader.attributes().value(QStringLiteral("viewBox")).toString();
+                } else if (Reader.name() == QLatin1String("image")) {
+                    Raster = true;
+                } else if (Reader.name() == QLatin1String("title")) {
+                    Title = Reader.readElementText();
+                } else if (Reader.name() == QLatin1String("text")) {
+                    Drawn += Reader.readElementText(QXmlStreamReader::IncludeChildElements);
+                }
+            }
+            QVERIFY2(!Reader.hasError(), qPrintable(Reader.errorString()));
+            QVERIFY(!Raster);
+            QCOMPARE(ViewBox, QStringLiteral("0 0 %1 %2").arg(Graph()->width()).arg(Graph()->height()));
+            QCOMPARE(Title, LastResultLine());
+            QVERIFY2(Drawn.contains(QStringLiteral("F(X) = -41/720*X^6")), qPrintable(Drawn));
+            QVERIFY(Drawn.contains(QStringLiteral("N\u00e4chster Wert: F(8) = 1")));
+        } else {
+            QImage Picture;
+            QVERIFY(Picture.loadFromData(File.readAll(), "PNG"));
+            QCOMPARE(Picture.size(), Graph()->size() * Graph()->devicePixelRatioF());
+        }
+    }
+
+    void cancelledSaveWritesNothing() {
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        bool Asked = false;
+        Graph()->SetSaveDialog([&](QWidget*, const QString&, const QString&, const QString&, QString*) {
+            Asked = true;
+            return QString();
+        });
+        Graph()->ContextMenu()->actions().value(1)->trigger();
+        QVERIFY(Asked);
+        QCOMPARE(OpenMessage(), nullptr);
+    }
+
+    void unwritableTargetGivesAMessage_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::newRow("png") << QStringLiteral("fehlt/graph.png");
+        QTest::newRow("svg") << QStringLiteral("fehlt/graph.svg");
+    }
+
+    void unwritableTargetGivesAMessage() {
+        QFETCH(QString, Name);
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        const QString Path = Folder.filePath(Name);
+        QVERIFY(!Graph()->SavePicture(Path));
+        QMessageBox* Box = OpenMessage();
+        QVERIFY(Box != nullptr);
+        QVERIFY2(Box->text().contains(QDir::toNativeSeparators(Path)), qPrintable(Box->text()));
+        // The system's reason follows the name.
+        QVERIFY2(Box->text().section(QDir::toNativeSeparators(Path), 1).trimmed().size() > 3, qPrintable(Box->text()));
+        QCOMPARE(QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
+        QTRY_COMPARE(OpenMessage(), nullptr);
+        // The window goes on working.
+        QVERIFY(GraphShown());
+        QVERIFY(Graph()->SavePicture(Folder.filePath(QStringLiteral("graph.png"))));
+        QVERIFY(QFile::exists(Folder.filePath(QStringLiteral("graph.png"))));
+    }
+
+    void axisLabelsAsAPersonWritesThem_data() {
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<bool>("Powers");
+        QTest::newRow("small") << QStringList{"1", "2", "4", "8", "10", "20", "40"} << false;
+        QTest::newRow("constant") << QStringList{"5", "5", "5", "5", "5", "5", "5"} << false;
+        QTest::newRow("full range") << FullRange << true;
+    }
+
+    void axisLabelsAsAPersonWritesThem() {
+        QFETCH(QStringList, Fields);
+        QFETCH(bool, Powers);
+        OpenGraphOf(Fields);
+        auto* AxisY = qobject_cast<QCategoryAxis*>(Chart()->axes(Qt::Vertical).value(0));
+        QVERIFY(AxisY != nullptr);
+        QCOMPARE(AxisY->labelsPosition(), QCategoryAxis::AxisLabelsPositionOnValue);
+        const QStringList Labels = AxisY->categoriesLabels();
+        QVERIFY(Labels.size() >= 4);
+        const QRegularExpression Plain(QStringLiteral("^-?\\d{1,6}(,\\d+)?$"));
+        const QRegularExpression Power(
+            QStringLiteral("^-?\\d(,\\d+)?\u00b710[\u2070\u00b9\u00b2\u00b3\u2074-\u2079]+$"));
+        bool SawPower = false;
+        for (const QString& Label : Labels) {
+            QVERIFY2(Plain.match(Label).hasMatch() || Power.match(Label).hasMatch(), qPrintable(Label));
+            SawPower = SawPower || Power.match(Label).hasMatch();
+        }
+        QCOMPARE(SawPower, Powers);
+        const double Step = AxisY->endValue(Labels[1]) - AxisY->endValue(Labels[0]);
+        QVERIFY2(IsNiceStep(Step), qPrintable(QString::number(Step)));
+        for (int i = 1; i < Labels.size(); ++i) {
+            QVERIFY(std::abs(AxisY->endValue(Labels[i]) - AxisY->endValue(Labels[i - 1]) - Step) <= Step * 1e-9);
+        }
+        QCOMPARE(AxisY->min(), AxisY->endValue(Labels.first()));
+        QCOMPARE(AxisY->max(), AxisY->endValue(Labels.last()));
+    }
+
+    void darkPaletteGivesADarkChart() {
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        QCOMPARE(Chart()->theme(), QChart::ChartThemeLight);
+        const TPaletteGuard Dark(DarkPalette());
+        // The open graph follows, and so does one opened afterwards.
+        QTRY_COMPARE(Chart()->theme(), QChart::ChartThemeDark);
+        QVERIFY(Chart()->backgroundBrush().color().lightness() < 128);
+        QCOMPARE(Series<QScatterSeries>("fortsetzung")->brush().color(), QColor(Qt::yellow));
+        Graph()->close();
+        Calculate({"1", "2", "4", "8", "10", "20", "40", "80"});
+        Action("aGraph")->trigger();
+        QTRY_VERIFY(GraphShown());
+        QCOMPARE(Chart()->theme(), QChart::ChartThemeDark);
+        QVERIFY(Series<QScatterSeries>("werte")->pen().color().lightness() >= 128);
+        // The yellow fields keep black text; the others follow the palette.
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(Field(i)->palette().color(QPalette::Text), i >= 6 ? QColor(Qt::black) : QColor(Qt::white));
+        }
     }
 
     void resultAreaGrowsWithTheWindow() {
