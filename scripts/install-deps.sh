@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the named groups need and that are not installed yet.
 # Groups: build (compiler, CMake, tests), gui (Qt 6), checks (clang tools, valgrind, desktop file
-# validators), bench (Google Benchmark, FLINT), display (Xvfb and screenshot tools).
+# validators), bench (Google Benchmark, FLINT), display (Xvfb and screenshot tools), i386 (the
+# 32-bit compiler and qemu-user to run its programs), windows (MinGW-w64 and Wine), wayland (a
+# headless compositor and Qt's Wayland platform).
 set -euo pipefail
 
 declare -A Packages=(
@@ -12,6 +14,9 @@ declare -A Packages=(
   [checks]="clang clang-tidy clang-format libclang-rt-14-dev valgrind desktop-file-utils appstream dpkg-dev file lintian reuse man-db xvfb xauth"
   [bench]="libbenchmark-dev libflint-dev"
   [display]="xvfb xauth x11-utils xdotool openbox imagemagick fonts-dejavu-core"
+  [i386]="g++-multilib googletest qemu-user"
+  [windows]="g++-mingw-w64-x86-64-posix googletest wine64"
+  [wayland]="weston qt6-wayland"
 )
 
 wanted=()
@@ -34,5 +39,5 @@ else
   sudo_cmd=()
 fi
 echo "Installing: ${missing[*]}"
-"${sudo_cmd[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 update -q
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"
