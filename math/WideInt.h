@@ -274,10 +274,17 @@ constexpr bool CheckedProduct(std::int64_t A, std::int64_t B, std::int64_t& Resu
 
 constexpr int CountTrailingZeros(std::uint64_t V) { return std::countr_zero(V); }
 
-constexpr int CountTrailingZeros(UInt128 V) {
+template <typename TWide>
+constexpr int CountTrailingZerosWide(TWide V) {
     const auto Low = static_cast<std::uint64_t>(V);
     return Low != 0 ? std::countr_zero(Low) : 64 + std::countr_zero(static_cast<std::uint64_t>(V >> 64));
 }
+
+constexpr int CountTrailingZeros(TPortableUInt128 V) { return CountTrailingZerosWide(V); }
+
+#ifdef __SIZEOF_INT128__
+__extension__ constexpr int CountTrailingZeros(unsigned __int128 V) { return CountTrailingZerosWide(V); }
+#endif
 
 constexpr bool FitsIn64(UInt128 V) { return (V >> 64) == 0; }
 
