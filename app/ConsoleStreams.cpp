@@ -36,9 +36,11 @@ TStandardStreams::~TStandardStreams() {
 }
 
 bool ReaderHasGone(int ErrorNumber) {
-    // A pipe whose reader has closed it fails the write with the system's ERROR_NO_DATA, which
-    // the C runtime reports as EINVAL; a pipe already broken gives EPIPE.
-    return ErrorNumber == EPIPE || (ErrorNumber == EINVAL && GetLastError() == ERROR_NO_DATA);
+    // A write to a pipe whose reader has closed it fails with ERROR_NO_DATA (ERROR_PIPE_NOT_CONNECTED
+    // under Wine), which the C runtime reports as EINVAL, the only failure it reports so for a pipe.
+    // A pipe already broken gives EPIPE.
+    return ErrorNumber == EPIPE ||
+           (ErrorNumber == EINVAL && GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_PIPE);
 }
 
 #else

@@ -8,6 +8,8 @@
 set -euo pipefail
 prefix=${1:?usage: wine64-run.sh PREFIX PROGRAM.exe [ARG...]}
 shift
+# Wine takes only an absolute prefix.
+prefix=$(realpath -m "$prefix")
 wine=${ZELVANOR_WINE64:-/usr/lib/wine/wine64}
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$(dirname "$prefix")"

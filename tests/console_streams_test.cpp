@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Windows only: the standard streams in binary mode, and a console showing UTF-8, for as long as
-// zelvanor-cli runs.
+// zelvanor-cli runs. It needs a console, so it runs on a terminal of its own, apart from core_tests.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -29,10 +29,7 @@ TEST(StandardStreams, AreBinarySoNoByteIsTakenOrAdded) {
 }
 
 TEST(StandardStreams, ConsoleShowsUtf8AndGetsItsCodePageBack) {
-    // A test run has its streams redirected and no console; it gets one of its own.
-    if (GetConsoleOutputCP() == 0) {
-        ASSERT_TRUE(AllocConsole());
-    }
+    ASSERT_NE(GetConsoleOutputCP(), 0U) << "no console: run this on a terminal";
     constexpr unsigned WesternEurope = 850;
     ASSERT_TRUE(SetConsoleOutputCP(WesternEurope));
     {
