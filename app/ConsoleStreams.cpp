@@ -45,9 +45,6 @@ bool ReaderHasGone(int ErrorNumber) {
 
 #else
 
-TStandardStreams::TStandardStreams() = default;
-TStandardStreams::~TStandardStreams() = default;
-
 // POSIX reports a closed pipe as EPIPE (once SIGPIPE does not end the program first).
 bool ReaderHasGone(int ErrorNumber) { return ErrorNumber == EPIPE; }
 

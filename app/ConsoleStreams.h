@@ -13,13 +13,17 @@ namespace ZelvanorCli {
 // code page comes back at the end. Create it before any input or output. Nothing to do on POSIX.
 class TStandardStreams {
 public:
-    TStandardStreams();
-    ~TStandardStreams();
     TStandardStreams(const TStandardStreams&) = delete;
     TStandardStreams& operator=(const TStandardStreams&) = delete;
+#ifdef _WIN32
+    TStandardStreams();
+    ~TStandardStreams();
 
 private:
     unsigned PreviousCodePage = 0;
+#else
+    TStandardStreams() = default;
+#endif
 };
 
 // True when a write failed with this errno value because the reader has gone (it closed the

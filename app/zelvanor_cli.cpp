@@ -9,7 +9,7 @@
 #include "app/ConsoleStreams.h"
 
 int main(int argc, char** argv) {
-    const ZelvanorCli::TStandardStreams Streams;
+    [[maybe_unused]] const ZelvanorCli::TStandardStreams Streams;
     std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> Args(argv + 1, argv + argc);
     return ZelvanorCli::Run(Args, std::cin, std::cout, std::cerr);

@@ -8,7 +8,6 @@
 // ZELVANOR_PORTABLE_WIDE defined, a two-word form with the same results stands in.
 
 #include <bit>
-#include <compare>
 #include <concepts>
 #include <cstdint>
 #include <type_traits>
@@ -51,9 +50,14 @@ public:
         return static_cast<T>(Lo);
     }
 
-    friend constexpr bool operator==(const TPortableUInt128&, const TPortableUInt128&) = default;
-    // Hi before Lo: the member-wise order is the numeric order.
-    friend constexpr std::strong_ordering operator<=>(const TPortableUInt128&, const TPortableUInt128&) = default;
+    friend constexpr bool operator==(TPortableUInt128 A, TPortableUInt128 B) { return A.Hi == B.Hi && A.Lo == B.Lo; }
+    friend constexpr bool operator!=(TPortableUInt128 A, TPortableUInt128 B) { return !(A == B); }
+    friend constexpr bool operator<(TPortableUInt128 A, TPortableUInt128 B) {
+        return A.Hi != B.Hi ? A.Hi < B.Hi : A.Lo < B.Lo;
+    }
+    friend constexpr bool operator>(TPortableUInt128 A, TPortableUInt128 B) { return B < A; }
+    friend constexpr bool operator<=(TPortableUInt128 A, TPortableUInt128 B) { return !(B < A); }
+    friend constexpr bool operator>=(TPortableUInt128 A, TPortableUInt128 B) { return !(A < B); }
 
     friend constexpr TPortableUInt128 operator+(TPortableUInt128 A, TPortableUInt128 B) {
         const std::uint64_t Low = A.Lo + B.Lo;
@@ -213,9 +217,13 @@ public:
         return static_cast<T>(Lo);
     }
 
-    friend constexpr bool operator==(const TPortableInt128&, const TPortableInt128&) = default;
-    // A signed high word before the low one: the member-wise order is the numeric order.
-    friend constexpr std::strong_ordering operator<=>(const TPortableInt128&, const TPortableInt128&) = default;
+    friend constexpr bool operator==(TPortableInt128 A, TPortableInt128 B) { return A.Hi == B.Hi && A.Lo == B.Lo; }
+    friend constexpr bool operator!=(TPortableInt128 A, TPortableInt128 B) { return !(A == B); }
+    // The high word is signed, the low one not.
+    friend constexpr bool operator<(TPortableInt128 A, TPortableInt128 B) {
+        return A.Hi != B.Hi ? A.Hi < B.Hi : A.Lo < B.Lo;
+    }
+    friend constexpr bool operator>(TPortableInt128 A, TPortableInt128 B) { return B < A; }
 
     friend constexpr TPortableInt128 operator+(TPortableInt128 A, TPortableInt128 B) {
         return TPortableInt128(Bits(A) + Bits(B));

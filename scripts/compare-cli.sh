@@ -66,7 +66,7 @@ check() {
     for stream in out err; do
       if ! cmp -s "$scratch/ref.$stream" "$scratch/other.$stream"; then
         echo "  std$stream, first difference: $(cmp "$scratch/ref.$stream" "$scratch/other.$stream" 2>&1 | head -n 1)" >&2
-        diff <(od -An -c "$scratch/ref.$stream") <(od -An -c "$scratch/other.$stream") | head -n 6 | sed 's/^/  /' >&2
+        { diff <(od -An -c "$scratch/ref.$stream") <(od -An -c "$scratch/other.$stream") || true; } | head -n 6 | sed 's/^/  /' >&2
       fi
     done
     failures=$((failures + 1))
