@@ -179,12 +179,13 @@ TEST(PortableSigned, MatchesNative) {
         const TPortableInt128 PA(ToPortable(P.Left[i]));
         const TPortableInt128 PB(ToPortable(P.Right[i]));
         const auto Bits = [](TPortableInt128 V) { return ToNative(static_cast<TPortableUInt128>(V)); };
-        const auto Native = [](TNativeSigned V) { return static_cast<TNative>(V); };
-        ASSERT_EQ(Bits(PA + PB), Native(A + B)) << Hex(P.Left[i]) << " + " << Hex(P.Right[i]);
-        ASSERT_EQ(Bits(PA - PB), Native(A - B)) << Hex(P.Left[i]) << " - " << Hex(P.Right[i]);
-        ASSERT_EQ(Bits(PA * PB), Native(static_cast<TNative>(A) * static_cast<TNative>(B)))
-            << Hex(P.Left[i]) << " * " << Hex(P.Right[i]);
+        // The native signed type may overflow here, which is undefined; two's complement wraps
+        // around as the unsigned type does.
+        ASSERT_EQ(Bits(PA + PB), P.Left[i] + P.Right[i]) << Hex(P.Left[i]) << " + " << Hex(P.Right[i]);
+        ASSERT_EQ(Bits(PA - PB), P.Left[i] - P.Right[i]) << Hex(P.Left[i]) << " - " << Hex(P.Right[i]);
+        ASSERT_EQ(Bits(PA * PB), P.Left[i] * P.Right[i]) << Hex(P.Left[i]) << " * " << Hex(P.Right[i]);
         ASSERT_EQ(PA < PB, A < B) << Hex(P.Left[i]) << " < " << Hex(P.Right[i]);
+        ASSERT_EQ(PA > PB, A > B) << Hex(P.Left[i]) << " > " << Hex(P.Right[i]);
         ASSERT_EQ(PA < 0, A < 0) << Hex(P.Left[i]) << " < 0";
         ASSERT_EQ(PA == PB, A == B) << Hex(P.Left[i]) << " == " << Hex(P.Right[i]);
     }
