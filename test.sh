@@ -1,20 +1,41 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zelvanor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, then builds and checks everything: the test suite (core, window,
-# desktop files, package, memcheck), the fuzz targets for a bounded time, clang-format and
-# clang-tidy, and last the whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, then builds and checks everything: the test suite (core, window on
+# X11 and Wayland, desktop files, package, memcheck), the core suite again with the portable
+# 128-bit integers, for 32-bit x86 Linux and for Windows x86_64 (each cross-built zelvanor-cli
+# compared byte for byte with the native one), the fuzz targets for a bounded time, clang-format
+# and clang-tidy, and last the whole test suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 # ZELVANOR_FUZZ_SECONDS sets the time for each fuzz target (default 30).
 set -euo pipefail
 cd "$(dirname "$0")"
 fuzz_seconds=${ZELVANOR_FUZZ_SECONDS:-30}
 
-scripts/install-deps.sh build gui checks
+scripts/install-deps.sh build gui checks wayland i386 windows
 
 echo "== test suite"
 cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev
+
+# core_suite PRESET: configures, builds and tests one of the core-only trees, and says how long it took.
+core_suite() {
+  local start=$SECONDS
+  cmake --preset "$1"
+  cmake --build --preset "$1"
+  ctest --preset "$1"
+  echo "-- $1: $((SECONDS - start)) s"
+}
+
+echo "== core suite with the portable 128-bit integers"
+core_suite portable
+
+echo "== core suite and zelvanor-cli for 32-bit x86 Linux (under qemu-user where needed)"
+core_suite i386
+
+echo "== core suite and zelvanor-cli for Windows x86_64 (MinGW-w64, under Wine)"
+core_suite mingw64
 
 echo "== fuzzing, ${fuzz_seconds}s a target"
 cmake --preset fuzz

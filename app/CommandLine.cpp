@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ConsoleStreams.h"
 #include "calculator/Differences.h"
 #include "calculator/Interpolation.h"
 
@@ -179,7 +180,7 @@ int Finish(TOutput& Output, std::ostream& Err, int Status) {
     if (!Output.Failed()) {
         return Status;
     }
-    if (Output.Error() != EPIPE) {
+    if (!ReaderHasGone(Output.Error())) {
         Err << "zelvanor-cli: write error: "
             << (Output.Error() != 0 ? std::strerror(Output.Error()) : "the output cannot be written") << '\n';
     }

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ConsoleStreams.h"
 
 int main(int argc, char** argv) {
+    [[maybe_unused]] const ZelvanorCli::TStandardStreams Streams;
     std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> Args(argv + 1, argv + argc);
     return ZelvanorCli::Run(Args, std::cin, std::cout, std::cerr);

@@ -11,6 +11,7 @@
 namespace Math_u {
 
 using Wide::Int128;
+using Wide::Product;
 using Wide::UInt128;
 
 namespace {
@@ -50,8 +51,6 @@ TFraction ReduceExact(Int128 Num, Int128 Den) {
     return TFraction{ToField(Num < 0, NumMag), ToField(Den < 0, DenMag)};
 }
 
-Int128 Product(std::int64_t A, std::int64_t B) { return static_cast<Int128>(A) * B; }
-
 }  // namespace
 
 std::int64_t Gcd(std::int64_t A, std::int64_t B) {
@@ -83,14 +82,14 @@ std::int64_t IntPower(std::int64_t Base, std::int32_t Exp) {
     std::int64_t Result = 1;
     std::int64_t Square = Base;
     for (;;) {
-        if ((Count & 1U) != 0 && __builtin_mul_overflow(Result, Square, &Result)) {
+        if ((Count & 1U) != 0 && !Wide::CheckedProduct(Result, Square, Result)) {
             throw TFractionOverflow();
         }
         Count >>= 1U;
         if (Count == 0) {
             return Result;
         }
-        if (__builtin_mul_overflow(Square, Square, &Square)) {
+        if (!Wide::CheckedProduct(Square, Square, Square)) {
             throw TFractionOverflow();
         }
     }

@@ -26,6 +26,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for runtime in libqt6widgets6 libqt6charts6 libqt6svg6 qt6-qpa-plugins qt6-translations-l10n; do
   [[ "$depends" == *"$runtime"* ]] || { echo "package does not depend on $runtime: $depends" >&2; exit 1; }
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ "$recommends" == *qt6-wayland* ]] || { echo "package does not recommend qt6-wayland: $recommends" >&2; exit 1; }
 
 "$scratch/unpacked/usr/bin/zelvanor-cli" 1 4 9 16 25 36 49 64 | grep -qx 'F(X) = +1\*X^2'
 

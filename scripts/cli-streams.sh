@@ -3,22 +3,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real zelvanor-cli on real streams: a reader that closes the pipe early ends it quietly, and
 # a full disk (/dev/full) is reported with exit status 1.
-# Usage: scripts/cli-streams.sh PATH_TO_ZELVANOR_CLI
+# Usage: scripts/cli-streams.sh [RUNNER...] PATH_TO_ZELVANOR_CLI   (a runner such as Wine's first)
 set -euo pipefail
-cli=${1:?usage: cli-streams.sh PATH_TO_ZELVANOR_CLI}
+[[ $# -gt 0 ]] || { echo "usage: cli-streams.sh [RUNNER...] PATH_TO_ZELVANOR_CLI" >&2; exit 2; }
+cli=("$@")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 awk 'BEGIN { for (l = 0; l < 200000; ++l) print l "\t2\t4\t8\t10\t20\t40" }' >"$scratch/big"
 status=0
-"$cli" --batch <"$scratch/big" 2>"$scratch/err" | head -n 2 >"$scratch/out" || status=$?
+"${cli[@]}" --batch <"$scratch/big" 2>"$scratch/err" | head -n 2 >"$scratch/out" || status=$?
 [[ $(wc -l <"$scratch/out") -eq 2 ]] || { echo "head did not get its two lines" >&2; exit 1; }
 [[ ! -s "$scratch/err" ]] || { echo "a closed pipe was not quiet:" >&2; cat "$scratch/err" >&2; exit 1; }
 
 for args in "1 2 4 8 10 20 40" "--batch" "--help"; do
   status=0
   # shellcheck disable=SC2086
-  "$cli" $args <"$scratch/big" >/dev/full 2>"$scratch/err" || status=$?
+  "${cli[@]}" $args <"$scratch/big" >/dev/full 2>"$scratch/err" || status=$?
   [[ $status -eq 1 ]] || { echo "zelvanor-cli $args >/dev/full exited with $status" >&2; exit 1; }
   grep -qx 'zelvanor-cli: write error: No space left on device' "$scratch/err" || {
     echo "zelvanor-cli $args >/dev/full said:" >&2

@@ -2,8 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Zelvanor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the named groups need and that are not installed yet.
-# Groups: build (compiler, CMake, tests), gui (Qt 6 and its German texts), checks (clang tools, valgrind, desktop file
-# validators), bench (Google Benchmark, FLINT), display (Xvfb and screenshot tools).
+# Groups: build (compiler, CMake, tests), gui (Qt 6 and its German texts), checks (clang tools,
+# valgrind, desktop file validators), bench (Google Benchmark, FLINT), display (Xvfb and screenshot
+# tools), i386 (the 32-bit compiler and qemu-user to run its programs), windows (MinGW-w64 and
+# Wine), wayland (a headless compositor and Qt's Wayland platform).
 set -euo pipefail
 
 declare -A Packages=(
@@ -12,6 +14,9 @@ declare -A Packages=(
   [checks]="clang clang-tidy clang-format valgrind desktop-file-utils appstream dpkg-dev file lintian reuse man-db xvfb xauth"
   [bench]="libbenchmark-dev libflint-dev"
   [display]="xvfb xauth x11-utils xdotool openbox imagemagick fonts-dejavu-core"
+  [i386]="g++-multilib googletest qemu-user"
+  [windows]="g++-mingw-w64-x86-64-posix googletest wine64"
+  [wayland]="weston qt6-wayland"
 )
 
 wanted=()
@@ -38,7 +43,7 @@ install() {
   [[ ${#missing[@]} -eq 0 ]] && return 0
   echo "Installing: ${missing[*]}"
   if [[ $updated == false ]]; then
-    "${sudo_cmd[@]}" apt-get update -q
+    "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 update -q
     updated=true
   fi
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -q \

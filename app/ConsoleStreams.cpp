@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/ConsoleStreams.h"
+
+#include <cerrno>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+#endif
+
+namespace ZelvanorCli {
+
+#ifdef _WIN32
+
+TStandardStreams::TStandardStreams() {
+    // In text mode the C runtime ends the input at a byte 0x1A and writes CR LF for each LF.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    // The texts are UTF-8; without a console there is no code page to set, and none to restore.
+    PreviousCodePage = GetConsoleOutputCP();
+    if (PreviousCodePage != 0) {
+        SetConsoleOutputCP(CP_UTF8);
+    }
+}
+
+TStandardStreams::~TStandardStreams() {
+    if (PreviousCodePage != 0) {
+        SetConsoleOutputCP(PreviousCodePage);
+    }
+}
+
+bool ReaderHasGone(int ErrorNumber) {
+    // A write to a pipe whose reader has closed it fails with ERROR_NO_DATA (ERROR_PIPE_NOT_CONNECTED
+    // under Wine), which the C runtime reports as EINVAL, the only failure it reports so for a pipe.
+    // A pipe already broken gives EPIPE.
+    return ErrorNumber == EPIPE ||
+           (ErrorNumber == EINVAL && GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_PIPE);
+}
+
+#else
+
+// POSIX reports a closed pipe as EPIPE (once SIGPIPE does not end the program first).
+bool ReaderHasGone(int ErrorNumber) { return ErrorNumber == EPIPE; }
+
+#endif
+
+}  // namespace ZelvanorCli

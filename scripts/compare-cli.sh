@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelvanor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs two builds of zelvanor-cli on the same cases and fails unless both write the same bytes to
+# standard output and standard error and end with the same status: argument lists good and bad,
+# and batches of full-range and small values, bad lines, CR LF line breaks, a byte order mark, a
+# byte 0x1A (Ctrl-Z) inside the input and a last line without its line break, with and without
+# the difference scheme.
+# Usage: scripts/compare-cli.sh REFERENCE_CLI COMMAND...
+#   COMMAND is the other build with whatever runs it, e.g. scripts/wine64-run.sh PREFIX cli.exe
+set -euo pipefail
+reference=${1:?usage: compare-cli.sh REFERENCE_CLI COMMAND...}
+shift
+[[ $# -gt 0 ]] || { echo "usage: compare-cli.sh REFERENCE_CLI COMMAND..." >&2; exit 2; }
+other=("$@")
+[[ -x "$reference" ]] || { echo "no reference zelvanor-cli at $reference" >&2; exit 1; }
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# Full-range values in seven and eight fields (the wide arithmetic), small ones (the shortcut for
+# small whole numbers), and now and then a bad field.
+awk 'BEGIN {
+  srand(16)
+  for (l = 0; l < 4000; ++l) {
+    n = (l % 2 == 0) ? 8 : 7
+    small = (l % 3 == 0)
+    row = ""
+    for (i = 0; i < n; ++i) {
+      v = small ? int(rand() * 41) - 20 : int(rand() * 4294967296) - 2147483648
+      if (l % 101 == 0 && i == 2) v = ""
+      if (l % 103 == 0 && i == 6) v = v "x"
+      row = row (i ? "\t" : "") v
+    }
+    print row
+  }
+}' >"$scratch/differential"
+# Bad and unusual lines, one of each.
+printf '%s\n' \
+  $'1\t2\t4\t8\t10\t20\t40' $'1\t2\t4\t8\t10\t20' $'1\t2\t4\t8\t10\t20\t40\t80\t160' '' $'\t\t\t\t\t\t' \
+  $'1\t2\t4\tx\t10\t20\t40' $'1\t2\t4\t2147483648\t10\t20\t40' $'-2147483649\t2\t4\t8\t10\t20\t40' \
+  $'$7FFFFFFF\t0x10\tx1F\t-$10\t  5\t+6\t7' $'$100000000\t2\t3\t4\t5\t6\t7' $'1 \t2\t3\t4\t5\t6\t7' \
+  $'-2147483648\t2147483647\t-2147483648\t2147483647\t-2147483648\t2147483647\t-2147483648\t2147483647' \
+  $'2147483647\t-2147483648\t2147483647\t-2147483648\t2147483647\t-2147483648\t2147483647' \
+  $'-\t+\t0x\t$\t5\t6\t7' $'1\t2\t3\t4\t5\t6\t7\t' $'0\t0\t0\t0\t0\t0\t0\t0' >"$scratch/bad"
+sed 's/$/\r/' "$scratch/bad" >"$scratch/crlf"
+printf '\xEF\xBB\xBF1\t2\t4\t8\t10\t20\t40\n1\t2\t4\t8\t10\t20\t40\t80\n' >"$scratch/bom"
+# Text mode would take 0x1A for the end of the input and drop everything after it.
+printf '1\t2\t4\t8\t10\t20\t40\n1\t2\x1a\t4\t8\t10\t20\t40\n\x1a\n1\t4\t9\t16\t25\t36\t49\n' >"$scratch/ctrl-z"
+printf '1\t2\t4\t8\t10\t20\t40\n1\t4\t9\t16\t25\t36\t49' >"$scratch/no-final-break"
+: >"$scratch/empty"
+
+failures=0
+# check NAME INPUT ARG...: one run of each build with the same arguments and input.
+check() {
+  local name=$1 input=$2
+  shift 2
+  local ref_status=0 other_status=0
+  "$reference" "$@" <"$input" >"$scratch/ref.out" 2>"$scratch/ref.err" || ref_status=$?
+  "${other[@]}" "$@" <"$input" >"$scratch/other.out" 2>"$scratch/other.err" || other_status=$?
+  local problem=""
+  [[ $ref_status -eq $other_status ]] || problem="exit status $other_status instead of $ref_status"
+  for stream in out err; do
+    cmp -s "$scratch/ref.$stream" "$scratch/other.$stream" || problem="$problem${problem:+; }standard ${stream}put differs"
+  done
+  if [[ -n "$problem" ]]; then
+    echo "FAIL $name: $problem" >&2
+    for stream in out err; do
+      if ! cmp -s "$scratch/ref.$stream" "$scratch/other.$stream"; then
+        echo "  std$stream, first difference: $(cmp "$scratch/ref.$stream" "$scratch/other.$stream" 2>&1 | head -n 1)" >&2
+        { diff <(od -An -c "$scratch/ref.$stream") <(od -An -c "$scratch/other.$stream") || true; } | head -n 6 | sed 's/^/  /' >&2
+      fi
+    done
+    failures=$((failures + 1))
+  fi
+}
+
+check "lf-line-breaks" "$scratch/empty" 1 2 4 8 10 20 40
+check "eight-fields" "$scratch/empty" 1 2 4 8 10 20 40 80
+check "full-range-extremes" "$scratch/empty" -2147483648 2147483647 -2147483648 2147483647 -2147483648 2147483647 -2147483648 2147483647
+check "bad-field" "$scratch/empty" 1 2 x 8 10 20 40
+check "empty-field" "$scratch/empty" 1 2 "" 8 10 20 40
+check "blanks-and-hex" "$scratch/empty" " 5" '$10' 0x1F -x2 +7 6 7
+check "negative-after-separator" "$scratch/empty" -- -5 -4 -3 -2 -1 0 1
+check "nine-fields" "$scratch/empty" 1 2 3 4 5 6 7 8 9
+check "no-arguments" "$scratch/empty"
+check "unknown-option" "$scratch/empty" --bogus
+check "options-stand-alone" "$scratch/empty" --batch 1
+check "help" "$scratch/empty" --help
+check "version" "$scratch/empty" --version
+# The difference scheme's rows are labelled in UTF-8 ("Δ1").
+check "differences" "$scratch/empty" -d 1 2 4 8 10 20 40
+check "differences-full-range" "$scratch/empty" -d -2147483648 2147483647 -2147483648 2147483647 -2147483648 2147483647 -2147483648 2147483647
+for input in differential bad crlf bom ctrl-z no-final-break empty; do
+  check "batch-$input" "$scratch/$input" --batch
+done
+check "batch-differences" "$scratch/bad" --batch -d
+
+if [[ $failures -ne 0 ]]; then
+  echo "$failures cases differ from $reference" >&2
+  exit 1
+fi
+echo "same bytes and status as $reference"
