@@ -197,36 +197,54 @@ struct TStreams {
 int RunBatch(const TStreams& Streams, bool WithDifferences) {
     TOutput Output(Streams.Out);
     TCalculator Calculator(Output.Text, WithDifferences);
+    std::streambuf& Input = *Streams.In.rdbuf();
     bool AllSucceeded = true;
     long LineNumber = 0;
-    std::string Text;
-    while (!Output.Failed()) {
-        if (Streams.In.rdbuf()->in_avail() <= 0) {
+    // Lines are taken from blocks of input as they come; the tail of a block without its line
+    // break waits for the next block. A std::getline loop measured about 6 % slower on a batch.
+    std::vector<char> Data;
+    std::array<char, std::size_t{1} << 16> Block{};
+    bool AtEnd = false;
+    while (!AtEnd && !Output.Failed()) {
+        std::streamsize Available = Input.in_avail();
+        if (Available <= 0) {
             // The next read may wait: everything answered so far goes out first.
             Output.Flush();
+            AtEnd = Input.sgetc() == std::char_traits<char>::eof();
+            Available = AtEnd ? 0 : std::max<std::streamsize>(Input.in_avail(), 1);
         }
-        if (!std::getline(Streams.In, Text)) {
-            break;
+        const std::streamsize Got =
+            Input.sgetn(Block.data(), std::min<std::streamsize>(Available, static_cast<std::streamsize>(Block.size())));
+        Data.insert(Data.end(), Block.data(), Block.data() + Got);
+
+        std::string_view Pending(Data.data(), Data.size());
+        for (;;) {
+            const std::size_t Break = Pending.find('\n');
+            if (Break == std::string_view::npos && !(AtEnd && !Pending.empty())) {
+                break;
+            }
+            std::string_view Line = Pending.substr(0, Break);
+            Pending.remove_prefix(Break == std::string_view::npos ? Pending.size() : Break + 1);
+            ++LineNumber;
+            if (LineNumber == 1 && Line.starts_with(ByteOrderMark)) {
+                Line.remove_prefix(ByteOrderMark.size());
+            }
+            if (Line.ends_with('\r')) {
+                Line.remove_suffix(1);
+            }
+            if (!SplitIntoFields(Line, Calculator.Fields)) {
+                Output.Text.append(ZuVieleFelder);
+                Output.Text.push_back('\n');
+                Streams.Err << "zelvanor-cli: line " << LineNumber << ": more than " << FieldCount << " fields\n";
+                AllSucceeded = false;
+            } else if (!Calculator.Calculate()) {
+                Output.Text.append(Calculator.Message());
+                Output.Text.push_back('\n');
+                AllSucceeded = false;
+            }
+            Output.Drain();
         }
-        std::string_view Line = Text;
-        ++LineNumber;
-        if (LineNumber == 1 && Line.starts_with(ByteOrderMark)) {
-            Line.remove_prefix(ByteOrderMark.size());
-        }
-        if (Line.ends_with('\r')) {
-            Line.remove_suffix(1);
-        }
-        if (!SplitIntoFields(Line, Calculator.Fields)) {
-            Output.Text.append(ZuVieleFelder);
-            Output.Text.push_back('\n');
-            Streams.Err << "zelvanor-cli: line " << LineNumber << ": more than " << FieldCount << " fields\n";
-            AllSucceeded = false;
-        } else if (!Calculator.Calculate()) {
-            Output.Text.append(Calculator.Message());
-            Output.Text.push_back('\n');
-            AllSucceeded = false;
-        }
-        Output.Drain();
+        Data.erase(Data.begin(), Data.end() - static_cast<std::ptrdiff_t>(Pending.size()));
     }
     return Finish(Output, Streams.Err, AllSucceeded ? ExitSuccess : ExitBadInput);
 }
