@@ -96,6 +96,13 @@ QAccessibleInterface* AccessibleWindow(const QString& ClassName, QObject* Object
     return nullptr;
 }
 
+// Shows a window of the result, or brings it to the front with the keyboard when it is open.
+void BringToFront(QWidget& View) {
+    View.show();
+    View.raise();
+    View.activateWindow();
+}
+
 }  // namespace
 
 TZelvanor2::TZelvanor2(QWidget* Parent)
@@ -290,9 +297,7 @@ void TZelvanor2::ShowGraph() {
         Graph = new TGraphWindow(this);
     }
     Graph->ShowCalculation(*Newest);
-    Graph->show();
-    Graph->raise();
-    Graph->activateWindow();
+    BringToFront(*Graph);
 }
 
 void TZelvanor2::ShowDifferences() {
@@ -307,9 +312,7 @@ void TZelvanor2::ShowDifferences() {
     if (!DifferenceView->isVisible()) {
         DifferenceView->FitToScreen();
     }
-    DifferenceView->show();
-    DifferenceView->raise();
-    DifferenceView->activateWindow();
+    BringToFront(*DifferenceView);
 }
 
 void TZelvanor2::PasteList(int First, const QStringList& Numbers) {
