@@ -109,7 +109,15 @@ int StartOnce(int argc, char** argv, bool Zelvanor) {
     (void)Zelvanor;
     std::unique_ptr<QWidget> Window = BareWindow();
 #else
-    std::unique_ptr<QWidget> Window = Zelvanor ? std::make_unique<Zelvanor2Impl1::TZelvanor2>() : BareWindow();
+    std::unique_ptr<QWidget> Window;
+    if (Zelvanor) {
+        // Started as the program starts it.
+        auto Calculator = std::make_unique<Zelvanor2Impl1::TZelvanor2>();
+        Calculator->WarmUpViewsAfterFirstPaint();
+        Window = std::move(Calculator);
+    } else {
+        Window = BareWindow();
+    }
 #endif
     double MappedMs = 0;
     TExposeWatch Watch([&] {
@@ -156,6 +164,7 @@ constexpr int PauseMs = 300;
 int GraphOnce(int argc, char** argv) {
     QApplication Application(argc, argv);
     Zelvanor2Impl1::TZelvanor2 Window;
+    Window.WarmUpViewsAfterFirstPaint();
     TGraphPaintWatch Watch;
     Application.installEventFilter(&Watch);
     QLineEdit* Field = TestSupport::FieldOf(Window, SeventhField);

@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -164,12 +163,11 @@ private:
 };
 
 TDifferenceWindow::TDifferenceWindow(QWidget* Parent)
-    : QWidget(Parent, Qt::Window),
+    : TResultView(Parent, QStringLiteral("Differenzen"), QStringLiteral("Tabelle kopieren"),
+                  QStringLiteral("aTabelleKopieren")),
       Model(new TDifferenceModel(this)),
       Table(new QTableView(this)),
-      NewtonForm(new QLabel(this)),
-      aTabelleKopieren(new QAction(QStringLiteral("Tabelle kopieren"), this)) {
-    setWindowTitle(QStringLiteral("Zelvanor2 \u2013 Differenzen"));
+      NewtonForm(new QLabel(this)) {
     setObjectName(QStringLiteral("differenceWindow"));
 
     Table->setObjectName(QStringLiteral("differenzen"));
@@ -188,7 +186,7 @@ TDifferenceWindow::TDifferenceWindow(QWidget* Parent)
     Table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Table->setWordWrap(false);
     Table->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Table->addAction(aTabelleKopieren);
+    Table->addAction(CopyAction());
 
     auto* Legend = new TLegend(QStringLiteral("Fortsetzung"), this);
     Legend->setObjectName(QStringLiteral("legende"));
@@ -210,14 +208,6 @@ TDifferenceWindow::TDifferenceWindow(QWidget* Parent)
     Layout->addWidget(Heading);
     Layout->addWidget(NewtonForm);
     Layout->addStretch(1);
-
-    aTabelleKopieren->setObjectName(QStringLiteral("aTabelleKopieren"));
-    aTabelleKopieren->setShortcut(QKeySequence::Copy);
-    aTabelleKopieren->setShortcutContext(Qt::WindowShortcut);
-    addAction(aTabelleKopieren);
-    connect(aTabelleKopieren, &QAction::triggered, this, &TDifferenceWindow::CopyTable);
-    auto* Close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(Close, &QShortcut::activated, this, &QWidget::close);
 }
 
 void TDifferenceWindow::ShowCalculation(const TCalculation& Calculation) {
@@ -234,7 +224,7 @@ void TDifferenceWindow::ShowCalculation(const TCalculation& Calculation) {
     NewtonForm->setAccessibleName(Newton);
 }
 
-void TDifferenceWindow::FitToScreen() {
+void TDifferenceWindow::FitToContents() {
     const QMargins Margins = layout()->contentsMargins();
     const int Wanted = Margins.left() + Margins.right() + 2 * Table->frameWidth() +
                        Table->verticalHeader()->sizeHint().width() + Table->horizontalHeader()->length();
@@ -263,7 +253,7 @@ void TDifferenceWindow::FitTable() {
                           Table->horizontalScrollBar()->sizeHint().height());
 }
 
-void TDifferenceWindow::CopyTable() {
+void TDifferenceWindow::Copy() {
     QGuiApplication::clipboard()->setText(QString::fromStdString(FormatDifferences(Model->CurrentScheme())));
 }
 

@@ -3,11 +3,9 @@
 
 #pragma once
 
-#include <QWidget>
-
 #include "calculator/Calculation.h"
+#include "calculator/window/TResultView.h"
 
-class QAction;
 class QLabel;
 class QTableView;
 
@@ -18,20 +16,19 @@ class TDifferenceModel;
 // The difference scheme of one calculation, a window of its own, laid out as in a school book:
 // every difference stands below and between the two numbers it is made from, the continued
 // entries on a background of their own, the constant row in bold; below it the Newton form.
-class TDifferenceWindow : public QWidget {
+class TDifferenceWindow : public TResultView {
     Q_OBJECT
 
 public:
-    // Parent is the main window, which the difference window closes and ends with.
     explicit TDifferenceWindow(QWidget* Parent);
 
-    void ShowCalculation(const TCalculation& Calculation);
-    // As wide as the scheme, or as the screen allows, and then scrolling across.
-    void FitToScreen();
+    void ShowCalculation(const TCalculation& Calculation) override;
 
-public slots:
+protected:
     // The scheme as tab-separated text, to paste into a spreadsheet.
-    void CopyTable();
+    void Copy() override;
+    // As wide as the scheme, or as the screen allows, and then scrolling across.
+    void FitToContents() override;
 
 private:
     // The columns are all as wide as half the widest entry, since each entry spans two of them;
@@ -41,7 +38,6 @@ private:
     TDifferenceModel* Model;
     QTableView* Table;
     QLabel* NewtonForm;
-    QAction* aTabelleKopieren;
 };
 
 }  // namespace Zelvanor2Impl1

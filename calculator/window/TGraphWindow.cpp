@@ -4,27 +4,16 @@
 #include "calculator/window/TGraphWindow.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QClipboard>
-#include <QContextMenuEvent>
 #include <QCursor>
-#include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineSeries>
-#include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScatterSeries>
-#include <QShortcut>
 #include <QStandardPaths>
-#include <QSvgGenerator>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -33,6 +22,8 @@
 #include "calculator/AxisScale.h"
 #include "calculator/PolynomialText.h"
 #include "calculator/window/FocusFrame.h"
+#include "calculator/window/GraphPicture.h"
+#include "calculator/window/SavePrompt.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -71,14 +62,9 @@ struct TRange {
 
 bool IsDark(const QPalette& Palette) { return Palette.color(QPalette::Window).lightness() < DarkLightness; }
 
-QString AskSavePath(QWidget* Parent, const QString& Title, const QString& Start, const QString& Filters,
-                    QString* Filter) {
-    return QFileDialog::getSaveFileName(Parent, Title, Start, Filters, Filter);
-}
-
 // The name typed, with the ending of the filter chosen if it has neither known ending.
 QString WithEnding(const QString& Path, const QString& Filter) {
-    if (Path.endsWith(PngEnding, Qt::CaseInsensitive) || Path.endsWith(SvgEnding, Qt::CaseInsensitive)) {
+    if (Path.endsWith(PngEnding, Qt::CaseInsensitive) || IsSvgPath(Path)) {
         return Path;
     }
     return Path + (Filter == SvgFilter ? SvgEnding : PngEnding);
@@ -189,13 +175,11 @@ protected:
 }  // namespace
 
 TGraphWindow::TGraphWindow(QWidget* Parent)
-    : QWidget(Parent, Qt::Window),
+    : TResultView(Parent, QStringLiteral("Graph"), QStringLiteral("Bild kopieren"), QStringLiteral("aBildKopieren")),
       View(new TFocusChartView(this)),
       NextValueLabel(new QLabel(this)),
-      aBildKopieren(new QAction(QStringLiteral("Bild kopieren"), this)),
       aBildSpeichern(new QAction(QStringLiteral("Bild speichern \u2026"), this)),
-      SaveDialog(AskSavePath) {
-    setWindowTitle(QStringLiteral("Zelvanor2 \u2013 Graph"));
+      SavePrompt(new TSavePrompt(this)) {
     setObjectName(QStringLiteral("graphWindow"));
     View->setObjectName(QStringLiteral("graph"));
     View->setAccessibleName(QStringLiteral("Graph"));
@@ -207,17 +191,9 @@ TGraphWindow::TGraphWindow(QWidget* Parent)
     Layout->addWidget(View, 1);
     Layout->addWidget(NextValueLabel);
     resize(640, 480);
-    auto* Close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(Close, &QShortcut::activated, this, &QWidget::close);
-    aBildKopieren->setObjectName(QStringLiteral("aBildKopieren"));
-    aBildKopieren->setShortcut(QKeySequence::Copy);
     aBildSpeichern->setObjectName(QStringLiteral("aBildSpeichern"));
     aBildSpeichern->setShortcut(QKeySequence::Save);
-    for (QAction* Action : {aBildKopieren, aBildSpeichern}) {
-        Action->setShortcutContext(Qt::WindowShortcut);
-        addAction(Action);
-    }
-    connect(aBildKopieren, &QAction::triggered, this, &TGraphWindow::CopyPicture);
+    AddEntry(aBildSpeichern);
     connect(aBildSpeichern, &QAction::triggered, this, &TGraphWindow::SavePictureAs);
 }
 
@@ -288,78 +264,33 @@ void TGraphWindow::changeEvent(QEvent* Event) {
     }
 }
 
-QImage TGraphWindow::Picture() { return grab().toImage(); }
+TPictureSource TGraphWindow::Picture() { return {*this, Formula, NextValueLabel->text()}; }
 
-std::unique_ptr<QMenu> TGraphWindow::ContextMenu() {
-    auto Menu = std::make_unique<QMenu>(this);
-    Menu->addAction(aBildKopieren);
-    Menu->addAction(aBildSpeichern);
-    return Menu;
-}
-
-void TGraphWindow::contextMenuEvent(QContextMenuEvent* Event) { ContextMenu()->exec(Event->globalPos()); }
-
-void TGraphWindow::SetSaveDialog(TSaveDialog Dialog) { SaveDialog = std::move(Dialog); }
-
-void TGraphWindow::CopyPicture() {
-    // As an image for Qt programs and as PNG bytes for every other, from the same picture.
-    const QImage Image = Picture();
-    QByteArray Png;
-    QBuffer Buffer(&Png);
-    Buffer.open(QIODevice::WriteOnly);
-    Image.save(&Buffer, "PNG");
-    auto* Data = new QMimeData;
-    Data->setImageData(Image);
-    Data->setData(QStringLiteral("image/png"), Png);
-    QGuiApplication::clipboard()->setMimeData(Data);
-}
+void TGraphWindow::Copy() { CopyPicture(Picture()); }
 
 void TGraphWindow::SavePictureAs() {
     const QString Start =
         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/graph.png");
     QString Filter = PngFilter;
-    const QString Path = SaveDialog(this, QStringLiteral("Graph speichern"), Start,
-                                    PngFilter + QStringLiteral(";;") + SvgFilter, &Filter);
+    const QString Path = SavePrompt->Ask(this, QStringLiteral("Graph speichern"), Start,
+                                         PngFilter + QStringLiteral(";;") + SvgFilter, &Filter);
     if (!Path.isEmpty()) {
         SavePicture(WithEnding(Path, Filter));
     }
 }
 
 bool TGraphWindow::SavePicture(const QString& Path) {
-    // Written beside the target and renamed over it at the end, so no half-written file is left.
-    QSaveFile File(Path);
-    bool Written = File.open(QIODevice::WriteOnly);
-    if (Written) {
-        Written = Path.endsWith(SvgEnding, Qt::CaseInsensitive) ? WriteSvg(File) : Picture().save(&File, "PNG");
-        Written = Written && File.commit();
+    const std::optional<QString> Failure = Zelvanor2Impl1::SavePicture(Picture(), Path);
+    if (Failure) {
+        ShowSaveError(Path, *Failure);
     }
-    if (!Written) {
-        ShowSaveError(Path, File.errorString());
-    }
-    return Written;
-}
-
-bool TGraphWindow::WriteSvg(QIODevice& Device) {
-    QSvgGenerator Generator;
-    Generator.setOutputDevice(&Device);
-    Generator.setSize(size());
-    Generator.setViewBox(rect());
-    Generator.setTitle(Formula);
-    Generator.setDescription(NextValueLabel->text());
-    QPainter Painter;
-    if (!Painter.begin(&Generator)) {
-        return false;
-    }
-    render(&Painter);
-    return Painter.end();
+    return !Failure;
 }
 
 void TGraphWindow::ShowSaveError(const QString& Path, const QString& Reason) {
     // Not blocking: the window goes on working while the message is shown.
-    auto* Box = new QMessageBox(QMessageBox::Warning, windowTitle(),
-                                QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n\n%2")
-                                    .arg(QDir::toNativeSeparators(Path), Reason),
-                                QMessageBox::Ok, this);
+    auto* Box =
+        new QMessageBox(QMessageBox::Warning, windowTitle(), SaveErrorText(Path, Reason), QMessageBox::Ok, this);
     Box->setTextFormat(Qt::PlainText);
     Box->setAttribute(Qt::WA_DeleteOnClose);
     Box->setWindowModality(Qt::WindowModal);

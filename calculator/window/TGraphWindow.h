@@ -3,54 +3,39 @@
 
 #pragma once
 
-#include <QImage>
-#include <QWidget>
-#include <functional>
-#include <memory>
 #include <optional>
 
 #include "calculator/Calculation.h"
+#include "calculator/window/TResultView.h"
 
 class QAction;
 class QChart;
 class QChartView;
-class QIODevice;
 class QLabel;
-class QMenu;
 class QScatterSeries;
 
 namespace Zelvanor2Impl1 {
+
+class TSavePrompt;
+struct TPictureSource;
 
 // The graph of one calculation, a window of its own: the curve of F over 0 <= X <= n+1, the given
 // values as markers (those of the two yellow fields in yellow), the next value F(n+1) as a hollow
 // marker, the formula as the title and the exact next value below. The picture it shows can be
 // copied or saved as PNG or SVG; a dark desktop palette gives a dark chart. The chart takes the
 // focus, and its accessible description names the formula and the next value.
-class TGraphWindow : public QWidget {
+class TGraphWindow : public TResultView {
     Q_OBJECT
 
 public:
-    // Asks for the file to save to, as QFileDialog::getSaveFileName does; Filter holds the filter
-    // to start with and is given the one chosen. An empty name means the user cancelled.
-    using TSaveDialog = std::function<QString(QWidget* Parent, const QString& Title, const QString& Start,
-                                              const QString& Filters, QString* Filter)>;
-
-    // Parent is the main window, which the graph window closes and ends with.
     explicit TGraphWindow(QWidget* Parent);
 
-    void ShowCalculation(const TCalculation& Calculation);
+    void ShowCalculation(const TCalculation& Calculation) override;
     // Draws a graph window once, out of sight and thrown away, so that what only the first one
     // needs (Qt Charts' set-up, its fonts and glyphs) is ready before the user asks for a graph.
     static void WarmUp();
-    // What the window shows, at its size and the screen's device pixel ratio.
-    [[nodiscard]] QImage Picture();
-    // The context menu, as the user gets it.
-    [[nodiscard]] std::unique_ptr<QMenu> ContextMenu();
-    // Replaces the file dialog, for a test that saves without one.
-    void SetSaveDialog(TSaveDialog Dialog);
 
 public slots:
-    void CopyPicture();
     // Asks for a file and saves the picture there.
     void SavePictureAs();
     // Saves the picture as SVG if Path ends in ".svg", else as PNG; says so in a message box if
@@ -58,12 +43,12 @@ public slots:
     bool SavePicture(const QString& Path);
 
 protected:
+    void Copy() override;
     void resizeEvent(QResizeEvent* Event) override;
     void changeEvent(QEvent* Event) override;
-    void contextMenuEvent(QContextMenuEvent* Event) override;
 
 private:
-    [[nodiscard]] bool WriteSvg(QIODevice& Device);
+    [[nodiscard]] TPictureSource Picture();
     void ShowSaveError(const QString& Path, const QString& Reason);
     // A marker under the pointer tells its value exactly, not as the drawing rounded it.
     void ShowExactValuesOnHover(const QList<QScatterSeries*>& Marks, const TCalculation& Calculation,
@@ -77,9 +62,8 @@ private:
     QString Formula;
     QChartView* View;
     QLabel* NextValueLabel;
-    QAction* aBildKopieren;
     QAction* aBildSpeichern;
-    TSaveDialog SaveDialog;
+    TSavePrompt* SavePrompt;
     // What is shown, to draw it again in a new palette.
     std::optional<TCalculation> Shown;
 };

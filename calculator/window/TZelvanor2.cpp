@@ -29,6 +29,7 @@
 #include "calculator/window/TFieldWidget.h"
 #include "calculator/window/TGraphWindow.h"
 #include "calculator/window/TResultArea.h"
+#include "calculator/window/TResultView.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -86,21 +87,18 @@ void FitLabels(std::initializer_list<QPushButton*> Buttons) {
 }
 
 // The program's windows are windows to a screen reader too, not the filler that a plain widget
-// would be.
+// would be. Qt asks for each class from the object's own up, so the views' base answers for all.
 QAccessibleInterface* AccessibleWindow(const QString& ClassName, QObject* Object) {
     if (ClassName == QLatin1String(TZelvanor2::staticMetaObject.className()) ||
-        ClassName == QLatin1String(TGraphWindow::staticMetaObject.className()) ||
-        ClassName == QLatin1String(TDifferenceWindow::staticMetaObject.className())) {
+        ClassName == QLatin1String(TResultView::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Window);
     }
     return nullptr;
 }
 
-// Shows a window of the result, or brings it to the front with the keyboard when it is open.
-void BringToFront(QWidget& View) {
-    View.show();
-    View.raise();
-    View.activateWindow();
+template <class TWindow>
+TResultView* MakeView(QWidget* Parent) {
+    return new TWindow(Parent);
 }
 
 }  // namespace
@@ -151,47 +149,76 @@ void TZelvanor2::ConnectSignals() {
                 [this, i](const QStringList& Numbers) { PasteList(i, Numbers); });
         Edit->SetUndoHook([this, i] { return UndoListPaste(i); });
     }
-    connect(aGraph, &QAction::triggered, this, &TZelvanor2::ShowGraph);
-    connect(aDifferenzen, &QAction::triggered, this, &TZelvanor2::ShowDifferences);
+    for (std::size_t i = 0; i < Views.size(); ++i) {
+        connect(Views[i].Entry, &QAction::triggered, this, [this, i] { OpenView(i); });
+    }
     connect(aFormelKopieren, &QAction::triggered, this, &TZelvanor2::CopyFormula);
     connect(aLatexKopieren, &QAction::triggered, this, &TZelvanor2::CopyLatex);
 }
 
-QList<QAction*> TZelvanor2::ResultActions() const { return {aGraph, aDifferenzen, aFormelKopieren, aLatexKopieren}; }
+QList<QAction*> TZelvanor2::ResultActions() const {
+    QList<QAction*> Actions;
+    for (const TView& View : Views) {
+        Actions.append(View.Entry);
+    }
+    return Actions << aFormelKopieren << aLatexKopieren;
+}
 
-void TZelvanor2::UpdateResultActions() {
+void TZelvanor2::ShowNewest() {
     for (QAction* Action : ResultActions()) {
         Action->setEnabled(Newest.has_value());
+    }
+    for (const TView& View : Views) {
+        if (View.Window == nullptr || !View.Window->isVisible()) {
+            continue;
+        }
+        if (Newest) {
+            View.Window->ShowCalculation(*Newest);
+        } else {
+            View.Window->close();
+        }
     }
 }
 
 void TZelvanor2::CloseViews() {
-    if (Graph != nullptr) {
-        Graph->close();
-    }
-    if (DifferenceView != nullptr) {
-        DifferenceView->close();
+    for (const TView& View : Views) {
+        if (View.Window != nullptr) {
+            View.Window->close();
+        }
     }
 }
 
+void TZelvanor2::AddView(const QString& Text, const char* Name, Qt::Key Key, TResultView* (*Make)(QWidget* Parent)) {
+    auto* Entry = new QAction(Text, this);
+    Entry->setObjectName(QString::fromLatin1(Name));
+    Entry->setShortcut(QKeySequence(Qt::CTRL | Key));
+    Entry->setShortcutContext(Qt::WindowShortcut);
+    addAction(Entry);
+    Views.push_back({Entry, Make});
+}
+
+void TZelvanor2::OpenView(std::size_t Index) {
+    if (!Newest) {
+        return;
+    }
+    TView& View = Views[Index];
+    if (View.Window == nullptr) {
+        View.Window = View.Make(this);
+    }
+    View.Window->Open(*Newest);
+}
+
 void TZelvanor2::CreateActions() {
-    // The access keys are letters that none of Qt's German entries of the menu takes.
-    aGraph = new QAction(QStringLiteral("&Graph anzeigen"), this);
-    aGraph->setObjectName(QStringLiteral("aGraph"));
-    aGraph->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    aGraph->setShortcutContext(Qt::WindowShortcut);
-    aDifferenzen = new QAction(QStringLiteral("&Differenzen anzeigen"), this);
-    aDifferenzen->setObjectName(QStringLiteral("aDifferenzen"));
-    aDifferenzen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    aDifferenzen->setShortcutContext(Qt::WindowShortcut);
+    // The views, in the order of their entries. The access keys are letters that none of Qt's
+    // German entries of the menu takes.
+    AddView(QStringLiteral("&Graph anzeigen"), "aGraph", Qt::Key_G, MakeView<TGraphWindow>);
+    AddView(QStringLiteral("&Differenzen anzeigen"), "aDifferenzen", Qt::Key_D, MakeView<TDifferenceWindow>);
     aFormelKopieren = new QAction(QStringLiteral("&Formel kopieren"), this);
     aFormelKopieren->setObjectName(QStringLiteral("aFormelKopieren"));
     aLatexKopieren = new QAction(QStringLiteral("Als La&TeX kopieren"), this);
     aLatexKopieren->setObjectName(QStringLiteral("aLatexKopieren"));
     // Nothing to show or copy before the first result.
-    UpdateResultActions();
-    addAction(aGraph);
-    addAction(aDifferenzen);
+    ShowNewest();
     reErgebnis->SetMenuActions(ResultActions());
 }
 
@@ -247,12 +274,14 @@ bool TZelvanor2::event(QEvent* Event) {
         OpenMessage->activateWindow();
     }
     // Once the window is on the screen, and not before, so that start-up does not wait for it.
-    if (Event->type() == QEvent::Paint && !Painted) {
-        Painted = true;
+    if (Event->type() == QEvent::Paint && WarmUpPending) {
+        WarmUpPending = false;
         QTimer::singleShot(0, this, &TGraphWindow::WarmUp);
     }
     return Handled;
 }
+
+void TZelvanor2::WarmUpViewsAfterFirstPaint() { WarmUpPending = true; }
 
 void TZelvanor2::resizeEvent(QResizeEvent* Event) {
     // The result area takes any room the user gives the window.
@@ -269,8 +298,7 @@ void TZelvanor2::bMemoClearClick() {
     // The result is gone from view, so nothing of it is copied or shown any more; the command
     // keeps its own state.
     Newest.reset();
-    UpdateResultActions();
-    CloseViews();
+    ShowNewest();
 }
 
 void TZelvanor2::bRechneClick() {
@@ -280,39 +308,7 @@ void TZelvanor2::bRechneClick() {
         return;
     }
     Newest = Command.Result();
-    UpdateResultActions();
-    if (Graph != nullptr && Graph->isVisible()) {
-        Graph->ShowCalculation(*Newest);
-    }
-    if (DifferenceView != nullptr && DifferenceView->isVisible()) {
-        DifferenceView->ShowCalculation(*Newest);
-    }
-}
-
-void TZelvanor2::ShowGraph() {
-    if (!Newest) {
-        return;
-    }
-    if (Graph == nullptr) {
-        Graph = new TGraphWindow(this);
-    }
-    Graph->ShowCalculation(*Newest);
-    BringToFront(*Graph);
-}
-
-void TZelvanor2::ShowDifferences() {
-    if (!Newest) {
-        return;
-    }
-    if (DifferenceView == nullptr) {
-        DifferenceView = new TDifferenceWindow(this);
-    }
-    DifferenceView->ShowCalculation(*Newest);
-    // Each opening fits the window to its scheme; while it is open, the size the user gave it stays.
-    if (!DifferenceView->isVisible()) {
-        DifferenceView->FitToScreen();
-    }
-    BringToFront(*DifferenceView);
+    ShowNewest();
 }
 
 void TZelvanor2::PasteList(int First, const QStringList& Numbers) {

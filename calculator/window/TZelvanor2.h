@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "calculator/Interpolation.h"
 #include "calculator/window/TQtFieldAdapter.h"
@@ -19,9 +20,8 @@ class QTimer;
 
 namespace Zelvanor2Impl1 {
 
-class TDifferenceWindow;
-class TGraphWindow;
 class TResultArea;
+class TResultView;
 
 // The main window: eight input fields, "Clear", "Rechne" and the result area. It wires the widgets
 // to the interpolation command and supplies the operations the command needs. The newest result
@@ -33,6 +33,10 @@ class TZelvanor2 : public QWidget, public TCommandHost {
 public:
     explicit TZelvanor2(QWidget* Parent = nullptr);
 
+    // Once the window is first painted, draws a graph out of sight, so that the first Ctrl+G
+    // costs about what a later one does. The program asks for it; tests leave it out.
+    void WarmUpViewsAfterFirstPaint();
+
     void ShowMessage(const std::string& Text) override;
     void SetScreenCursor(TCursor Cursor) override;
     void AddResultLine(std::string_view Line) override;
@@ -40,10 +44,6 @@ public:
 public slots:
     void bMemoClearClick();
     void bRechneClick();
-    // Opens the graph window, or brings it to the front, with the newest result.
-    void ShowGraph();
-    // Opens the difference window, or brings it to the front, with the newest result.
-    void ShowDifferences();
     void CopyFormula();
     void CopyLatex();
     // Spreads the number texts of a pasted list over the fields from field First (from 0) on, as
@@ -62,9 +62,14 @@ private:
     void ConnectSignals();
     // The entries that copy or show the newest result.
     [[nodiscard]] QList<QAction*> ResultActions() const;
-    // Enables those entries when there is a result to copy or show.
-    void UpdateResultActions();
-    // Closes the windows that show a result.
+    // Adds a window that shows the newest result, opened by the entry Text (object name Name,
+    // shortcut Ctrl+Key) of the result area's menu.
+    void AddView(const QString& Text, const char* Name, Qt::Key Key, TResultView* (*Make)(QWidget* Parent));
+    // Opens view Index with the newest result, or brings it to the front.
+    void OpenView(std::size_t Index);
+    // After Newest changed: the entries that copy or show a result are enabled exactly when there
+    // is one, and the open views show it, or close when it is gone.
+    void ShowNewest();
     void CloseViews();
     void ActiveFormActivate();
     // The window's own controls, not the windows it owns.
@@ -84,18 +89,19 @@ private:
     std::array<TQtFieldAdapter, FieldCount> eFeld;
     TInterpolationCommand Command;
     bool Activated = false;
-    bool Painted = false;
+    bool WarmUpPending = false;
 
-    QAction* aGraph = nullptr;
-    QAction* aDifferenzen = nullptr;
     QAction* aFormelKopieren = nullptr;
     QAction* aLatexKopieren = nullptr;
-    // The newest calculation that gave a result; the copy entries, the graph and the difference
-    // window show it.
+    // The newest calculation that gave a result; the copy entries and the views show it.
     std::optional<TCalculation> Newest;
-    // Each made when it is first opened.
-    TGraphWindow* Graph = nullptr;
-    TDifferenceWindow* DifferenceView = nullptr;
+    // A window that shows the newest result, made when it is first opened.
+    struct TView {
+        QAction* Entry;
+        TResultView* (*Make)(QWidget* Parent);
+        TResultView* Window = nullptr;
+    };
+    std::vector<TView> Views;
     // The message box while one is shown.
     QDialog* OpenMessage = nullptr;
 

@@ -35,6 +35,7 @@
 #include <memory>
 
 #include "calculator/window/GermanQt.h"
+#include "calculator/window/SavePrompt.h"
 #include "calculator/window/TDifferenceWindow.h"
 #include "calculator/window/TGraphWindow.h"
 #include "calculator/window/TResultArea.h"
@@ -44,6 +45,7 @@
 using Zelvanor2Impl1::TDifferenceWindow;
 using Zelvanor2Impl1::TGraphWindow;
 using Zelvanor2Impl1::TResultArea;
+using Zelvanor2Impl1::TSavePrompt;
 using Zelvanor2Impl1::TZelvanor2;
 
 namespace {
@@ -757,8 +759,12 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
         QTest::keyClick(Field(6), Qt::Key_G, Qt::ControlModifier);
         QTest::keyClick(Field(6), Qt::Key_D, Qt::ControlModifier);
-        Window->ShowGraph();
-        Window->ShowDifferences();
+        // Asked for directly, past the disabled entries, they still show nothing.
+        for (const char* Entry : {"aGraph", "aDifferenzen"}) {
+            Action(Entry)->setEnabled(true);
+            Action(Entry)->trigger();
+            Action(Entry)->setEnabled(false);
+        }
         QVERIFY(!GraphShown());
         QVERIFY(!DifferencesShown());
         // The next result brings them back, with that result.
@@ -942,6 +948,43 @@ private slots:
         QCOMPARE(FieldTexts(), (QStringList{"1", "2", "7", "8", "9", "20", "4", ""}));
     }
 
+    void shiftF10OpensTheViewsMenu_data() {
+        QTest::addColumn<QString>("Entry");
+        QTest::addColumn<QString>("Focused");
+        QTest::addColumn<QString>("First");
+        QTest::newRow("graph") << QStringLiteral("aGraph") << QStringLiteral("graph")
+                               << QStringLiteral("Bild kopieren");
+        QTest::newRow("differences") << QStringLiteral("aDifferenzen") << QStringLiteral("differenzen")
+                                     << QStringLiteral("Tabelle kopieren");
+    }
+
+    void shiftF10OpensTheViewsMenu() {
+        QFETCH(QString, Entry);
+        QFETCH(QString, Focused);
+        QFETCH(QString, First);
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        Action(Entry.toLatin1().constData())->trigger();
+        QWidget* View = Entry == QLatin1String("aGraph") ? static_cast<QWidget*>(Graph()) : Differences();
+        QTRY_VERIFY(View != nullptr && View->isVisible());
+        View->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), View);
+        auto* Target = View->findChild<QWidget*>(Focused);
+        Target->setFocus();
+        QString Opened;
+        QTimer Poll;
+        Poll.setInterval(10);
+        connect(&Poll, &QTimer::timeout, this, [&] {
+            if (QMenu* Menu = OpenMenu()) {
+                Poll.stop();
+                Opened = Menu->actions().value(0)->text();
+                Menu->close();
+            }
+        });
+        Poll.start();
+        QTest::keyClick(Target, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_COMPARE(Opened, First);
+    }
+
     void pictureIsCopied() {
         OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
         const QSize Expected = Graph()->size() * Graph()->devicePixelRatioF();
@@ -1006,7 +1049,7 @@ private slots:
         QString AskedTitle;
         QString AskedStart;
         QString AskedFilters;
-        Graph()->SetSaveDialog(
+        Graph()->findChild<TSavePrompt*>()->Replace(
             [&](QWidget*, const QString& Title, const QString& Start, const QString& Filters, QString* Chosen) {
                 AskedTitle = Title;
                 AskedStart = Start;
@@ -1062,10 +1105,11 @@ private slots:
     void cancelledSaveWritesNothing() {
         OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
         bool Asked = false;
-        Graph()->SetSaveDialog([&](QWidget*, const QString&, const QString&, const QString&, QString*) {
-            Asked = true;
-            return QString();
-        });
+        Graph()->findChild<TSavePrompt*>()->Replace(
+            [&](QWidget*, const QString&, const QString&, const QString&, QString*) {
+                Asked = true;
+                return QString();
+            });
         Graph()->ContextMenu()->actions().value(1)->trigger();
         QVERIFY(Asked);
         QCOMPARE(OpenMessage(), nullptr);
