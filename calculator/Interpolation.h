@@ -58,8 +58,8 @@ public:
     Math_u::TVector Werte{};
 
 private:
-    // Sets Anzahl, Werte[0..Anzahl-1] and the values of LastResult; false, with Anzahl 0, after
-    // reporting a bad field.
+    // Sets Anzahl, and Werte[0..Anzahl-1] (as fractions n/1) and Values[0..Anzahl-1] from the
+    // fields; false, with Anzahl 0, after reporting a bad field.
     [[nodiscard]] bool WerteLesen();
     // Shows the message, keeps the report and sets Anzahl to 0.
     void Fail(const TReport& Report);
