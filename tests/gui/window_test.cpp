@@ -970,19 +970,9 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), View);
         auto* Target = View->findChild<QWidget*>(Focused);
         Target->setFocus();
-        QString Opened;
-        QTimer Poll;
-        Poll.setInterval(10);
-        connect(&Poll, &QTimer::timeout, this, [&] {
-            if (QMenu* Menu = OpenMenu()) {
-                Poll.stop();
-                Opened = Menu->actions().value(0)->text();
-                Menu->close();
-            }
-        });
-        Poll.start();
-        QTest::keyClick(Target, Qt::Key_F10, Qt::ShiftModifier);
-        QTRY_COMPARE(Opened, First);
+        const TOpenedMenu Menu = MenuOpenedBy([&] { QTest::keyClick(Target, Qt::Key_F10, Qt::ShiftModifier); });
+        QVERIFY(Menu.Opened);
+        QCOMPARE(Menu.Entries.value(0), First);
     }
 
     void pictureIsCopied() {
