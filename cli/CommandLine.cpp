@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/ConsoleStreams.h"
-#include "cli/LineReader.h"
 #include "calculator/Differences.h"
 #include "calculator/Interpolation.h"
 #include "calculator/Report.h"
+#include "cli/ConsoleStreams.h"
+#include "cli/LineReader.h"
 
 namespace ZelvanorCli {
 

@@ -57,17 +57,16 @@ TEST_P(LineReader, TakesTheLinesAsTheBlocksComplete) {
     EXPECT_EQ(Waits, static_cast<int>(GetParam().Chunks.size()) + 1);
 }
 
+const std::string Bom = "\xEF\xBB\xBF";
 const std::string LongLine(70000, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineReader,
-    testing::Values(TLineCase{"Empty", {}, {}},
-                    TLineCase{"EmptyLines", {"\n\n"}, {"1:", "1:"}},
+    testing::Values(TLineCase{"Empty", {}, {}}, TLineCase{"EmptyLines", {"\n\n"}, {"1:", "1:"}},
                     // Only the first line may start with a byte-order mark; later, it is text.
-                    TLineCase{"ByteOrderMarkOnlyFirst", {"\xEF\xBB\xBF" "a\n\xEF\xBB\xBF" "b\n"},
-                              {"1:a", "1:\xEF\xBB\xBF" "b"}},
-                    TLineCase{"ByteOrderMarkAlone", {"\xEF\xBB\xBF"}, {"2:"}},
-                    TLineCase{"ByteOrderMarkAcrossBlocks", {"\xEF\xBB", "\xBF" "a\n"}, {"2:a"}},
+                    TLineCase{"ByteOrderMarkOnlyFirst", {Bom + "a\n" + Bom + "b\n"}, {"1:a", "1:" + Bom + "b"}},
+                    TLineCase{"ByteOrderMarkAlone", {Bom}, {"2:"}},
+                    TLineCase{"ByteOrderMarkAcrossBlocks", {Bom.substr(0, 2), Bom.substr(2) + "a\n"}, {"2:a"}},
                     // A CR goes only right before the line break.
                     TLineCase{"CarriageReturns", {"a\r\nb\r\r\nc\rd\n"}, {"1:a", "1:b\r", "1:c\rd"}},
                     TLineCase{"CarriageReturnThenBreakInNextBlock", {"a\r", "\n"}, {"2:a"}},

@@ -28,13 +28,12 @@ TEST_P(ReportText, NamesTheFieldAsAsked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Problems, ReportText,
-    testing::Values(
-        TTextCase{"EmptyField", {TProblem::EmptyField, 7}, "Feld Nr. 7 ist leer!", "Feld Nr. 7 ist leer!"},
-        TTextCase{"NotAWholeNumber",
-                  {TProblem::NotAWholeNumber, 3},
-                  "Ganze Zahl eingeben!",
-                  "Ganze Zahl eingeben! (Feld Nr. 3)"},
-        TTextCase{"ResultTooLarge", {TProblem::ResultTooLarge}, "Ergebnis zu groß!", "Ergebnis zu groß!"}),
+    testing::Values(TTextCase{"EmptyField", {TProblem::EmptyField, 7}, "Feld Nr. 7 ist leer!", "Feld Nr. 7 ist leer!"},
+                    TTextCase{"NotAWholeNumber",
+                              {TProblem::NotAWholeNumber, 3},
+                              "Ganze Zahl eingeben!",
+                              "Ganze Zahl eingeben! (Feld Nr. 3)"},
+                    TTextCase{"ResultTooLarge", {TProblem::ResultTooLarge}, "Ergebnis zu groß!", "Ergebnis zu groß!"}),
     [](const testing::TestParamInfo<TTextCase>& Info) { return std::string(Info.param.Name); });
 
 }  // namespace
