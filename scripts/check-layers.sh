@@ -33,7 +33,8 @@ while IFS= read -r line; do
     # Sources that the build generates (Qt's moc) are no one's to check.
     [[ $sources/$folder/ == "$build"/* || " $command " == *" -I$sources "* ]] && continue
     Sees[$folder]=${Sees[$folder]:-}
-    for word in $command; do
+    read -r -a words <<<"$command"
+    for word in "${words[@]}"; do
       if [[ $word == -I"$build"/include/* ]]; then
         target=${word#-I"$build"/include/}
         [[ " ${Sees[$folder]} " == *" $target "* ]] || Sees[$folder]+=" $target"
