@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/ConsoleStreams.h"
+#include "cli/CommandLine.h"
+#include "cli/ConsoleStreams.h"
 
 int main(int argc, char** argv) {
     [[maybe_unused]] const ZelvanorCli::TStandardStreams Streams;

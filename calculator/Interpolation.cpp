@@ -67,7 +67,7 @@ void TInterpolationCommand::bRechneClick() {
 void TInterpolationCommand::Fail(const TReport& Report) {
     Anzahl = 0;
     LastReport = Report;
-    Host.ShowMessage(MessageText(Report));
+    Host.ShowMessage(MessageText(Report, TFieldMention::WindowWording));
 }
 
 bool TInterpolationCommand::WerteLesen() {

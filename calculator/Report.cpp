@@ -7,12 +7,13 @@
 
 namespace Zelvanor2Impl1 {
 
-std::string MessageText(const TReport& Report) {
+std::string MessageText(const TReport& Report, TFieldMention Mention) {
     switch (Report.Problem) {
         case TProblem::EmptyField:
             return FieldName(Report.Field) + " ist leer!";
         case TProblem::NotAWholeNumber:
-            return "Ganze Zahl eingeben!";
+            return Mention == TFieldMention::WithField ? "Ganze Zahl eingeben! (" + FieldName(Report.Field) + ')'
+                                                       : "Ganze Zahl eingeben!";
         case TProblem::ResultTooLarge:
             return "Ergebnis zu groß!";
     }

@@ -22,8 +22,17 @@ struct TReport {
     friend bool operator==(const TReport&, const TReport&) = default;
 };
 
-// The message box's text: "Feld Nr. 7 ist leer!", "Ganze Zahl eingeben!" (which names no field;
-// the window moves the focus there instead) or "Ergebnis zu groß!".
-std::string MessageText(const TReport& Report);
+// Whether a message names the field it is about where its sentence does not.
+enum class TFieldMention {
+    // The message box's wording: "Ganze Zahl eingeben!" names no field, since the window moves
+    // the focus there instead.
+    WindowWording,
+    // Every message about a field names it: "Ganze Zahl eingeben! (Feld Nr. 3)".
+    WithField,
+};
+
+// The text of a report: "Feld Nr. 7 ist leer!", "Ganze Zahl eingeben!" (with Mention WithField
+// followed by " (Feld Nr. k)") or "Ergebnis zu groß!".
+std::string MessageText(const TReport& Report, TFieldMention Mention);
 
 }  // namespace Zelvanor2Impl1

@@ -10,7 +10,8 @@ cli=("$@")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-awk 'BEGIN { for (l = 0; l < 200000; ++l) print l "\t2\t4\t8\t10\t20\t40" }' >"$scratch/big"
+# Small values only: the input has to be large, not slow to answer.
+"$(dirname "$0")/batch-input.sh" 200000 16 1 >"$scratch/big"
 status=0
 "${cli[@]}" --batch <"$scratch/big" 2>"$scratch/err" | head -n 2 >"$scratch/out" || status=$?
 [[ $(wc -l <"$scratch/out") -eq 2 ]] || { echo "head did not get its two lines" >&2; exit 1; }

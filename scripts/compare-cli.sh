@@ -19,21 +19,7 @@ trap 'rm -rf "$scratch"' EXIT
 
 # Full-range values in seven and eight fields (the wide arithmetic), small ones (the shortcut for
 # small whole numbers), and now and then a bad field.
-awk 'BEGIN {
-  srand(16)
-  for (l = 0; l < 4000; ++l) {
-    n = (l % 2 == 0) ? 8 : 7
-    small = (l % 3 == 0)
-    row = ""
-    for (i = 0; i < n; ++i) {
-      v = small ? int(rand() * 41) - 20 : int(rand() * 4294967296) - 2147483648
-      if (l % 101 == 0 && i == 2) v = ""
-      if (l % 103 == 0 && i == 6) v = v "x"
-      row = row (i ? "\t" : "") v
-    }
-    print row
-  }
-}' >"$scratch/differential"
+"$(dirname "$0")/batch-input.sh" 4000 >"$scratch/differential"
 # Bad and unusual lines, one of each.
 printf '%s\n' \
   $'1\t2\t4\t8\t10\t20\t40' $'1\t2\t4\t8\t10\t20' $'1\t2\t4\t8\t10\t20\t40\t80\t160' '' $'\t\t\t\t\t\t' \

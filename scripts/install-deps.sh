@@ -2,28 +2,42 @@
 # SPDX-FileCopyrightText: 2026 The Zelvanor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the named groups need and that are not installed yet.
-# Groups: build (compiler, CMake, tests), gui (Qt 6 and its German texts), checks (clang tools,
-# valgrind, desktop file validators), bench (Google Benchmark, FLINT), display (Xvfb and screenshot
-# tools), i386 (the 32-bit compiler and qemu-user to run its programs), windows (MinGW-w64 and
-# Wine), wayland (a headless compositor and Qt's Wayland platform).
+# Groups: build (compiler, CMake, Boost's headers, tests), gui (Qt 6 and its German texts), checks
+# (clang tools, valgrind, desktop file validators, a virtual X display), bench (Google Benchmark,
+# FLINT), display (a virtual X display and screenshot tools), i386 (the 32-bit compiler and
+# qemu-user to run its programs), windows (MinGW-w64 and Wine), wayland (a headless compositor and
+# Qt's Wayland platform). A group names each package once; "@GROUP" takes in another group.
 set -euo pipefail
 
 declare -A Packages=(
-  [build]="g++ cmake ninja-build pkgconf libgtest-dev libgmp-dev"
-  [gui]="qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core"
-  [checks]="clang clang-tidy clang-format valgrind desktop-file-utils appstream dpkg-dev file lintian reuse man-db xvfb xauth"
+  [build]="g++ cmake ninja-build pkgconf libboost-dev libgtest-dev libgmp-dev"
+  [gui]="qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev @fonts"
+  [checks]="clang clang-tidy clang-format valgrind desktop-file-utils appstream dpkg-dev file lintian reuse man-db @xvfb"
   [bench]="libbenchmark-dev libflint-dev"
-  [display]="xvfb xauth x11-utils xdotool openbox imagemagick fonts-dejavu-core"
+  [display]="@xvfb x11-utils xdotool openbox imagemagick @fonts"
   [i386]="g++-multilib googletest qemu-user"
   [windows]="g++-mingw-w64-x86-64-posix googletest wine64"
   [wayland]="weston qt6-wayland"
+  [xvfb]="xvfb xauth"
+  [fonts]="fonts-dejavu-core"
 )
 
 wanted=()
+# want GROUP: adds the group's packages, and those of the groups it takes in, to wanted.
+want() {
+  [[ -n "${Packages[$1]:-}" ]] || { echo "install-deps: unknown group '$1'" >&2; exit 2; }
+  local names name
+  read -r -a names <<<"${Packages[$1]}"
+  for name in "${names[@]}"; do
+    if [[ $name == @* ]]; then
+      want "${name#@}"
+    elif [[ " ${wanted[*]} " != *" $name "* ]]; then
+      wanted+=("$name")
+    fi
+  done
+}
 for group in "$@"; do
-  [[ -n "${Packages[$group]:-}" ]] || { echo "install-deps: unknown group '$group'" >&2; exit 2; }
-  read -r -a names <<<"${Packages[$group]}"
-  wanted+=("${names[@]}")
+  want "$group"
 done
 
 if [[ $(id -u) -ne 0 ]]; then

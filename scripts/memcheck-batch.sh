@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Zelvanor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs zelvanor-cli --batch under valgrind memcheck on a few thousand generated lines (full-range
-# values, seven and eight fields, and some bad fields) and fails on any error or leak.
+# and small values, seven and eight fields, and some bad fields) and fails on any error or leak.
 # ZELVANOR_VALGRIND names the valgrind to use (default: valgrind from PATH).
 # Usage: scripts/memcheck-batch.sh PATH_TO_ZELVANOR_CLI [LINES]
 set -euo pipefail
@@ -24,20 +24,7 @@ fi
 input=$(mktemp)
 trap 'rm -f "$input"' EXIT
 
-awk -v lines="$lines" 'BEGIN {
-  srand(7)
-  for (l = 0; l < lines; ++l) {
-    n = (l % 2 == 0) ? 8 : 7
-    row = ""
-    for (i = 0; i < n; ++i) {
-      v = int(rand() * 4294967296) - 2147483648
-      if (l % 97 == 0 && i == 3) v = ""
-      if (l % 89 == 0 && i == 5) v = "x" v
-      row = row (i ? "\t" : "") v
-    }
-    print row
-  }
-}' >"$input"
+"$(dirname "$0")/batch-input.sh" "$lines" 7 >"$input"
 
 status=0
 "${memcheck[@]}" "$cli" --batch <"$input" >/dev/null || status=$?

@@ -39,12 +39,10 @@ trap 'kill "$app" "$wm" 2>/dev/null || true' EXIT
 window=$(find_window Zelvanor2)
 sleep 0.5
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-# Into the seventh field (it has the focus already; the click makes sure no key is lost).
-xdotool mousemove --window "$window" 280 30 click 1
-sleep 0.2
+# Only the keyboard moves between the controls, so nothing here depends on where the window puts
+# them: the seventh field has the focus at the start, and Return there presses "Rechne".
 xdotool type --delay 50 "40"
-# The "Rechne" button sits at 390,20 and is 40 by 20.
-xdotool mousemove --window "$window" 410 30 click 1
+xdotool key Return
 sleep 0.5
 xdotool key ctrl+g
 graph=$(find_window 'Zelvanor2 – Graph')
@@ -66,10 +64,13 @@ grab_differences() {
 }
 grab_differences "$out/differences.png"
 
-# Field i (from 0) is 40 pixels wide from 20 + 40 i; each gets its value in full.
+# The focus is still in the seventh field; six steps back in the tab order are the first. Each
+# field gets its value in full, and Tab goes on to the next.
+xdotool key --delay 20 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
 values=(-2147483648 2147483647 -2147483648 2147483647 -2147483648 2147483647 -2147483648 2147483647)
 for i in "${!values[@]}"; do
-  xdotool mousemove --window "$window" $((40 + 40 * i)) 30 click 1 key ctrl+a
+  ((i == 0)) || xdotool key Tab
+  xdotool key ctrl+a
   xdotool type --delay 20 -- "${values[$i]}"
 done
 xdotool key Return

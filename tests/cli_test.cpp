@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/CommandLine.h"
+#include "cli/CommandLine.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "app/ConsoleStreams.h"
+#include "cli/ConsoleStreams.h"
 
 namespace {
 

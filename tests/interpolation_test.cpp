@@ -74,7 +74,8 @@ TEST_P(InterpolationMessage, ReportsFirstBadFieldAndStops) {
     // The report names the field the focus went to, and its text is the message shown.
     ASSERT_TRUE(Window.Command.Report());
     EXPECT_EQ(Window.Command.Report()->Field, GetParam().Focus);
-    EXPECT_EQ(Zelvanor2Impl1::MessageText(*Window.Command.Report()), GetParam().Message);
+    EXPECT_EQ(Zelvanor2Impl1::MessageText(*Window.Command.Report(), Zelvanor2Impl1::TFieldMention::WindowWording),
+              GetParam().Message);
     EXPECT_FALSE(Window.Command.Result());
 }
 

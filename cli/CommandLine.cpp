@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <algorithm>
 #include <array>
@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "app/ConsoleStreams.h"
 #include "calculator/Differences.h"
 #include "calculator/Interpolation.h"
+#include "calculator/Report.h"
+#include "cli/ConsoleStreams.h"
+#include "cli/LineReader.h"
 
 namespace ZelvanorCli {
 
@@ -40,7 +42,6 @@ constexpr std::string_view Help =
     "Exit status: 0 every calculation gave a result, 1 a bad field or a write error, 2 wrong arguments.\n";
 
 constexpr std::string_view ZuVieleFelder = "Zu viele Felder!";
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 class TTextField : public Zelvanor2Impl1::TEditField {
 public:
@@ -197,54 +198,25 @@ struct TStreams {
 int RunBatch(const TStreams& Streams, bool WithDifferences) {
     TOutput Output(Streams.Out);
     TCalculator Calculator(Output.Text, WithDifferences);
-    std::streambuf& Input = *Streams.In.rdbuf();
+    TLineReader Reader(*Streams.In.rdbuf());
     bool AllSucceeded = true;
-    long LineNumber = 0;
-    // Lines are taken from blocks of input as they come; the tail of a block without its line
-    // break waits for the next block. A std::getline loop measured about 6 % slower on a batch.
-    std::vector<char> Data;
-    std::array<char, std::size_t{1} << 16> Block{};
-    bool AtEnd = false;
-    while (!AtEnd && !Output.Failed()) {
-        std::streamsize Available = Input.in_avail();
-        if (Available <= 0) {
-            // The next read may wait: everything answered so far goes out first.
-            Output.Flush();
-            AtEnd = Input.sgetc() == std::char_traits<char>::eof();
-            Available = AtEnd ? 0 : std::max<std::streamsize>(Input.in_avail(), 1);
-        }
-        const std::streamsize Got =
-            Input.sgetn(Block.data(), std::min<std::streamsize>(Available, static_cast<std::streamsize>(Block.size())));
-        Data.insert(Data.end(), Block.data(), Block.data() + Got);
-
-        std::string_view Pending(Data.data(), Data.size());
-        for (;;) {
-            const std::size_t Break = Pending.find('\n');
-            if (Break == std::string_view::npos && !(AtEnd && !Pending.empty())) {
-                break;
-            }
-            std::string_view Line = Pending.substr(0, Break);
-            Pending.remove_prefix(Break == std::string_view::npos ? Pending.size() : Break + 1);
-            ++LineNumber;
-            if (LineNumber == 1 && Line.starts_with(ByteOrderMark)) {
-                Line.remove_prefix(ByteOrderMark.size());
-            }
-            if (Line.ends_with('\r')) {
-                Line.remove_suffix(1);
-            }
+    while (!Reader.AtEnd() && !Output.Failed()) {
+        Reader.ReadBlock([&Output] { Output.Flush(); });
+        for (std::string_view Line; Reader.NextLine(Line);) {
             if (!SplitIntoFields(Line, Calculator.Fields)) {
                 Output.Text.append(ZuVieleFelder);
                 Output.Text.push_back('\n');
-                Streams.Err << "zelvanor-cli: line " << LineNumber << ": more than " << FieldCount << " fields\n";
+                Streams.Err << "zelvanor-cli: line " << Reader.LineNumber() << ": more than " << FieldCount
+                            << " fields\n";
                 AllSucceeded = false;
             } else if (!Calculator.Calculate()) {
+                // Batch answers keep the window's words; they come in the order of the lines.
                 Output.Text.append(Calculator.Message());
                 Output.Text.push_back('\n');
                 AllSucceeded = false;
             }
             Output.Drain();
         }
-        Data.erase(Data.begin(), Data.end() - static_cast<std::ptrdiff_t>(Pending.size()));
     }
     return Finish(Output, Streams.Err, AllSucceeded ? ExitSuccess : ExitBadInput);
 }
@@ -345,11 +317,7 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
         return Finish(Output, Err, ExitSuccess);
     }
     // The window shows which field is bad by moving the focus there; here the message says so.
-    Err << Calculator.Message();
-    if (Calculator.Report().Problem == Zelvanor2Impl1::TProblem::NotAWholeNumber) {
-        Err << " (" << Zelvanor2Impl1::FieldName(Calculator.Report().Field) << ')';
-    }
-    Err << '\n';
+    Err << Zelvanor2Impl1::MessageText(Calculator.Report(), Zelvanor2Impl1::TFieldMention::WithField) << '\n';
     return Finish(Output, Err, ExitBadInput);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/ConsoleStreams.h"
+#include "cli/ConsoleStreams.h"
 
 #include <cerrno>
 

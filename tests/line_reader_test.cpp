@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/LineReader.h"
+
+namespace {
+
+// Hands out one chunk per read, as a pipe does when its writer sends them one at a time.
+class TChunkedInput : public std::streambuf {
+public:
+    explicit TChunkedInput(std::vector<std::string> Chunks) : Chunks(std::move(Chunks)) {}
+
+protected:
+    int_type underflow() override {
+        if (Next == Chunks.size()) {
+            return traits_type::eof();
+        }
+        Current = Chunks[Next++];
+        setg(Current.data(), Current.data(), Current.data() + Current.size());
+        return traits_type::to_int_type(Current.front());
+    }
+
+private:
+    std::vector<std::string> Chunks;
+    std::size_t Next = 0;
+    std::string Current;
+};
+
+struct TLineCase {
+    const char* Name;
+    std::vector<std::string> Chunks;  // none empty
+    // Each line as "W:text": W is the number of reads that had to wait before the line came out.
+    std::vector<std::string> Lines;
+};
+
+class LineReader : public testing::TestWithParam<TLineCase> {};
+
+TEST_P(LineReader, TakesTheLinesAsTheBlocksComplete) {
+    TChunkedInput Input(GetParam().Chunks);
+    ZelvanorCli::TLineReader Reader(Input);
+    int Waits = 0;
+    std::vector<std::string> Lines;
+    while (!Reader.AtEnd()) {
+        Reader.ReadBlock([&Waits] { ++Waits; });
+        for (std::string_view Line; Reader.NextLine(Line);) {
+            Lines.push_back(std::to_string(Waits) + ":" + std::string(Line));
+            EXPECT_EQ(Reader.LineNumber(), static_cast<long>(Lines.size()));
+        }
+    }
+    EXPECT_EQ(Lines, GetParam().Lines);
+    // One wait per chunk and one more that finds the end.
+    EXPECT_EQ(Waits, static_cast<int>(GetParam().Chunks.size()) + 1);
+}
+
+const std::string Bom = "\xEF\xBB\xBF";
+const std::string LongLine(70000, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineReader,
+    testing::Values(TLineCase{"Empty", {}, {}}, TLineCase{"EmptyLines", {"\n\n"}, {"1:", "1:"}},
+                    // Only the first line may start with a byte-order mark; later, it is text.
+                    TLineCase{"ByteOrderMarkOnlyFirst", {Bom + "a\n" + Bom + "b\n"}, {"1:a", "1:" + Bom + "b"}},
+                    TLineCase{"ByteOrderMarkAlone", {Bom}, {"2:"}},
+                    TLineCase{"ByteOrderMarkAcrossBlocks", {Bom.substr(0, 2), Bom.substr(2) + "a\n"}, {"2:a"}},
+                    // A CR goes only right before the line break.
+                    TLineCase{"CarriageReturns", {"a\r\nb\r\r\nc\rd\n"}, {"1:a", "1:b\r", "1:c\rd"}},
+                    TLineCase{"CarriageReturnThenBreakInNextBlock", {"a\r", "\n"}, {"2:a"}},
+                    TLineCase{"LastLineWithoutBreak", {"a\nb"}, {"1:a", "2:b"}},
+                    TLineCase{"LastLineEndsInCarriageReturn", {"a\r"}, {"2:a"}},
+                    TLineCase{"LineAcrossBlocks", {"ab", "c\nd", "\n"}, {"2:abc", "3:d"}},
+                    // More than one block's worth has arrived at once: no read waits in between.
+                    TLineCase{"LongerThanABlock", {LongLine + "\nz\n"}, {"1:" + LongLine, "1:z"}}),
+    [](const testing::TestParamInfo<TLineCase>& Info) { return std::string(Info.param.Name); });
+
+}  // namespace
