@@ -9,7 +9,7 @@
 set -euo pipefail
 
 declare -A Packages=(
-  [build]="g++ cmake ninja-build pkgconf libgtest-dev libgmp-dev"
+  [build]="g++ cmake ninja-build pkgconf libgtest-dev libgmp-dev libboost-dev"
   [gui]="qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core"
   [checks]="clang clang-tidy clang-format valgrind desktop-file-utils appstream dpkg-dev file lintian reuse man-db xvfb xauth"
   [bench]="libbenchmark-dev libflint-dev"
