@@ -63,6 +63,7 @@ std::optional<std::vector<std::int32_t>> Grown(TBytes& In, int N, int Start) {
     const std::int32_t B = In.Small();
     const std::int32_t C = In.Small();
     std::vector<TRational> F;
+    F.reserve(static_cast<std::size_t>(N));
     for (int i = 0; i < Start; ++i) {
         F.emplace_back(In.Small());
     }
@@ -169,6 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         }
     }
     std::vector<std::string> Texts;
+    Texts.reserve(Values.size());
     for (const std::int32_t V : Values) {
         Texts.push_back(std::to_string(V));
     }
@@ -182,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (!Rule) {
         return 0;
     }
-    const std::string Shown = Lines.front();
+    const std::string& Shown = Lines.front();
     if (!MeetsConditions(*Rule) || Rule->N != N) {
         Fail("rule breaks its family's conditions", Shown);
     }
