@@ -85,27 +85,31 @@ TEquations Equations(TRuleFamily Family, const TCalculation& Calculation) {
     return E;
 }
 
-// Arithmetic modulo a prime below 2^32, so that a product of two residues fits in 64 bits. A
-// determinant or a product that is not zero modulo the prime is not zero at all, which settles most
-// inputs without any wide arithmetic.
+// Arithmetic modulo the prime 2^31 - 1: a product of two residues fits in 64 bits, and folding
+// the bits above 31 back in reduces it without a division. A determinant or a product that is not
+// zero modulo the prime is not zero at all, which settles most inputs without any wide arithmetic.
 class TResidue {
 public:
-    static constexpr std::uint64_t Prime = 4294967291U;
+    static constexpr std::uint64_t Prime = 0x7FFFFFFFU;
 
     TResidue() = default;
     explicit TResidue(std::int64_t V) {
         const std::int64_t R = V % static_cast<std::int64_t>(Prime);
         Value = static_cast<std::uint64_t>(R < 0 ? R + static_cast<std::int64_t>(Prime) : R);
     }
-    friend TResidue operator*(TResidue A, TResidue B) { return Raw(A.Value * B.Value % Prime); }
-    friend TResidue operator+(TResidue A, TResidue B) { return Raw((A.Value + B.Value) % Prime); }
-    friend TResidue operator-(TResidue A, TResidue B) { return Raw((A.Value + Prime - B.Value) % Prime); }
+    friend TResidue operator*(TResidue A, TResidue B) { return Raw(A.Value * B.Value); }
+    friend TResidue operator+(TResidue A, TResidue B) { return Raw(A.Value + B.Value); }
+    friend TResidue operator-(TResidue A, TResidue B) { return Raw(A.Value + Prime - B.Value); }
     friend bool IsZero(TResidue A) { return A.Value == 0; }
 
 private:
+    // Pre: V < 2^62. 2^31 is 1 modulo the prime, so the high bits count as ones: after the first
+    // fold V < 2^32, after the second V <= 2^31.
     static TResidue Raw(std::uint64_t V) {
-        TResidue R(0);
-        R.Value = V;
+        V = (V & Prime) + (V >> 31U);
+        V = (V & Prime) + (V >> 31U);
+        TResidue R;
+        R.Value = V >= Prime ? V - Prime : V;
         return R;
     }
     std::uint64_t Value = 0;
