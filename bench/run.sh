@@ -7,5 +7,6 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh build gui bench
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target bench_solve zelvanor-cli floor_batch
+cmake --build --preset bench --target bench_solve bench_rule zelvanor-cli floor_batch
 build-bench/bench/bench_solve "$@"
+build-bench/bench/bench_rule "$@"

@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <boost/multiprecision/cpp_int.hpp>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "calculator/Calculation.h"
+
+namespace Zelvanor2Impl1 {
+
+// The rule search works with arbitrary precision: its determinants of full-range values need more
+// than 128 bits, and the values a rule continues with have no small bound.
+using TInteger = boost::multiprecision::cpp_int;
+using TRational = boost::multiprecision::cpp_rational;
+
+// The families a simpler rule may come from, in the order they are tried; each holds for every X
+// above its order:
+//   G   F(X) = a*F(X-1)                            a != 0
+//   A1  F(X) = a*F(X-1) + b                        a != 0, b != 0
+//   H1  F(X) = (aX+b)*F(X-1)                       a != 0
+//   L2  F(X) = a*F(X-1) + b*F(X-2)                 b != 0
+//   H2  F(X) = (aX+b)/(cX+d)*F(X-1)                c != 0, ad != bc, cX+d != 0 for whole X >= 2
+//   A2  F(X) = a*F(X-1) + b*F(X-2) + c             b != 0, c != 0
+//   L3  F(X) = a*F(X-1) + b*F(X-2) + c*F(X-3)      c != 0
+enum class TRuleFamily { G, A1, H1, L2, H2, A2, L3 };
+
+inline constexpr int RuleFamilyCount = 7;
+inline constexpr int ContinuedRuleValues = 3;
+
+// How many earlier values the rule's formula reaches back: 1, 2 or 3.
+int RuleOrder(TRuleFamily Family);
+
+// The number of values that determine a rule of the family: free coefficients plus initial values.
+int RuleParameterCount(TRuleFamily Family);
+
+// F(X) = Factor * Base^(X-1+Shift) + Constant, with Base -1 or |Base| >= 2 and no power of Base
+// left in Factor (for Base -1: Factor > 0).
+struct TClosedForm {
+    TInteger Base;
+    TInteger Factor;
+    int Shift = 0;
+    TInteger Constant;
+};
+
+struct TRule {
+    TRuleFamily Family = TRuleFamily::G;
+    // G, A1, L2, A2, L3: the coefficients a, b(, c) of the formula above, reduced fractions.
+    // H1, H2: the factor of F(X-1) as (Coefficients[0]*X + Coefficients[1]) / (Coefficients[2]*X +
+    // Coefficients[3]), all four whole and coprime, the denominator's leading coefficient positive
+    // (H1: Coefficients[2] = 0 and Coefficients[3] > 0).
+    std::vector<TRational> Coefficients;
+    // F(1) .. F(order), the given values the rule starts from.
+    std::vector<std::int32_t> Initial;
+    // The number of given values, 7 or 8.
+    int N = 0;
+    // F(N+1) .. F(N+3) by the rule, exactly.
+    std::array<TRational, ContinuedRuleValues> Next{};
+    // Only for G and A1 with a whole base whose closed form has whole numbers.
+    std::optional<TClosedForm> Closed;
+};
+
+// The rule to show beside the polynomial of Calculation, or nothing.
+//
+// A family yields a rule only on evidence: each X from its order + 1 to N gives one linear equation
+// in its unknowns (H2 as (cX+d)*F(X) - (aX+b)*F(X-1) = 0); an equation that every rule of the
+// family satisfies (all its entries zero) is void and left out. The informative equations but the
+// last two must leave exactly one rule (H2: one up to a common factor) that meets the family's
+// conditions, and that rule must satisfy the last two as well.
+//
+// Of the rules found, the one with the smallest parameter count is the answer, but only if that
+// count is smaller than the polynomial's: a polynomial of degree e counts as e+1 when e <= N-3 and
+// is not counted otherwise. Of several rules with that count, the first in family order is the
+// answer if they all continue with the same three values, and there is none if they do not.
+//
+// Pre: Calculation.N is 7 or 8 and Coefficients are those of the polynomial through Values[0..N-1]
+// (highest power first), as a successful calculation leaves them; else std::invalid_argument for N.
+std::optional<TRule> FindRule(const TCalculation& Calculation);
+
+}  // namespace Zelvanor2Impl1

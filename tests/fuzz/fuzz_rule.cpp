@@ -1,0 +1,215 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Seven or eight values, either taken from the input as they are or grown by a recurrence whose
+// coefficients and start the input gives, so that rules are found often. Any rule the search
+// shows must give back every value after its initial ones, continue with its own next values, meet
+// its family's conditions and be simpler than the polynomial; the search and its text must never
+// throw.
+#include <boost/multiprecision/cpp_int.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calculator/Rule.h"
+#include "calculator/RuleText.h"
+#include "tests/RecordingHost.h"
+
+namespace {
+
+using Zelvanor2Impl1::TRational;
+using Zelvanor2Impl1::TRule;
+using Zelvanor2Impl1::TRuleFamily;
+
+[[noreturn]] void Fail(const char* What, const std::string& Detail) {
+    std::fprintf(stderr, "%s: %s\n", What, Detail.c_str());
+    __builtin_trap();
+}
+
+// Reads the input a byte at a time, zeros once it is used up.
+class TBytes {
+public:
+    TBytes(const std::uint8_t* Data, std::size_t Size) : Data(Data), Size(Size) {}
+    std::uint8_t Byte() { return At < Size ? Data[At++] : 0; }
+    std::int32_t Small() { return static_cast<std::int8_t>(Byte()) / 8; }
+    std::int32_t Word() {
+        std::uint32_t V = 0;
+        for (int i = 0; i < 4; ++i) {
+            V = V << 8U | Byte();
+        }
+        return static_cast<std::int32_t>(V);
+    }
+
+private:
+    const std::uint8_t* Data;
+    std::size_t Size;
+    std::size_t At = 0;
+};
+
+// F(X) = (p*X + q) / (r*X + s) * F(X-1) + a*F(X-2) + b*F(X-3) + c from the given start of one to
+// three values on, with small whole coefficients and values before X = 1 taken as zero: every family
+// is a case of it. Nothing when a value leaves 32 bits or is not whole.
+std::optional<std::vector<std::int32_t>> Grown(TBytes& In, int N, int Start) {
+    const std::int32_t P = In.Small();
+    const std::int32_t Q = In.Small();
+    const std::int32_t R = In.Small();
+    const std::int32_t S = In.Small();
+    const std::int32_t A = In.Small();
+    const std::int32_t B = In.Small();
+    const std::int32_t C = In.Small();
+    std::vector<TRational> F;
+    F.reserve(static_cast<std::size_t>(N));
+    for (int i = 0; i < Start; ++i) {
+        F.emplace_back(In.Small());
+    }
+    const auto At = [&F](int Y) { return Y >= 1 ? F[static_cast<std::size_t>(Y - 1)] : TRational(0); };
+    for (int X = Start + 1; X <= N; ++X) {
+        const TRational Denominator = TRational(R) * X + S;
+        if (Denominator == 0) {
+            return std::nullopt;
+        }
+        F.push_back((TRational(P) * X + Q) / Denominator * At(X - 1) + A * At(X - 2) + B * At(X - 3) + C);
+    }
+    std::vector<std::int32_t> Values;
+    for (const TRational& V : F) {
+        if (boost::multiprecision::denominator(V) != 1 || V > std::numeric_limits<std::int32_t>::max() ||
+            V < std::numeric_limits<std::int32_t>::min()) {
+            return std::nullopt;
+        }
+        Values.push_back(static_cast<std::int32_t>(V));
+    }
+    return Values;
+}
+
+// The rule's formula for F(X), from the values before X.
+TRational Apply(const TRule& Rule, const std::vector<TRational>& F, int X) {
+    const auto At = [&F](int Y) { return F[static_cast<std::size_t>(Y - 1)]; };
+    const auto& C = Rule.Coefficients;
+    switch (Rule.Family) {
+        case TRuleFamily::G:
+            return C.at(0) * At(X - 1);
+        case TRuleFamily::A1:
+            return C.at(0) * At(X - 1) + C.at(1);
+        case TRuleFamily::H1:
+        case TRuleFamily::H2:
+            if (C.at(2) * X + C.at(3) == 0) {
+                Fail("rule divides by zero", std::to_string(X));
+            }
+            return (C.at(0) * X + C.at(1)) / (C.at(2) * X + C.at(3)) * At(X - 1);
+        case TRuleFamily::L2:
+            return C.at(0) * At(X - 1) + C.at(1) * At(X - 2);
+        case TRuleFamily::A2:
+            return C.at(0) * At(X - 1) + C.at(1) * At(X - 2) + C.at(2);
+        case TRuleFamily::L3:
+            return C.at(0) * At(X - 1) + C.at(1) * At(X - 2) + C.at(2) * At(X - 3);
+    }
+    Fail("unknown family", "");
+}
+
+bool MeetsConditions(const TRule& Rule) {
+    const auto& C = Rule.Coefficients;
+    switch (Rule.Family) {
+        case TRuleFamily::G:
+            return C.size() == 1 && C[0] != 0;
+        case TRuleFamily::A1:
+            return C.size() == 2 && C[0] != 0 && C[1] != 0;
+        case TRuleFamily::H1:
+            return C.size() == 4 && C[0] != 0 && C[2] == 0 && C[3] > 0;
+        case TRuleFamily::L2:
+            return C.size() == 2 && C[1] != 0;
+        case TRuleFamily::H2:
+            return C.size() == 4 && C[2] > 0 && C[0] * C[3] != C[1] * C[2];
+        case TRuleFamily::A2:
+            return C.size() == 3 && C[1] != 0 && C[2] != 0;
+        case TRuleFamily::L3:
+            return C.size() == 3 && C[2] != 0;
+    }
+    return false;
+}
+
+// The degree of the polynomial through the values: the number of difference rows until one is
+// constant (zero values count as degree 0).
+int PolynomialDegree(const std::vector<std::int32_t>& Values) {
+    std::vector<TRational> Row(Values.begin(), Values.end());
+    for (int Degree = 0;; ++Degree) {
+        bool Constant = true;
+        for (const TRational& V : Row) {
+            Constant = Constant && V == Row.front();
+        }
+        if (Constant) {
+            return Degree;
+        }
+        for (std::size_t i = 0; i + 1 < Row.size(); ++i) {
+            Row[i] = Row[i + 1] - Row[i];
+        }
+        Row.pop_back();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+    TBytes In(Data, Size);
+    const std::uint8_t Mode = In.Byte();
+    const int N = (Mode & 1U) != 0 ? 8 : 7;
+    std::vector<std::int32_t> Values;
+    if ((Mode & 2U) != 0) {
+        const auto Sequence = Grown(In, N, 1 + Mode / 8 % 3);
+        if (!Sequence) {
+            return 0;
+        }
+        Values = *Sequence;
+    } else {
+        for (int i = 0; i < N; ++i) {
+            Values.push_back((Mode & 4U) != 0 ? In.Small() : In.Word());
+        }
+    }
+    std::vector<std::string> Texts;
+    Texts.reserve(Values.size());
+    for (const std::int32_t V : Values) {
+        Texts.push_back(std::to_string(V));
+    }
+    TestSupport::TRecordingWindow Window(Texts);
+    Window.Command.bRechneClick();
+    if (!Window.Command.Result()) {
+        Fail("no result for valid input", Texts.front());
+    }
+    const std::optional<TRule> Rule = Zelvanor2Impl1::FindRule(*Window.Command.Result());
+    const std::vector<std::string> Lines = Zelvanor2Impl1::RuleLines(Rule);
+    if (!Rule) {
+        return 0;
+    }
+    const std::string& Shown = Lines.front();
+    if (!MeetsConditions(*Rule) || Rule->N != N) {
+        Fail("rule breaks its family's conditions", Shown);
+    }
+    const int Degree = PolynomialDegree(Values);
+    if (Degree <= N - 3 && Zelvanor2Impl1::RuleParameterCount(Rule->Family) > Degree) {
+        Fail("rule not simpler than the polynomial", Shown);
+    }
+    const int Order = Zelvanor2Impl1::RuleOrder(Rule->Family);
+    std::vector<TRational> F(Values.begin(), Values.begin() + Order);
+    for (int i = 0; i < Order; ++i) {
+        if (Rule->Initial.at(static_cast<std::size_t>(i)) != Values[static_cast<std::size_t>(i)]) {
+            Fail("initial values differ", Shown);
+        }
+    }
+    for (int X = Order + 1; X <= N + Zelvanor2Impl1::ContinuedRuleValues; ++X) {
+        F.push_back(Apply(*Rule, F, X));
+        if (X <= N && F.back() != Values[static_cast<std::size_t>(X - 1)]) {
+            Fail("rule misses a given value", Shown);
+        }
+        if (X > N && F.back() != Rule->Next.at(static_cast<std::size_t>(X - N - 1))) {
+            Fail("next value is not the rule's", Shown);
+        }
+    }
+    if (Zelvanor2Impl1::RuleSummary(*Rule).rfind(Shown, 0) != 0) {
+        Fail("one-line form differs from the rule's line", Shown);
+    }
+    return 0;
+}
