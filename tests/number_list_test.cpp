@@ -52,38 +52,35 @@ INSTANTIATE_TEST_SUITE_P(
                     TListCase{"commas alone separate", "1,5 2,5", {"1", "5", "2", "5"}}),
     CaseName);
 
-INSTANTIATE_TEST_SUITE_P(
-    EmptyCells, NumberListTable,
-    testing::Values(TListCase{"two tabs", "1\t\t3", {"1", "", "3"}},
-                    TListCase{"two semicolons", "1;2;;4", {"1", "2", "", "4"}},
-                    TListCase{"two commas", "1,,3", {"1", "", "3"}},
-                    TListCase{"two line breaks", "1\n\n3", {"1", "", "3"}},
-                    TListCase{"two CR LF", "1\r\n\r\n3", {"1", "", "3"}},
-                    TListCase{"blanks between two tabs", "1\t \t3", {"1", "", "3"}},
-                    TListCase{"blanks between two commas", "1, ,3", {"1", "", "3"}},
-                    TListCase{"two empty cells", "1\t\t\t4", {"1", "", "", "4"}}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(EmptyCells, NumberListTable,
+                         testing::Values(TListCase{"two tabs", "1\t\t3", {"1", "", "3"}},
+                                         TListCase{"two semicolons", "1;2;;4", {"1", "2", "", "4"}},
+                                         TListCase{"two commas", "1,,3", {"1", "", "3"}},
+                                         TListCase{"two line breaks", "1\n\n3", {"1", "", "3"}},
+                                         TListCase{"two CR LF", "1\r\n\r\n3", {"1", "", "3"}},
+                                         TListCase{"blanks between two tabs", "1\t \t3", {"1", "", "3"}},
+                                         TListCase{"blanks between two commas", "1, ,3", {"1", "", "3"}},
+                                         TListCase{"two empty cells", "1\t\t\t4", {"1", "", "", "4"}}),
+                         CaseName);
 
 // Blanks are padding: a run of them is one separator, and beside another separator it is part of it.
-INSTANTIATE_TEST_SUITE_P(
-    Blanks, NumberListTable,
-    testing::Values(TListCase{"a run of blanks", "1   2", {"1", "2"}},
-                    TListCase{"around a comma", "1 , 2", {"1", "2"}},
-                    TListCase{"around a semicolon", "1 ; 2", {"1", "2"}},
-                    TListCase{"around a tab", "1 \t 2", {"1", "2"}},
-                    TListCase{"around a line break", "1 \r\n 2", {"1", "2"}},
-                    TListCase{"inside a cell", "1 2\t3", {"1", "2", "3"}}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Blanks, NumberListTable,
+                         testing::Values(TListCase{"a run of blanks", "1   2", {"1", "2"}},
+                                         TListCase{"around a comma", "1 , 2", {"1", "2"}},
+                                         TListCase{"around a semicolon", "1 ; 2", {"1", "2"}},
+                                         TListCase{"around a tab", "1 \t 2", {"1", "2"}},
+                                         TListCase{"around a line break", "1 \r\n 2", {"1", "2"}},
+                                         TListCase{"inside a cell", "1 2\t3", {"1", "2", "3"}}),
+                         CaseName);
 
 // Separators before the first and after the last piece, empty cells among them, separate nothing.
-INSTANTIATE_TEST_SUITE_P(
-    Ends, NumberListTable,
-    testing::Values(TListCase{"separators around", " ,1 ,2, ", {"1", "2"}},
-                    TListCase{"cells around", "; ;1;2; ;", {"1", "2"}},
-                    TListCase{"row with empty cells at its end", "1\t2\t\t\r\n", {"1", "2"}},
-                    TListCase{"row with an empty cell at its start", "\t1\t2", {"1", "2"}},
-                    TListCase{"column with empty lines at its end", "1\n2\n\n\n", {"1", "2"}}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Ends, NumberListTable,
+                         testing::Values(TListCase{"separators around", " ,1 ,2, ", {"1", "2"}},
+                                         TListCase{"cells around", "; ;1;2; ;", {"1", "2"}},
+                                         TListCase{"row with empty cells at its end", "1\t2\t\t\r\n", {"1", "2"}},
+                                         TListCase{"row with an empty cell at its start", "\t1\t2", {"1", "2"}},
+                                         TListCase{"column with empty lines at its end", "1\n2\n\n\n", {"1", "2"}}),
+                         CaseName);
 
 INSTANTIATE_TEST_SUITE_P(NoLists, NumberListTable,
                          testing::Values(TListCase{"empty", "", {}}, TListCase{"only separators", " ;\t\n", {}},
