@@ -48,8 +48,8 @@ private:
     void Paste(QClipboard::Mode Mode);
 
     QUndoStack* History = nullptr;
-    // The text as of its newest change; a user's edit is signalled before the change, so then it
-    // is still the text before the edit.
+    // The text as of its newest change. Qt signals a user's edit (textEdited) before the change
+    // (textChanged), so at the edit it is still the text before it.
     QString Shown;
 };
 

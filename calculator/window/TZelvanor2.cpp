@@ -97,8 +97,8 @@ QAccessibleInterface* AccessibleWindow(const QString& ClassName, QObject* Object
     return nullptr;
 }
 
-// A change of the texts of some fields, undone and redone as one step. Typing on in one field
-// extends that field's step, unless the step was undone and done again since.
+// A change of the texts of some fields, undone and redone as one step. Typing on in a field
+// extends the newest step when that is typing in the same field.
 class TFieldChange : public QUndoCommand {
 public:
     // A step of its own; typing, which later typing in the field may extend; and typing that
