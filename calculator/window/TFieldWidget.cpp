@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QUndoStack>
 #include <QValidator>
 
 #include "calculator/NumberList.h"
@@ -44,16 +45,32 @@ public:
     }
 };
 
+// Ctrl+Shift+Z and Ctrl+Y both redo, whichever of them the desktop's own key bindings name.
+bool IsRedoKey(const QKeyEvent& Event) {
+    const QKeyCombination Key = Event.keyCombination();
+    return Event.matches(QKeySequence::Redo) || Key == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
+           Key == (Qt::CTRL | Qt::Key_Y);
+}
+
+// Takes the menu entry Entry from the line edit's Slot, if the menu connected it to that one, and
+// says whether it did; older Qt versions connect by name, newer ones by function.
+bool TakeEntry(QAction* Entry, QLineEdit* Edit, const char* SlotName, void (QLineEdit::*Slot)()) {
+    return QObject::disconnect(Entry, SIGNAL(triggered()), Edit, SlotName) ||
+           QObject::disconnect(Entry, &QAction::triggered, Edit, Slot);
+}
+
 }  // namespace
 
 TFieldWidget::TFieldWidget(QWidget* Parent) : QLineEdit(Parent) {
     setValidator(new TNoControlCharacters(this));
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& After) { emit Edited(Shown, After); });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& Text) { Shown = Text; });
     connect(this, &QLineEdit::textChanged, this, &TFieldWidget::UpdateToolTip);
 }
 
-void TFieldWidget::SetUndoHook(std::function<bool()> Hook) { UndoHook = std::move(Hook); }
+void TFieldWidget::SetHistory(QUndoStack* Stack) { History = Stack; }
 
-bool TFieldWidget::PasteList(const QString& Text) {
+bool TFieldWidget::HandOnList(const QString& Text) {
     const QByteArray Utf8 = Text.toUtf8();
     const std::vector<std::string_view> Pieces =
         SplitNumberList(std::string_view(Utf8.constData(), static_cast<std::size_t>(Utf8.size())));
@@ -69,7 +86,7 @@ bool TFieldWidget::PasteList(const QString& Text) {
 }
 
 void TFieldWidget::Paste(QClipboard::Mode Mode) {
-    if (isReadOnly() || PasteList(QGuiApplication::clipboard()->text(Mode))) {
+    if (isReadOnly() || HandOnList(QGuiApplication::clipboard()->text(Mode))) {
         return;
     }
     if (Mode == QClipboard::Selection) {
@@ -90,7 +107,12 @@ void TFieldWidget::keyPressEvent(QKeyEvent* Event) {
         Event->accept();
         return;
     }
-    if (Event == QKeySequence::Undo && UndoHook && UndoHook()) {
+    if (History != nullptr && (Event == QKeySequence::Undo || IsRedoKey(*Event))) {
+        if (Event == QKeySequence::Undo) {
+            History->undo();
+        } else {
+            History->redo();
+        }
         Event->accept();
         return;
     }
@@ -109,7 +131,7 @@ void TFieldWidget::mouseReleaseEvent(QMouseEvent* Event) {
 void TFieldWidget::dropEvent(QDropEvent* Event) {
     // Text dragged within the field itself is only moved.
     if (Event->source() != this && Event->mimeData()->hasText() && !isReadOnly() &&
-        PasteList(Event->mimeData()->text())) {
+        HandOnList(Event->mimeData()->text())) {
         Event->acceptProposedAction();
         return;
     }
@@ -118,11 +140,17 @@ void TFieldWidget::dropEvent(QDropEvent* Event) {
 
 void TFieldWidget::contextMenuEvent(QContextMenuEvent* Event) {
     QMenu* Menu = createStandardContextMenu();
-    // The menu's paste entry, the one that calls paste(), pastes a list as Ctrl+V does.
+    // The menu's paste entry pastes a list as Ctrl+V does, and its undo and redo entries step
+    // through the window's history as the keys do.
     for (QAction* Entry : Menu->actions()) {
-        if (disconnect(Entry, SIGNAL(triggered()), this, SLOT(paste())) ||
-            disconnect(Entry, &QAction::triggered, this, &QLineEdit::paste)) {
+        if (TakeEntry(Entry, this, SLOT(paste()), &QLineEdit::paste)) {
             connect(Entry, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+        } else if (History != nullptr && TakeEntry(Entry, this, SLOT(undo()), &QLineEdit::undo)) {
+            Entry->setEnabled(History->canUndo());
+            connect(Entry, &QAction::triggered, History, &QUndoStack::undo);
+        } else if (History != nullptr && TakeEntry(Entry, this, SLOT(redo()), &QLineEdit::redo)) {
+            Entry->setEnabled(History->canRedo());
+            connect(Entry, &QAction::triggered, History, &QUndoStack::redo);
         }
     }
     Menu->setAttribute(Qt::WA_DeleteOnClose);

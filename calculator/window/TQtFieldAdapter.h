@@ -23,8 +23,6 @@ public:
     // The whole text is selected, so typing replaces the value a message complained about.
     void SetFocus() override;
 
-    [[nodiscard]] QLineEdit* Edit() const { return LineEdit; }
-
 private:
     QLineEdit* LineEdit = nullptr;
     std::string Utf8;

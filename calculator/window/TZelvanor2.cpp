@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -23,6 +24,7 @@
 #include <QStyleOptionButton>
 #include <QTextCursor>
 #include <QTimer>
+#include <QUndoStack>
 
 #include "calculator/PolynomialText.h"
 #include "calculator/window/TDifferenceWindow.h"
@@ -53,7 +55,6 @@ constexpr int ResultBottomMargin = ClientHeight - ResultTop - ResultHeight;
 // The paste note sits in the free row between the fields and the result area.
 constexpr int NoteTop = Margin + CellHeight;
 constexpr int NoteHeight = ResultTop - NoteTop;
-constexpr int NoteMilliseconds = 5000;
 
 // The start of the sequence, in the fields before the continuation.
 constexpr std::array<const char*, FirstContinuationField> StartValues{"1", "2", "4", "8", "10", "20"};
@@ -96,6 +97,72 @@ QAccessibleInterface* AccessibleWindow(const QString& ClassName, QObject* Object
     return nullptr;
 }
 
+// A change of the texts of some fields, undone and redone as one step. Typing on in a field
+// extends the newest step when that is typing in the same field.
+class TFieldChange : public QUndoCommand {
+public:
+    // A step of its own; typing, which later typing in the field may extend; and typing that
+    // extends the newest step if that is typing in the same field.
+    enum TKind { OwnStep, Typing, TypingOn };
+
+    TFieldChange(QList<TFieldWidget*> Targets, QStringList Before, QStringList After, TKind Kind)
+        : Targets(std::move(Targets)), Before(std::move(Before)), After(std::move(After)), Kind(Kind) {}
+
+    void undo() override { Show(Before); }
+    void redo() override { Show(After); }
+    [[nodiscard]] int id() const override { return Kind == OwnStep ? -1 : TypingId; }
+
+    bool mergeWith(const QUndoCommand* Other) override {
+        // The history merges only steps of the same id, and only typing has this one.
+        const auto& Next = static_cast<const TFieldChange&>(*Other);
+        if (Next.Kind != TypingOn || Next.Targets != Targets) {
+            return false;
+        }
+        After = Next.After;
+        // Typing that ends where it began leaves nothing to undo.
+        setObsolete(After == Before);
+        return true;
+    }
+
+private:
+    static constexpr int TypingId = 1;
+
+    // The field of a typing step holds its text already when the step is recorded, and setting
+    // it again would move the cursor.
+    void Show(const QStringList& Texts) {
+        for (qsizetype i = 0; i < Targets.size(); ++i) {
+            if (Targets[i]->text() != Texts[i]) {
+                Targets[i]->setText(Texts[i]);
+            }
+        }
+    }
+
+    QList<TFieldWidget*> Targets;
+    QStringList Before;
+    QStringList After;
+    TKind Kind;
+};
+
+// The paste note is an alert to a screen reader, which reads it out when it appears; its name is
+// its text.
+class TAccessibleNote : public QAccessibleWidget {
+public:
+    explicit TAccessibleNote(QLabel* Note) : QAccessibleWidget(Note, QAccessible::AlertMessage) {}
+
+    [[nodiscard]] QString text(QAccessible::Text Kind) const override {
+        return Kind == QAccessible::Name ? static_cast<const QLabel*>(widget())->text() : QAccessibleWidget::text(Kind);
+    }
+};
+
+constexpr const char* NoteName = "einfuegeHinweis";
+
+QAccessibleInterface* AccessibleNote(const QString& ClassName, QObject* Object) {
+    if (ClassName == QLatin1String("QLabel") && Object->objectName() == QLatin1String(NoteName)) {
+        return new TAccessibleNote(static_cast<QLabel*>(Object));
+    }
+    return nullptr;
+}
+
 template <class TWindow>
 TResultView* MakeView(QWidget* Parent) {
     return new TWindow(Parent);
@@ -109,9 +176,10 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
       bRechne(new QPushButton(QStringLiteral("Rechne"), this)),
       reErgebnis(new TResultArea(this)),
       Command(*this, FieldPointers(eFeld)),
-      PasteNote(new QLabel(this)),
-      PasteNoteTimer(new QTimer(this)) {
+      History(new QUndoStack(this)),
+      PasteNote(new QLabel(this)) {
     QAccessible::installFactory(AccessibleWindow);
+    QAccessible::installFactory(AccessibleNote);
     setWindowTitle(QStringLiteral("Zelvanor2"));
     // The desktop's UI font at the layout's 11-pixel size, which the 40 by 20 cells are made for.
     QFont Font = font();
@@ -125,12 +193,9 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
     // Enter on a focused button presses it, as Space does.
     bMemoClear->setAutoDefault(true);
     bRechne->setAutoDefault(true);
-    PasteNote->setObjectName(QStringLiteral("einfuegeHinweis"));
+    PasteNote->setObjectName(QLatin1String(NoteName));
     PasteNote->setGeometry(Margin, NoteTop, ResultWidth, NoteHeight);
     PasteNote->hide();
-    PasteNoteTimer->setSingleShot(true);
-    PasteNoteTimer->setInterval(NoteMilliseconds);
-    connect(PasteNoteTimer, &QTimer::timeout, PasteNote, &QWidget::hide);
     ActiveFormCreate();
     CreateActions();
     resize(ClientWidth, ClientHeight);
@@ -142,12 +207,15 @@ void TZelvanor2::ConnectSignals() {
     connect(bMemoClear, &QPushButton::clicked, this, &TZelvanor2::bMemoClearClick);
     connect(bRechne, &QPushButton::clicked, this, &TZelvanor2::bRechneClick);
     for (int i = 0; i < FieldCount; ++i) {
-        auto* Edit = static_cast<TFieldWidget*>(eFeld[i].Edit());
+        TFieldWidget* Edit = Fields[i];
         connect(Edit, &QLineEdit::returnPressed, this, &TZelvanor2::bRechneClick);
-        connect(Edit, &QLineEdit::textChanged, this, &TZelvanor2::FieldChanged);
+        // Any change to a field ends the paste's note.
+        connect(Edit, &QLineEdit::textChanged, PasteNote, &QWidget::hide);
         connect(Edit, &TFieldWidget::ListPasted, this,
-                [this, i](const QStringList& Numbers) { PasteList(i, Numbers); });
-        Edit->SetUndoHook([this, i] { return UndoListPaste(i); });
+                [this, i](const QStringList& Numbers) { SpreadList(i, Numbers); });
+        connect(Edit, &TFieldWidget::Edited, this,
+                [this, Edit](const QString& Before, const QString& After) { RecordEdit(Edit, Before, After); });
+        Edit->SetHistory(History);
     }
     for (std::size_t i = 0; i < Views.size(); ++i) {
         connect(Views[i].Entry, &QAction::triggered, this, [this, i] { OpenView(i); });
@@ -231,9 +299,9 @@ void TZelvanor2::ActiveFormCreate() {
     // Tab moves from the buttons to the result area and then through the fields.
     setTabOrder(bMemoClear, bRechne);
     setTabOrder(bRechne, reErgebnis);
-    setTabOrder(reErgebnis, eFeld[0].Edit());
+    setTabOrder(reErgebnis, Fields[0]);
     for (int i = 1; i < FieldCount; ++i) {
-        setTabOrder(eFeld[i - 1].Edit(), eFeld[i].Edit());
+        setTabOrder(Fields[i - 1], Fields[i]);
     }
 }
 
@@ -253,11 +321,12 @@ void TZelvanor2::CreateFields() {
             Edit->setPalette(Palette);
             Edit->setAccessibleDescription(QStringLiteral("Fortsetzung der Folge"));
         }
+        Fields[i] = Edit;
         eFeld[i].Attach(Edit);
     }
 }
 
-void TZelvanor2::ActiveFormActivate() { eFeld[FirstContinuationField].Edit()->setFocus(Qt::ActiveWindowFocusReason); }
+void TZelvanor2::ActiveFormActivate() { Fields[FirstContinuationField]->setFocus(Qt::ActiveWindowFocusReason); }
 
 bool TZelvanor2::event(QEvent* Event) {
     const bool Handled = QWidget::event(Event);
@@ -291,10 +360,13 @@ void TZelvanor2::resizeEvent(QResizeEvent* Event) {
 
 void TZelvanor2::bMemoClearClick() {
     reErgebnis->clear();
-    // The continuation fields, from the last one back.
+    PasteNote->hide();
+    // The continuation fields, from the last one back; Ctrl+Z brings back what they held.
+    QList<TFieldWidget*> Continuation;
     for (int i = FieldCount - 1; i >= FirstContinuationField; --i) {
-        eFeld[i].Edit()->clear();
+        Continuation.append(Fields[i]);
     }
+    ChangeFields(Continuation, QStringList(Continuation.size(), QString()));
     // The result is gone from view, so nothing of it is copied or shown any more; the command
     // keeps its own state.
     Newest.reset();
@@ -302,6 +374,7 @@ void TZelvanor2::bMemoClearClick() {
 }
 
 void TZelvanor2::bRechneClick() {
+    PasteNote->hide();
     Command.bRechneClick();
     // A message leaves the newest result, the graph and the difference window as they were.
     if (!Command.Result()) {
@@ -311,51 +384,60 @@ void TZelvanor2::bRechneClick() {
     ShowNewest();
 }
 
-void TZelvanor2::PasteList(int First, const QStringList& Numbers) {
-    const auto Count = std::min<qsizetype>(Numbers.size(), FieldCount - First);
-    TListPaste Paste{First, {}};
-    FillingFields = true;
-    for (int i = 0; i < Count; ++i) {
-        QLineEdit* Edit = eFeld[First + i].Edit();
-        Paste.Before.append(Edit->text());
-        Edit->setText(Numbers[i]);
+void TZelvanor2::SpreadList(int First, const QStringList& Numbers) {
+    PasteNote->hide();
+    const auto Count = static_cast<int>(std::min<qsizetype>(Numbers.size(), FieldCount - First));
+    const int End = First == 0 ? FieldCount : First + Count;
+    QList<TFieldWidget*> Targets;
+    QStringList Texts;
+    bool EmptiesAField = false;
+    for (int i = First; i < End; ++i) {
+        Targets.append(Fields[i]);
+        Texts.append(i < First + Count ? Numbers[i - First] : QString());
+        EmptiesAField = EmptiesAField || (i >= First + Count && !Fields[i]->text().isEmpty());
     }
-    FillingFields = false;
-    LastListPaste = Paste;
-    QLineEdit* Last = eFeld[First + Count - 1].Edit();
+    ChangeFields(Targets, Texts);
+    TFieldWidget* Last = Fields[First + Count - 1];
     Last->setFocus(Qt::OtherFocusReason);
     Last->end(false);
-    PasteNote->hide();
     if (Count < Numbers.size()) {
-        PasteNote->setText(QStringLiteral("Nur %1 von %2 Zahlen eingef\u00fcgt: nach %3 gibt es kein Feld mehr.")
-                               .arg(Count)
-                               .arg(Numbers.size())
-                               .arg(QString::fromStdString(FieldName(FieldCount))));
-        PasteNote->show();
-        PasteNoteTimer->start();
+        ShowPasteNote(QStringLiteral("Nur %1 von %2 Zahlen eingef\u00fcgt: nach %3 gibt es kein Feld mehr.")
+                          .arg(Count)
+                          .arg(Numbers.size())
+                          .arg(QString::fromStdString(FieldName(FieldCount))));
+    } else if (EmptiesAField) {
+        const QString Emptied =
+            First + Count + 1 == FieldCount
+                ? QString::fromStdString(FieldName(FieldCount) + " ist")
+                : QString::fromStdString(FieldName(First + Count + 1) + " bis " + FieldName(FieldCount) + " sind");
+        ShowPasteNote(QStringLiteral("Neue Folge aus %1 Zahlen: %2 jetzt leer.").arg(Count).arg(Emptied));
     }
 }
 
-bool TZelvanor2::UndoListPaste(int Index) {
-    if (!LastListPaste || Index < LastListPaste->First ||
-        Index >= LastListPaste->First + LastListPaste->Before.size()) {
-        return false;
+void TZelvanor2::ChangeFields(const QList<TFieldWidget*>& Targets, const QStringList& Texts) {
+    QStringList Before;
+    for (const TFieldWidget* Field : Targets) {
+        Before.append(Field->text());
     }
-    // Setting the texts back also empties the fields' own undo, which knows nothing of the paste.
-    FillingFields = true;
-    for (int i = 0; i < LastListPaste->Before.size(); ++i) {
-        eFeld[LastListPaste->First + i].Edit()->setText(LastListPaste->Before[i]);
+    if (Before != Texts) {
+        History->push(new TFieldChange(Targets, Before, Texts, TFieldChange::OwnStep));
     }
-    FillingFields = false;
-    FieldChanged();
-    return true;
 }
 
-void TZelvanor2::FieldChanged() {
-    if (!FillingFields) {
-        LastListPaste.reset();
-        PasteNote->hide();
+void TZelvanor2::RecordEdit(TFieldWidget* Field, const QString& Before, const QString& After) {
+    if (Before != After) {
+        // Typing after an undo starts a step of its own.
+        History->push(new TFieldChange({Field}, {Before}, {After},
+                                       History->canRedo() ? TFieldChange::Typing : TFieldChange::TypingOn));
     }
+}
+
+void TZelvanor2::ShowPasteNote(const QString& Text) {
+    PasteNote->setText(Text);
+    PasteNote->show();
+    // Read out at once, as a message box is, wherever the focus is.
+    QAccessibleEvent Alert(PasteNote, QAccessible::Alert);
+    QAccessible::updateAccessibility(&Alert);
 }
 
 void TZelvanor2::CopyFormula() {

@@ -16,10 +16,11 @@ class QDialog;
 class QLabel;
 class QMessageBox;
 class QPushButton;
-class QTimer;
+class QUndoStack;
 
 namespace Zelvanor2Impl1 {
 
+class TFieldWidget;
 class TResultArea;
 class TResultView;
 
@@ -47,8 +48,9 @@ public slots:
     void CopyFormula();
     void CopyLatex();
     // Spreads the number texts of a pasted list over the fields from field First (from 0) on, as
-    // far as there are fields, and puts the focus in the last one filled.
-    void PasteList(int First, const QStringList& Numbers);
+    // far as there are fields, and puts the focus in the last one filled. A list from the first
+    // field on is a sequence of its own and empties the fields after it.
+    void SpreadList(int First, const QStringList& Numbers);
 
 protected:
     bool event(QEvent* Event) override;
@@ -77,15 +79,18 @@ private:
     static void SetEnabled(const QList<QWidget*>& Widgets, bool Enabled);
     // Shows Box and returns when it has been dismissed or the window closed it.
     void RunMessage(QMessageBox& Box);
-    // Ctrl+Z in field Index: if the newest list paste filled it, brings back what all the fields
-    // it filled held before, and says so.
-    bool UndoListPaste(int Index);
-    // Any change to a field ends the list paste's undo and its note.
-    void FieldChanged();
+    // Sets the fields Targets to Texts, as one step of the history; none if nothing changes.
+    void ChangeFields(const QList<TFieldWidget*>& Targets, const QStringList& Texts);
+    // Puts the user's edit of a field into the history; typing on in the same field extends the
+    // newest step.
+    void RecordEdit(TFieldWidget* Field, const QString& Before, const QString& After);
+    // Shows Text below the fields until the next edit or calculation, and has it read out.
+    void ShowPasteNote(const QString& Text);
 
     QPushButton* bMemoClear;
     QPushButton* bRechne;
     TResultArea* reErgebnis;
+    std::array<TFieldWidget*, FieldCount> Fields{};
     std::array<TQtFieldAdapter, FieldCount> eFeld;
     TInterpolationCommand Command;
     bool Activated = false;
@@ -105,17 +110,12 @@ private:
     // The message box while one is shown.
     QDialog* OpenMessage = nullptr;
 
-    // The newest list paste, while the fields it filled are unchanged: the first field it filled
-    // and the texts the fields held before.
-    struct TListPaste {
-        int First;
-        QStringList Before;
-    };
-    std::optional<TListPaste> LastListPaste;
-    bool FillingFields = false;
-    // A short note below the fields that a list had more numbers than fields.
+    // The changes to the fields, by typing, list pastes and Clear, which every field's undo and
+    // redo step through.
+    QUndoStack* History;
+    // A short note below the fields of what a list paste did beyond filling the fields: numbers
+    // left over, or fields it emptied.
     QLabel* PasteNote;
-    QTimer* PasteNoteTimer;
 };
 
 }  // namespace Zelvanor2Impl1

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -55,6 +56,8 @@ const QStringList FullRange{"-2147483648", "2147483647", "-2147483648", "2147483
 
 // How a test pastes a text into a field.
 enum TPasteWay { CtrlV, ShiftInsert, MenuEntry, Drop };
+// How a test steps back and forth through the fields' history.
+enum THistoryWay { CtrlShiftZ, CtrlY, ContextMenu };
 
 // Sets the application's palette for as long as it lives.
 class TPaletteGuard {
@@ -90,6 +93,9 @@ bool IsNiceStep(double Step) {
 
 const QString SevenValueLine =
     QStringLiteral("F(X) = -41/720*X^6 +65/48*X^5 -1807/144*X^4 +921/16*X^3 -24461/180*X^2 +1867/12*X -65");
+// The result of 1, 1, 2, 3, 5, 8, 13.
+const QString FibonacciLine =
+    QStringLiteral("F(X) = +1/144*X^6 -41/240*X^5 +241/144*X^4 -395/48*X^3 +1535/72*X^2 -133/5*X +13");
 
 // The window's own entries of the result area's context menu, exactly, access keys and all.
 const QStringList OwnEntries{"&Graph anzeigen", "&Differenzen anzeigen", "&Formel kopieren", "Als La&TeX kopieren"};
@@ -249,6 +255,53 @@ private:
                 QDropEvent Dropped(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
                 QApplication::sendEvent(Target, &Dropped);
                 QVERIFY(Dropped.isAccepted());
+                break;
+            }
+        }
+    }
+
+    // Opens the field's context menu and returns its entry that reads Text; the menu stays open.
+    QAction* FieldMenuEntry(QLineEdit* In, const QString& Text) {
+        QContextMenuEvent Event(QContextMenuEvent::Mouse, QPoint(5, 5), In->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(In, &Event);
+        QMenu* Menu = OpenMenu();
+        if (Menu == nullptr) {
+            return nullptr;
+        }
+        for (QAction* Entry : Menu->actions()) {
+            if (Readable(Entry) == Text) {
+                return Entry;
+            }
+        }
+        return nullptr;
+    }
+
+    // Whether the entry Text of the field's context menu is enabled; false if there is none.
+    bool FieldMenuEntryEnabled(QLineEdit* In, const QString& Text) {
+        QAction* Entry = FieldMenuEntry(In, Text);
+        const bool Enabled = Entry != nullptr && Entry->isEnabled();
+        if (QMenu* Menu = OpenMenu()) {
+            Menu->close();
+        }
+        return Enabled;
+    }
+
+    // One step back or forth through the fields' history, from field In.
+    void StepHistory(QLineEdit* In, THistoryWay Way, bool Back) {
+        In->setFocus();
+        switch (Way) {
+            case CtrlShiftZ:
+                QTest::keyClick(In, Qt::Key_Z, Back ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+                break;
+            case CtrlY:
+                QTest::keyClick(In, Back ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+                break;
+            case ContextMenu: {
+                QAction* Entry = FieldMenuEntry(
+                    In, Back ? QStringLiteral("R\u00fcckg\u00e4ngig") : QStringLiteral("Wiederherstellen"));
+                QVERIFY(Entry != nullptr);
+                Entry->trigger();
+                OpenMenu()->close();
                 break;
             }
         }
@@ -867,28 +920,41 @@ private slots:
         QTest::addColumn<int>("Way");
         QTest::addColumn<QStringList>("Fields");
         QTest::addColumn<int>("Focus");
-        QTest::addColumn<bool>("Note");
+        QTest::addColumn<QString>("Note");
         QTest::newRow("commas, from the first field")
             << 0 << QStringLiteral("3, 5, 7, 9, 11, 13, 15") << int(CtrlV)
-            << QStringList{"3", "5", "7", "9", "11", "13", "15", ""} << 6 << false;
+            << QStringList{"3", "5", "7", "9", "11", "13", "15", ""} << 6 << QString();
         QTest::newRow("spreadsheet column into the seventh")
             << 6 << QStringLiteral("40\r\n80\r\n") << int(ShiftInsert)
-            << QStringList{"1", "2", "4", "8", "10", "20", "40", "80"} << 7 << false;
+            << QStringList{"1", "2", "4", "8", "10", "20", "40", "80"} << 7 << QString();
         QTest::newRow("texts as typed, from the menu")
             << 2 << QStringLiteral("$FF;-5\t x1f") << int(MenuEntry)
-            << QStringList{"1", "2", "$FF", "-5", "x1f", "20", "", ""} << 4 << false;
+            << QStringList{"1", "2", "$FF", "-5", "x1f", "20", "", ""} << 4 << QString();
         QTest::newRow("blanks, dropped") << 1 << QStringLiteral("7 8") << int(Drop)
-                                         << QStringList{"1", "7", "8", "8", "10", "20", "", ""} << 2 << false;
-        QTest::newRow("more numbers than fields") << 5 << QStringLiteral("a b c d e") << int(CtrlV)
-                                                  << QStringList{"1", "2", "4", "8", "10", "a", "b", "c"} << 7 << true;
+                                         << QStringList{"1", "7", "8", "8", "10", "20", "", ""} << 2 << QString();
+        QTest::newRow("decimal commas beside semicolons")
+            << 6 << QStringLiteral("1,5; 2,5") << int(CtrlV)
+            << QStringList{"1", "2", "4", "8", "10", "20", "1,5", "2,5"} << 7 << QString();
+        QTest::newRow("a spreadsheet row with an empty cell")
+            << 2 << QStringLiteral("7\t\t9\r\n") << int(CtrlV) << QStringList{"1", "2", "7", "", "9", "20", "", ""} << 4
+            << QString();
+        QTest::newRow("more numbers than fields")
+            << 5 << QStringLiteral("a b c d e") << int(CtrlV) << QStringList{"1", "2", "4", "8", "10", "a", "b", "c"}
+            << 7 << QStringLiteral("Nur 3 von 5 Zahlen eingef\u00fcgt: nach Feld Nr. 8 gibt es kein Feld mehr.");
+        QTest::newRow("a short new sequence empties the fields after it")
+            << 0 << QStringLiteral("5, 7") << int(CtrlV) << QStringList{"5", "7", "", "", "", "", "", ""} << 1
+            << QStringLiteral("Neue Folge aus 2 Zahlen: Feld Nr. 3 bis Feld Nr. 8 sind jetzt leer.");
+        QTest::newRow("a new sequence of eight")
+            << 0 << QStringLiteral("8 7 6 5 4 3 2 1") << int(CtrlV)
+            << QStringList{"8", "7", "6", "5", "4", "3", "2", "1"} << 7 << QString();
         QTest::newRow("one number pastes as today")
             << 6 << QStringLiteral(" 7\r\n") << int(CtrlV) << QStringList{"1", "2", "4", "8", "10", "20", " 7", ""} << 6
-            << false;
+            << QString();
         QTest::newRow("one number inserts at the cursor")
             << 0 << QStringLiteral("5") << int(MenuEntry) << QStringList{"15", "2", "4", "8", "10", "20", "", ""} << 0
-            << false;
+            << QString();
         QTest::newRow("one number dropped") << 6 << QStringLiteral("40") << int(Drop)
-                                            << QStringList{"1", "2", "4", "8", "10", "20", "40", ""} << 6 << false;
+                                            << QStringList{"1", "2", "4", "8", "10", "20", "40", ""} << 6 << QString();
     }
 
     void pasteList() {
@@ -897,14 +963,13 @@ private slots:
         QFETCH(int, Way);
         QFETCH(QStringList, Fields);
         QFETCH(int, Focus);
-        QFETCH(bool, Note);
+        QFETCH(QString, Note);
         Paste(Field(Target), Pasted, TPasteWay(Way));
         QCOMPARE(FieldTexts(), Fields);
         QCOMPARE(QApplication::focusWidget(), Field(Focus));
-        QCOMPARE(PasteNote()->isVisible(), Note);
-        if (Note) {
-            QCOMPARE(PasteNote()->text(),
-                     QStringLiteral("Nur 3 von 5 Zahlen eingef\u00fcgt: nach Feld Nr. 8 gibt es kein Feld mehr."));
+        QCOMPARE(PasteNote()->isVisible(), !Note.isEmpty());
+        if (!Note.isEmpty()) {
+            QCOMPARE(PasteNote()->text(), Note);
             // The note stays out of the fields and the result area.
             QVERIFY(!PasteNote()->geometry().intersects(Field(0)->geometry()));
             QVERIFY(!PasteNote()->geometry().intersects(Result()->geometry()));
@@ -917,6 +982,45 @@ private slots:
         Paste(Field(0), QStringLiteral("1\t2\t4\t8\t10\t20\t40"), CtrlV);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(Result()->toPlainText(), QStringLiteral("Ergebnis:\n") + SevenValueLine);
+    }
+
+    void listsMessageNamesItsField_data() {
+        QTest::addColumn<QString>("Pasted");
+        QTest::addColumn<QString>("Message");
+        QTest::addColumn<int>("Focus");
+        QTest::newRow("decimal comma") << QStringLiteral("1,5; 2; 4; 8; 10; 20; 40")
+                                       << QStringLiteral("Ganze Zahl eingeben!") << 0;
+        QTest::newRow("decimal comma in a spreadsheet row")
+            << QStringLiteral("1\t2,5\t4\t8\t10\t20\t40") << QStringLiteral("Ganze Zahl eingeben!") << 1;
+        QTest::newRow("empty cell") << QStringLiteral("1\t\t4\t8\t10\t20\t40\r\n")
+                                    << QStringLiteral("Feld Nr. 2 ist leer!") << 1;
+    }
+
+    void listsMessageNamesItsField() {
+        QFETCH(QString, Pasted);
+        QFETCH(QString, Message);
+        QFETCH(int, Focus);
+        Paste(Field(0), Pasted, CtrlV);
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), Message);
+        QCOMPARE(Window->focusWidget(), Field(Focus));
+        QCOMPARE(Field(Focus)->selectedText(), Field(Focus)->text());
+        QVERIFY(Result()->toPlainText().isEmpty());
+    }
+
+    void aListInTheFirstFieldIsANewSequence() {
+        Field(7)->setText(QStringLiteral("128"));
+        const QStringList Before = FieldTexts();
+        Paste(Field(0), QStringLiteral("1, 1, 2, 3, 5, 8, 13"), CtrlV);
+        QCOMPARE(FieldTexts(), (QStringList{"1", "1", "2", "3", "5", "8", "13", ""}));
+        QVERIFY(PasteNote()->isVisible());
+        QCOMPARE(PasteNote()->text(), QStringLiteral("Neue Folge aus 7 Zahlen: Feld Nr. 8 ist jetzt leer."));
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QString());
+        QCOMPARE(LastResultLine(), FibonacciLine);
+        // The calculation ends the note, and the undo brings back the emptied field too.
+        QVERIFY(!PasteNote()->isVisible());
+        Field(3)->setFocus();
+        QTest::keyClick(Field(3), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(FieldTexts(), Before);
     }
 
     void undoBringsBackThePastedFields_data() {
@@ -933,19 +1037,132 @@ private slots:
         Field(UndoIn)->setFocus();
         QTest::keyClick(Field(UndoIn), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(FieldTexts(), Before);
-        // Once undone, Ctrl+Z is the field's own again and leaves the others alone.
+        // Typing after the undo is a step of its own, and Ctrl+Z takes back only that.
         Field(2)->setFocus();
         QTest::keyClicks(Field(2), QStringLiteral("5"));
         QTest::keyClick(Field(2), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(FieldTexts(), Before);
     }
 
-    void anEditEndsThePastesUndo() {
+    void historyGoesBackAndForthInOrder_data() {
+        QTest::addColumn<int>("StepIn");
+        QTest::addColumn<int>("Way");
+        QTest::newRow("Ctrl+Z and Ctrl+Shift+Z in a field nothing changed") << 0 << int(CtrlShiftZ);
+        QTest::newRow("Ctrl+Z and Ctrl+Y in the eighth field") << 7 << int(CtrlY);
+        QTest::newRow("the context menu of a pasted field") << 3 << int(ContextMenu);
+    }
+
+    void historyGoesBackAndForthInOrder() {
+        QFETCH(int, StepIn);
+        QFETCH(int, Way);
+        const QString Undo = QStringLiteral("R\u00fcckg\u00e4ngig");
+        const QString Redo = QStringLiteral("Wiederherstellen");
+        QList<QStringList> States{FieldTexts()};
+        QVERIFY(!FieldMenuEntryEnabled(Field(StepIn), Undo));
         Paste(Field(2), QStringLiteral("7, 8, 9"), CtrlV);
-        QTest::keyClicks(Field(6), QStringLiteral("4"));
-        Field(2)->setFocus();
-        QTest::keyClick(Field(2), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(FieldTexts(), (QStringList{"1", "2", "7", "8", "9", "20", "4", ""}));
+        States.append({"1", "2", "7", "8", "9", "20", "", ""});
+        QCOMPARE(FieldTexts(), States.last());
+        QVERIFY(FieldMenuEntryEnabled(Field(StepIn), Undo));
+        // Typing in one field is one step however many keys it takes.
+        Field(6)->setFocus();
+        QTest::keyClicks(Field(6), QStringLiteral("40"));
+        States.append({"1", "2", "7", "8", "9", "20", "40", ""});
+        Paste(Field(6), QStringLiteral("5\t6"), CtrlV);
+        States.append({"1", "2", "7", "8", "9", "20", "5", "6"});
+        QCOMPARE(FieldTexts(), States.last());
+
+        for (qsizetype i = States.size() - 2; i >= 0; --i) {
+            StepHistory(Field(StepIn), THistoryWay(Way), true);
+            QCOMPARE(FieldTexts(), States[i]);
+        }
+        QVERIFY(!FieldMenuEntryEnabled(Field(StepIn), Undo));
+        StepHistory(Field(StepIn), THistoryWay(Way), true);
+        QCOMPARE(FieldTexts(), States.first());
+        for (qsizetype i = 1; i < States.size(); ++i) {
+            StepHistory(Field(StepIn), THistoryWay(Way), false);
+            QCOMPARE(FieldTexts(), States[i]);
+        }
+        QVERIFY(!FieldMenuEntryEnabled(Field(StepIn), Redo));
+        StepHistory(Field(StepIn), THistoryWay(Way), false);
+        QCOMPARE(FieldTexts(), States.last());
+
+        // Typing after an undo is a new step and drops the steps undone.
+        StepHistory(Field(StepIn), THistoryWay(Way), true);
+        Field(6)->setFocus();
+        QTest::keyClicks(Field(6), QStringLiteral("1"));
+        QCOMPARE(Field(6)->text(), QStringLiteral("401"));
+        QVERIFY(!FieldMenuEntryEnabled(Field(StepIn), Redo));
+        StepHistory(Field(StepIn), THistoryWay(Way), true);
+        QCOMPARE(FieldTexts(), States[2]);
+        StepHistory(Field(StepIn), THistoryWay(Way), true);
+        QCOMPARE(FieldTexts(), States[1]);
+    }
+
+    void typingInTheMiddleOfAFieldStaysThere() {
+        Field(6)->setText(QStringLiteral("18"));
+        Field(6)->setFocus();
+        Field(6)->setCursorPosition(1);
+        QTest::keyClicks(Field(6), QStringLiteral("23"));
+        QCOMPARE(Field(6)->text(), QStringLiteral("1238"));
+    }
+
+    void clearIsOneStepOfTheHistory() {
+        SetFields({"1", "2", "4", "8", "10", "20", "40", "80"});
+        QTest::mouseClick(Button("bMemoClear"), Qt::LeftButton);
+        QCOMPARE(FieldTexts(), (QStringList{"1", "2", "4", "8", "10", "20", "", ""}));
+        Field(0)->setFocus();
+        QTest::keyClick(Field(0), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(FieldTexts(), (QStringList{"1", "2", "4", "8", "10", "20", "40", "80"}));
+    }
+
+    void noteStaysUntilTheNextEditOrCalculation_data() {
+        QTest::addColumn<int>("Ending");
+        QTest::newRow("typing") << 0;
+        QTest::newRow("another paste") << 1;
+        QTest::newRow("undo") << 2;
+        QTest::newRow("Rechne") << 3;
+        QTest::newRow("Clear") << 4;
+    }
+
+    void noteStaysUntilTheNextEditOrCalculation() {
+        QFETCH(int, Ending);
+        Paste(Field(5), QStringLiteral("a b c d e"), CtrlV);
+        QVERIFY(PasteNote()->isVisible());
+        // No timer of the window takes the note away in a while.
+        for (const QTimer* Timer : Window->findChildren<QTimer*>()) {
+            QVERIFY2(!Timer->isActive(), qPrintable(Timer->objectName()));
+        }
+        QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(Window.get()).isEmpty());
+        QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(PasteNote()).isEmpty());
+        QCoreApplication::processEvents();
+        QVERIFY(PasteNote()->isVisible());
+        switch (Ending) {
+            case 0:
+                QTest::keyClicks(Field(7), QStringLiteral("1"));
+                break;
+            case 1:
+                Paste(Field(6), QStringLiteral("1 2"), CtrlV);
+                break;
+            case 2:
+                QTest::keyClick(Field(7), Qt::Key_Z, Qt::ControlModifier);
+                break;
+            case 3:
+                QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QStringLiteral("Ganze Zahl eingeben!"));
+                break;
+            default:
+                QTest::mouseClick(Button("bMemoClear"), Qt::LeftButton);
+                break;
+        }
+        QVERIFY(!PasteNote()->isVisible());
+    }
+
+    void noteIsAnAlert() {
+        Paste(Field(5), QStringLiteral("a b c d e"), CtrlV);
+        QAccessibleInterface* Note = QAccessible::queryAccessibleInterface(PasteNote());
+        QVERIFY(Note != nullptr);
+        QCOMPARE(Note->role(), QAccessible::AlertMessage);
+        QCOMPARE(Note->text(QAccessible::Name), PasteNote()->text());
+        QVERIFY(!Note->state().invisible);
     }
 
     void shiftF10OpensTheViewsMenu_data() {
