@@ -15,14 +15,17 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFontInfo>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextCursor>
 #include <QTimer>
+#include <QToolTip>
 
 #include "calculator/PolynomialText.h"
 #include "calculator/window/TDifferenceWindow.h"
@@ -110,7 +113,9 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
       reErgebnis(new TResultArea(this)),
       Command(*this, FieldPointers(eFeld)),
       PasteNote(new QLabel(this)),
-      PasteNoteTimer(new QTimer(this)) {
+      PasteNoteTimer(new QTimer(this)),
+      NoResultNote(new QLabel(this)),
+      NoResultNoteTimer(new QTimer(this)) {
     QAccessible::installFactory(AccessibleWindow);
     setWindowTitle(QStringLiteral("Zelvanor2"));
     // The desktop's UI font at the layout's 11-pixel size, which the 40 by 20 cells are made for.
@@ -122,12 +127,24 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
     reErgebnis->setObjectName(QStringLiteral("reErgebnis"));
     reErgebnis->setTabChangesFocus(true);
     reErgebnis->setAccessibleName(QStringLiteral("Ergebnis"));
+    reErgebnis->setToolTip(
+        QStringLiteral("Die Ergebnisse, eines je Zeile. Rechtsklick, Men\u00fctaste oder Umschalt+F10: Graph anzeigen "
+                       "(Strg+G), Differenzen anzeigen (Strg+D), Formel oder LaTeX kopieren"));
+    bMemoClear->setToolTip(QStringLiteral("Leert das Ergebnis und die gelben Felder"));
+    bRechne->setToolTip(QStringLiteral("Legt die Formel durch die Werte der Felder (Enter)"));
     // Enter on a focused button presses it, as Space does.
     bMemoClear->setAutoDefault(true);
     bRechne->setAutoDefault(true);
     PasteNote->setObjectName(QStringLiteral("einfuegeHinweis"));
     PasteNote->setGeometry(Margin, NoteTop, ResultWidth, NoteHeight);
     PasteNote->hide();
+    NoResultNote->setObjectName(QStringLiteral("ergebnisHinweis"));
+    NoResultNote->setGeometry(Margin, NoteTop, ResultWidth, NoteHeight);
+    NoResultNote->setText(QStringLiteral("Noch kein Ergebnis zum Anzeigen: erst Rechne dr\u00fccken (Enter)."));
+    NoResultNote->hide();
+    NoResultNoteTimer->setSingleShot(true);
+    NoResultNoteTimer->setInterval(NoteMilliseconds);
+    connect(NoResultNoteTimer, &QTimer::timeout, NoResultNote, &QWidget::hide);
     PasteNoteTimer->setSingleShot(true);
     PasteNoteTimer->setInterval(NoteMilliseconds);
     connect(PasteNoteTimer, &QTimer::timeout, PasteNote, &QWidget::hide);
@@ -151,6 +168,7 @@ void TZelvanor2::ConnectSignals() {
     }
     for (std::size_t i = 0; i < Views.size(); ++i) {
         connect(Views[i].Entry, &QAction::triggered, this, [this, i] { OpenView(i); });
+        connect(Views[i].NoResult, &QShortcut::activated, this, &TZelvanor2::ShowNoResultNote);
     }
     connect(aFormelKopieren, &QAction::triggered, this, &TZelvanor2::CopyFormula);
     connect(aLatexKopieren, &QAction::triggered, this, &TZelvanor2::CopyLatex);
@@ -167,6 +185,12 @@ QList<QAction*> TZelvanor2::ResultActions() const {
 void TZelvanor2::ShowNewest() {
     for (QAction* Action : ResultActions()) {
         Action->setEnabled(Newest.has_value());
+    }
+    for (const TView& View : Views) {
+        View.NoResult->setEnabled(!Newest);
+    }
+    if (Newest) {
+        NoResultNote->hide();
     }
     for (const TView& View : Views) {
         if (View.Window == nullptr || !View.Window->isVisible()) {
@@ -194,7 +218,15 @@ void TZelvanor2::AddView(const QString& Text, const char* Name, Qt::Key Key, TRe
     Entry->setShortcut(QKeySequence(Qt::CTRL | Key));
     Entry->setShortcutContext(Qt::WindowShortcut);
     addAction(Entry);
-    Views.push_back({Entry, Make});
+    // While the entry is disabled for want of a result, its shortcut says so.
+    auto* NoResult = new QShortcut(Entry->shortcut(), this);
+    Views.push_back({Entry, NoResult, Make});
+}
+
+void TZelvanor2::ShowNoResultNote() {
+    PasteNote->hide();
+    NoResultNote->show();
+    NoResultNoteTimer->start();
 }
 
 void TZelvanor2::OpenView(std::size_t Index) {
@@ -204,6 +236,10 @@ void TZelvanor2::OpenView(std::size_t Index) {
     TView& View = Views[Index];
     if (View.Window == nullptr) {
         View.Window = View.Make(this);
+        // Each view opens the others with their shortcuts, as the main window does.
+        for (const TView& Other : Views) {
+            View.Window->addAction(Other.Entry);
+        }
     }
     View.Window->Open(*Newest);
 }
@@ -242,6 +278,15 @@ void TZelvanor2::CreateFields() {
         auto* Edit = new TFieldWidget(this);
         Edit->setObjectName(QStringLiteral("e_%1").arg(i));
         Edit->setAccessibleName(QString::fromStdString(FieldName(i + 1)));
+        const QString What = i < FirstContinuationField
+                                 ? QStringLiteral("Ein Wert der Folge, eine ganze Zahl")
+                                 : QStringLiteral("Gelbes Feld: setzt die Folge fort, eine ganze Zahl");
+        const QString Optional = i == FieldCount - 1
+                                     ? QStringLiteral("; darf leer bleiben, dann rechnet Rechne mit sieben Werten")
+                                     : QString();
+        Edit->setWhatsThis(What + Optional +
+                           QStringLiteral(". Enter rechnet; Strg+V f\u00fcgt auch eine Liste von Zahlen ein."));
+        Edit->installEventFilter(this);
         Edit->setGeometry(Margin + CellWidth * i, Margin, CellWidth, CellHeight);
         if (i < FirstContinuationField) {
             Edit->setText(QString::fromLatin1(StartValues[i]));
@@ -279,6 +324,16 @@ bool TZelvanor2::event(QEvent* Event) {
         QTimer::singleShot(0, this, &TGraphWindow::WarmUp);
     }
     return Handled;
+}
+
+bool TZelvanor2::eventFilter(QObject* Watched, QEvent* Event) {
+    // A field's own tooltip shows a text too long for it; any other time it says what it is for.
+    auto* Edit = qobject_cast<QLineEdit*>(Watched);
+    if (Event->type() == QEvent::ToolTip && Edit != nullptr && Edit->toolTip().isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(), Edit->whatsThis(), Edit);
+        return true;
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void TZelvanor2::WarmUpViewsAfterFirstPaint() { WarmUpPending = true; }

@@ -16,6 +16,7 @@ class QDialog;
 class QLabel;
 class QMessageBox;
 class QPushButton;
+class QShortcut;
 class QTimer;
 
 namespace Zelvanor2Impl1 {
@@ -52,6 +53,7 @@ public slots:
 
 protected:
     bool event(QEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
 
@@ -67,6 +69,8 @@ private:
     void AddView(const QString& Text, const char* Name, Qt::Key Key, TResultView* (*Make)(QWidget* Parent));
     // Opens view Index with the newest result, or brings it to the front.
     void OpenView(std::size_t Index);
+    // A view's shortcut with no result to show: a short note below the fields says so.
+    void ShowNoResultNote();
     // After Newest changed: the entries that copy or show a result are enabled exactly when there
     // is one, and the open views show it, or close when it is gone.
     void ShowNewest();
@@ -98,6 +102,7 @@ private:
     // A window that shows the newest result, made when it is first opened.
     struct TView {
         QAction* Entry;
+        QShortcut* NoResult;
         TResultView* (*Make)(QWidget* Parent);
         TResultView* Window = nullptr;
     };
@@ -116,6 +121,9 @@ private:
     // A short note below the fields that a list had more numbers than fields.
     QLabel* PasteNote;
     QTimer* PasteNoteTimer;
+    // The note, in the same place, that a view's shortcut found no result to show.
+    QLabel* NoResultNote;
+    QTimer* NoResultNoteTimer;
 };
 
 }  // namespace Zelvanor2Impl1
