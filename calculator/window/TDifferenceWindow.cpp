@@ -290,6 +290,7 @@ TDifferenceWindow::TDifferenceWindow(QWidget* Parent)
     NewtonForm->setWordWrap(true);
     // Selectable by the keyboard too, so that Tab reaches it from the table.
     NewtonForm->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    NewtonForm->setFocusPolicy(Qt::StrongFocus);
     NewtonForm->setToolTip(
         QStringLiteral("C(a,k) ist der Binomialkoeffizient a\u00b7(a\u22121)\u00b7\u2026\u00b7(a\u2212k+1)/k!"));
 
