@@ -345,6 +345,8 @@ void TDifferenceWindow::FitToContents() {
     // Room for the window's frame and the desktop's panels around it.
     const QSize Room = screen()->availableGeometry().size() * 9 / 10;
     const int Width = std::min(Wanted, Room.width());
+    // The minimum the window had at its earlier width gives way to the one at this width.
+    setMinimumHeight(layout()->totalHeightForWidth(Width));
     resize(Width, std::min(layout()->totalHeightForWidth(Width), Room.height()));
 }
 
