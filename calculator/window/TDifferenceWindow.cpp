@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
@@ -77,7 +78,7 @@ protected:
     }
 };
 
-// The scheme's own keyboard: Tab leaves it for the next control, the arrow keys go from number
+// The scheme's own keyboard: Tab and Ctrl+Tab leave it for the next control, the arrow keys go from number
 // to number, Home and End to the first and last of a row, past the blank cells.
 class TSchemeTable : public QTableView {
 public:
@@ -85,6 +86,17 @@ public:
 
 protected:
     QModelIndex moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers) override;
+
+    // Ctrl+Tab leaves the table as Tab does, as it leaves every control that keeps Tab for itself.
+    void keyPressEvent(QKeyEvent* Event) override {
+        const bool Tab = Event->key() == Qt::Key_Tab || Event->key() == Qt::Key_Backtab;
+        if (Tab && Event->modifiers().testFlag(Qt::ControlModifier)) {
+            const bool Back = Event->key() == Qt::Key_Backtab || Event->modifiers().testFlag(Qt::ShiftModifier);
+            focusNextPrevChild(!Back);
+            return;
+        }
+        QTableView::keyPressEvent(Event);
+    }
 };
 
 // The legend of the continuation: its name on its background.

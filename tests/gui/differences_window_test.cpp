@@ -534,6 +534,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), NewtonLine());
         QTest::keyClick(NewtonLine(), Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), Table());
+        // Ctrl+Tab, which leaves controls that take Tab themselves, leaves the table too.
+        QTest::keyClick(Table(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), NewtonLine());
     }
 
     void arrowKeysGoFromNumberToNumber_data() {
