@@ -64,6 +64,8 @@ QByteArray Svg(const TPictureSource& Source) {
     Generator.setDescription(Source.Description);
     QPainter Painter(&Generator);
     Painter.setRenderHint(QPainter::Antialiasing);
+    // White to the edges, as the raster picture: the chart's background leaves a border.
+    Painter.fillRect(QRect(QPoint(0, 0), Size), Qt::white);
     Draw(Source.Chart, Painter);
     Painter.end();
     return Bytes;

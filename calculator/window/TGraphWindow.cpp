@@ -134,11 +134,17 @@ QList<QScatterSeries*> ValueMarkers(const TCalculation& Calculation, std::int64_
     return {Given, Chosen, NextMarker};
 }
 
-// A chart of the series over X from 0 to N+1 and the values of Range, with a little room around
-// the outermost markers, so none sits cut in half on the frame. The Y axis is labelled at nice
-// steps as a person writes numbers, which a value axis's printf format cannot do.
-QChart* Chart(int N, TRange Range, const QList<QAbstractSeries*>& Series, bool Dark) {
+// The Y axis's scale for the values of Range, with a little room around the outermost markers, so
+// none sits cut in half on the frame.
+TAxisScale ScaleOf(TRange Range) {
     const double Padding = Range.Low == Range.High ? 1 : (Range.High - Range.Low) * EdgeRoom;
+    return NiceScale(Range.Low - Padding, Range.High + Padding);
+}
+
+// A chart of the series over X from 0 to N+1 and Y over Scale. The Y axis is labelled at nice
+// steps as a person writes numbers, which a value axis's printf format cannot do.
+
+QChart* Chart(int N, const TAxisScale& Scale, const QList<QAbstractSeries*>& Series, bool Dark) {
     auto* Chart = new QChart;
     // Before the series are added, so that the theme leaves their own colours alone.
     Chart->setTheme(Dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
@@ -151,7 +157,6 @@ QChart* Chart(int N, TRange Range, const QList<QAbstractSeries*>& Series, bool D
     AxisX->setTickInterval(1);
     AxisX->setLabelFormat(QStringLiteral("%d"));
     AxisX->setTitleText(QStringLiteral("X"));
-    const TAxisScale Scale = NiceScale(Range.Low - Padding, Range.High + Padding);
     auto* AxisY = new QCategoryAxis;
     AxisY->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     AxisY->setRange(Scale.Low, Scale.High);
@@ -243,17 +248,56 @@ struct TGraph {
     QList<QScatterSeries*> Marks;
 };
 
-TGraph GraphOf(const TCalculation& Calculation, const QString& Formula, const QString& Footer, bool Dark) {
+// The parts of Points within Low <= Y <= High, each ending where the curve crosses the edge.
+QList<QList<QPointF>> PiecesWithin(const QList<QPointF>& Points, double Low, double High) {
+    const auto Inside = [Low, High](const QPointF& Point) { return Low <= Point.y() && Point.y() <= High; };
+    // Where the segment from A to B, one end inside, crosses the edge.
+    const auto Edge = [Low, High](const QPointF& A, const QPointF& B) {
+        const double Y = (A.y() > High || B.y() > High) ? High : Low;
+        return QPointF(A.x() + (B.x() - A.x()) * (Y - A.y()) / (B.y() - A.y()), Y);
+    };
+    QList<QList<QPointF>> Pieces;
+    for (qsizetype i = 0; i < Points.size(); ++i) {
+        const bool In = Inside(Points[i]);
+        const bool WasIn = i > 0 && Inside(Points[i - 1]);
+        if (In && !WasIn) {
+            Pieces.append(QList<QPointF>());
+            if (i > 0) {
+                Pieces.last().append(Edge(Points[i - 1], Points[i]));
+            }
+        }
+        if (In) {
+            Pieces.last().append(Points[i]);
+        } else if (WasIn) {
+            Pieces.last().append(Edge(Points[i - 1], Points[i]));
+        }
+    }
+    return Pieces;
+}
+
+TGraph GraphOf(const TCalculation& Calculation, const QString& Formula, const QString& Footer, bool Dark, bool Paper) {
     const std::int64_t Next = NextValue(Calculation);
     TRange Range{static_cast<double>(Next), static_cast<double>(Next)};
     QLineSeries* Line = Curve(Calculation, Range);
     const QList<QScatterSeries*> Marks =
         ValueMarkers(Calculation, Next, Range, Dark ? DarkMarkerOutline : MarkerOutline);
+    const TAxisScale Scale = ScaleOf(Range);
     QList<QAbstractSeries*> Series{Line};
+    if (Paper) {
+        // An SVG file keeps no clipping, so on paper the curve is cut at the plot's edges itself.
+        const QList<QList<QPointF>> Pieces = PiecesWithin(Line->points(), Scale.Low, Scale.High);
+        Line->replace(Pieces.value(0));
+        for (qsizetype i = 1; i < Pieces.size(); ++i) {
+            auto* Piece = new QLineSeries;
+            Piece->setPen(Line->pen());
+            Piece->replace(Pieces[i]);
+            Series.append(Piece);
+        }
+    }
     for (QScatterSeries* Mark : Marks) {
         Series.append(Mark);
     }
-    QChart* Made = Chart(Calculation.N, Range, Series, Dark);
+    QChart* Made = Chart(Calculation.N, Scale, Series, Dark);
     AddCaptions(Made, Formula, Footer);
     return {Made, Marks};
 }
@@ -310,7 +354,7 @@ void TGraphWindow::ShowCalculation(const TCalculation& Calculation) {
     Shown = Calculation;
     const std::int64_t Next = NextValue(Calculation);
     Formula = QString::fromStdString(FormatPolynomial(Calculation.Coefficients, Calculation.N));
-    const TGraph Graph = GraphOf(Calculation, Formula, QString(), IsDark(palette()));
+    const TGraph Graph = GraphOf(Calculation, Formula, QString(), IsDark(palette()), false);
     ShowExactValuesOnHover(Graph.Marks, Calculation, Next);
     SetChart(Graph.Chart);
     const QString Text = QStringLiteral("N\u00e4chster Wert: F(%1) = %2").arg(Calculation.N + 1).arg(Next);
@@ -361,7 +405,7 @@ void TGraphWindow::changeEvent(QEvent* Event) {
 
 std::unique_ptr<QChart> TGraphWindow::PictureChart() const {
     // For paper: light on any desktop, with the next value inside the picture.
-    std::unique_ptr<QChart> Picture(GraphOf(*Shown, Formula, NextValueLabel->text(), false).Chart);
+    std::unique_ptr<QChart> Picture(GraphOf(*Shown, Formula, NextValueLabel->text(), false, true).Chart);
     Picture->setBackgroundRoundness(0);
     Picture->resize(View->chart()->size());
     return Picture;
