@@ -143,7 +143,6 @@ TAxisScale ScaleOf(TRange Range) {
 
 // A chart of the series over X from 0 to N+1 and Y over Scale. The Y axis is labelled at nice
 // steps as a person writes numbers, which a value axis's printf format cannot do.
-
 QChart* Chart(int N, const TAxisScale& Scale, const QList<QAbstractSeries*>& Series, bool Dark) {
     auto* Chart = new QChart;
     // Before the series are added, so that the theme leaves their own colours alone.
