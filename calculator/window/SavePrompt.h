@@ -11,7 +11,7 @@ class QWidget;
 
 namespace Zelvanor2Impl1 {
 
-// Asks for the file that a picture is saved to, as QFileDialog::getSaveFileName does. The graph
+// Asks for the file that a picture is saved to in a file dialog wide enough for its columns. The graph
 // window owns one; a test that saves without a dialog finds it and puts a function in its place.
 class TSavePrompt : public QObject {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
@@ -62,6 +63,42 @@ protected:
     }
 };
 
+// The top row's X labels: one label over the two columns that each entry of the row spans. Both
+// columns carry it, so whichever of the two is painted again, the label is whole.
+class TPairHeader : public QHeaderView {
+public:
+    explicit TPairHeader(QWidget* Parent) : QHeaderView(Qt::Horizontal, Parent) {}
+
+protected:
+    void paintSection(QPainter* Painter, const QRect& Rect, int LogicalIndex) const override {
+        const int First = LogicalIndex - LogicalIndex % 2;
+        const int Left = sectionViewportPosition(First);
+        const QRect Pair(Left, Rect.top(), sectionSize(First) + sectionSize(First + 1), Rect.height());
+        QHeaderView::paintSection(Painter, Pair, First);
+    }
+};
+
+// The scheme's own keyboard: Tab and Ctrl+Tab leave it for the next control, the arrow keys go from number
+// to number, Home and End to the first and last of a row, past the blank cells.
+class TSchemeTable : public QTableView {
+public:
+    explicit TSchemeTable(QWidget* Parent) : QTableView(Parent) { setTabKeyNavigation(false); }
+
+protected:
+    QModelIndex moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers) override;
+
+    // Ctrl+Tab leaves the table as Tab does, as it leaves every control that keeps Tab for itself.
+    void keyPressEvent(QKeyEvent* Event) override {
+        const bool Tab = Event->key() == Qt::Key_Tab || Event->key() == Qt::Key_Backtab;
+        if (Tab && Event->modifiers().testFlag(Qt::ControlModifier)) {
+            const bool Back = Event->key() == Qt::Key_Backtab || Event->modifiers().testFlag(Qt::ShiftModifier);
+            focusNextPrevChild(!Back);
+            return;
+        }
+        QTableView::keyPressEvent(Event);
+    }
+};
+
 // The legend of the continuation: its name on its background.
 class TLegend : public QLabel {
 public:
@@ -112,13 +149,28 @@ public:
         return Parent.isValid() || Scheme.Rows.empty() ? 0 : 2 * EntryCount(0);
     }
 
-    [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& /*Index*/) const override { return Qt::ItemIsEnabled; }
+    // The entry whose two columns in row Row include column Column, or -1.
+    [[nodiscard]] int EntryCovering(int Row, int Column) const {
+        const int Offset = Column - Row;
+        return Offset >= 0 && Offset / 2 < EntryCount(Row) ? Offset / 2 : -1;
+    }
+
+    // The blank cells between the staggered numbers take neither the keyboard nor the mouse.
+    [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& Index) const override {
+        return EntryCovering(Index.row(), Index.column()) >= 0 ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
 
     [[nodiscard]] QVariant data(const QModelIndex& Index, int Role) const override {
         if (!checkIndex(Index, CheckIndexOption::IndexIsValid)) {
             return {};
         }
         const int Row = Index.row();
+        if (Role == Qt::AccessibleTextRole) {
+            // Each cell says what it shows: a number also in the half that its neighbour's span
+            // covers, and a blank that it is one.
+            const int Covering = EntryCovering(Row, Index.column());
+            return Covering < 0 ? QStringLiteral("leer") : this->index(Row, 2 * Covering + Row).data();
+        }
         const int Entry = EntryAt(Row, Index.column());
         if (Entry < 0) {
             return {};
@@ -144,7 +196,14 @@ public:
     }
 
     [[nodiscard]] QVariant headerData(int Section, Qt::Orientation Orientation, int Role) const override {
-        if (Orientation != Qt::Vertical || Section < 0 || Section >= rowCount({})) {
+        if (Orientation == Qt::Horizontal) {
+            // The top row's entries are F(1) to F(n+3); the two columns of each carry its X.
+            if (Section < 0 || Section >= columnCount({}) || Role != Qt::DisplayRole) {
+                return {};
+            }
+            return QStringLiteral("X = %1").arg(Section / 2 + 1);
+        }
+        if (Section < 0 || Section >= rowCount({})) {
             return {};
         }
         const bool Constant = Section == Scheme.ConstantRow();
@@ -162,12 +221,59 @@ private:
     TDifferenceScheme Scheme;
 };
 
+QModelIndex TSchemeTable::moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers) {
+    const auto* Scheme = static_cast<const TDifferenceModel*>(model());
+    const QModelIndex Current = currentIndex();
+    if (Scheme->rowCount({}) == 0) {
+        return {};
+    }
+    if (!Current.isValid()) {
+        return Scheme->index(0, 0);
+    }
+    int Row = Current.row();
+    int Entry = std::max(0, Scheme->EntryCovering(Row, Current.column()));
+    const int LastRow = Scheme->rowCount({}) - 1;
+    switch (Action) {
+        case MoveLeft:
+            Entry = std::max(0, Entry - 1);
+            break;
+        case MoveRight:
+            Entry = std::min(Scheme->EntryCount(Row) - 1, Entry + 1);
+            break;
+        // The difference below stands between this number and the next; the one above, between
+        // this number and the one before.
+        case MoveUp:
+            Row = std::max(0, Row - 1);
+            break;
+        case MoveDown:
+            Row = std::min(LastRow, Row + 1);
+            break;
+        case MoveHome:
+            Entry = 0;
+            break;
+        case MoveEnd:
+            Entry = Scheme->EntryCount(Row) - 1;
+            break;
+        case MovePageUp:
+            Row = 0;
+            break;
+        case MovePageDown:
+            Row = LastRow;
+            break;
+        default:
+            return QTableView::moveCursor(Action, Modifiers);
+    }
+    Entry = std::min(Entry, Scheme->EntryCount(Row) - 1);
+    return Scheme->index(Row, 2 * Entry + Row);
+}
+
 TDifferenceWindow::TDifferenceWindow(QWidget* Parent)
     : TResultView(Parent, QStringLiteral("Differenzen"), QStringLiteral("Tabelle kopieren"),
                   QStringLiteral("aTabelleKopieren")),
       Model(new TDifferenceModel(this)),
-      Table(new QTableView(this)),
-      NewtonForm(new QLabel(this)) {
+      Table(new TSchemeTable(this)),
+      NewtonForm(new QLabel(this)),
+      Legend(new TLegend(QStringLiteral("Fortsetzung"), this)) {
     setObjectName(QStringLiteral("differenceWindow"));
 
     Table->setObjectName(QStringLiteral("differenzen"));
@@ -175,7 +281,7 @@ TDifferenceWindow::TDifferenceWindow(QWidget* Parent)
     Table->setModel(Model);
     Table->setItemDelegate(new TDifferenceDelegate(Table));
     Table->setShowGrid(false);
-    Table->horizontalHeader()->hide();
+    Table->setHorizontalHeader(new TPairHeader(Table));
     Table->horizontalHeader()->setMinimumSectionSize(1);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -188,14 +294,15 @@ TDifferenceWindow::TDifferenceWindow(QWidget* Parent)
     Table->setContextMenuPolicy(Qt::ActionsContextMenu);
     Table->addAction(CopyAction());
 
-    auto* Legend = new TLegend(QStringLiteral("Fortsetzung"), this);
     Legend->setObjectName(QStringLiteral("legende"));
     Legend->setMargin(3);
     auto* Heading = new QLabel(QStringLiteral("Newton-Form:"), this);
     NewtonForm->setObjectName(QStringLiteral("newtonForm"));
     NewtonForm->setTextFormat(Qt::PlainText);
     NewtonForm->setWordWrap(true);
-    NewtonForm->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Selectable by the keyboard too, so that Tab reaches it from the table.
+    NewtonForm->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    NewtonForm->setFocusPolicy(Qt::StrongFocus);
     NewtonForm->setToolTip(
         QStringLiteral("C(a,k) ist der Binomialkoeffizient a\u00b7(a\u22121)\u00b7\u2026\u00b7(a\u2212k+1)/k!"));
 
@@ -222,6 +329,25 @@ void TDifferenceWindow::ShowCalculation(const TCalculation& Calculation) {
     const QString Newton = QString::fromStdString(FormatNewtonForm(Model->CurrentScheme()));
     NewtonForm->setText(Newton);
     NewtonForm->setAccessibleName(Newton);
+    const int N = Calculation.N;
+    Legend->setToolTip(QStringLiteral("Die Fortsetzung beginnt in der konstanten Zeile: Sie wird mit demselben Wert "
+                                      "fortgesetzt. Jeder Eintrag dar\u00fcber ist sein linker Nachbar plus die Zahl "
+                                      "links darunter. So entstehen oben F(%1), F(%2) und F(%3).")
+                           .arg(N + 1)
+                           .arg(N + 2)
+                           .arg(N + 3));
+    KeepEverythingInView();
+}
+
+void TDifferenceWindow::resizeEvent(QResizeEvent* Event) {
+    TResultView::resizeEvent(Event);
+    KeepEverythingInView();
+}
+
+void TDifferenceWindow::KeepEverythingInView() {
+    // The Newton line wraps into more lines as the window narrows, and a window is not kept as
+    // high as its contents need at its width on its own; so its minimum height follows the width.
+    setMinimumHeight(layout()->totalHeightForWidth(width()));
 }
 
 void TDifferenceWindow::FitToContents() {
@@ -231,13 +357,17 @@ void TDifferenceWindow::FitToContents() {
     // Room for the window's frame and the desktop's panels around it.
     const QSize Room = screen()->availableGeometry().size() * 9 / 10;
     const int Width = std::min(Wanted, Room.width());
+    // The minimum the window had at its earlier width gives way to the one at this width.
+    setMinimumHeight(layout()->totalHeightForWidth(Width));
     resize(Width, std::min(layout()->totalHeightForWidth(Width), Room.height()));
 }
 
 void TDifferenceWindow::FitTable() {
     // Room between neighbouring numbers beyond the delegate's own margins.
     const int Gap = Table->fontMetrics().averageCharWidth();
-    int Widest = 0;
+    // The X labels take the room of an entry too.
+    const QFontMetrics HeaderMetrics(Table->horizontalHeader()->font());
+    int Widest = HeaderMetrics.horizontalAdvance(QStringLiteral("X = %1").arg(Model->EntryCount(0))) + 2 * Gap;
     for (int Row = 0; Row < Model->rowCount({}); ++Row) {
         for (int Entry = 0; Entry < Model->EntryCount(Row); ++Entry) {
             Widest = std::max(Widest, Table->sizeHintForIndex(Model->index(Row, 2 * Entry + Row)).width());
@@ -249,8 +379,8 @@ void TDifferenceWindow::FitTable() {
     }
     Table->verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
     // Room for the scroll bar below the rows, so that it never covers the last one.
-    Table->setFixedHeight(2 * Table->frameWidth() + Table->verticalHeader()->length() +
-                          Table->horizontalScrollBar()->sizeHint().height());
+    Table->setFixedHeight(2 * Table->frameWidth() + Table->horizontalHeader()->sizeHint().height() +
+                          Table->verticalHeader()->length() + Table->horizontalScrollBar()->sizeHint().height());
 }
 
 void TDifferenceWindow::Copy() {

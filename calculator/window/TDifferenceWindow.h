@@ -15,7 +15,9 @@ class TDifferenceModel;
 
 // The difference scheme of one calculation, a window of its own, laid out as in a school book:
 // every difference stands below and between the two numbers it is made from, the continued
-// entries on a background of their own, the constant row in bold; below it the Newton form.
+// entries on a background of their own, the constant row in bold, the top row's columns labelled
+// with their X; below it the Newton form. Tab leaves the table, the arrow keys go from number to
+// number.
 class TDifferenceWindow : public TResultView {
     Q_OBJECT
 
@@ -29,15 +31,19 @@ protected:
     void Copy() override;
     // As wide as the scheme, or as the screen allows, and then scrolling across.
     void FitToContents() override;
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     // The columns are all as wide as half the widest entry, since each entry spans two of them;
     // the rows are all in view.
     void FitTable();
+    // At any width: all rows with the scroll bar below them, the legend and the whole Newton line.
+    void KeepEverythingInView();
 
     TDifferenceModel* Model;
     QTableView* Table;
     QLabel* NewtonForm;
+    QLabel* Legend;
 };
 
 }  // namespace Zelvanor2Impl1

@@ -3,20 +3,29 @@
 
 #include "calculator/window/TGraphWindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
+#include <QFileInfo>
+#include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScatterSeries>
 #include <QStandardPaths>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <QtMath>
 #include <algorithm>
 
 #include "calculator/AxisScale.h"
@@ -43,8 +52,17 @@ const QString SvgEnding = QStringLiteral(".svg");
 // Room beyond the outermost markers: a share of the value range, and a part of one X step.
 constexpr double EdgeRoom = 0.04;
 constexpr double XEdgeRoom = 0.25;
-// Room the chart leaves on each side of its title.
+// Room the chart leaves on each side of its title, above it and beside the plot.
 constexpr int TitleMargin = 30;
+constexpr int CaptionEdge = 6;
+constexpr int SideMargin = 20;
+// The chart's own room between its legend and its bottom edge.
+constexpr int BottomMargin = 12;
+
+// What the legend calls the markers.
+const QString GivenName = QStringLiteral("Werte");
+const QString ChosenName = QStringLiteral("Werte der gelben Felder");
+const QString NextName = QStringLiteral("N\u00e4chster Wert");
 
 // Points the curve is drawn through; enough to look smooth on any screen.
 constexpr int CurveSamples = 2000;
@@ -70,9 +88,9 @@ QString WithEnding(const QString& Path, const QString& Filter) {
     return Path + (Filter == SvgFilter ? SvgEnding : PngEnding);
 }
 
-QScatterSeries* Markers(const QString& Name, const QBrush& Fill, const QColor& Outline) {
+QScatterSeries* Markers(const QString& ObjectName, const QString& Name, const QBrush& Fill, const QColor& Outline) {
     auto* Series = new QScatterSeries;
-    Series->setObjectName(Name);
+    Series->setObjectName(ObjectName);
     Series->setName(Name);
     Series->setMarkerShape(QScatterSeries::MarkerShapeCircle);
     Series->setMarkerSize(MarkerSize);
@@ -104,27 +122,33 @@ QLineSeries* Curve(const TCalculation& Calculation, TRange& Range) {
 // The given values (the continuation's in yellow) and the hollow marker of the next value.
 QList<QScatterSeries*> ValueMarkers(const TCalculation& Calculation, std::int64_t Next, TRange& Range,
                                     const QColor& Outline) {
-    QScatterSeries* Given = Markers(QStringLiteral("werte"), CurveColour, Outline);
-    QScatterSeries* Chosen = Markers(QStringLiteral("fortsetzung"), Qt::yellow, Outline);
+    QScatterSeries* Given = Markers(QStringLiteral("werte"), GivenName, CurveColour, Outline);
+    QScatterSeries* Chosen = Markers(QStringLiteral("fortsetzung"), ChosenName, Qt::yellow, Outline);
     for (int i = 0; i < Calculation.N; ++i) {
         const auto Y = static_cast<double>(Calculation.Values[i]);
         (IsContinuationField(i) ? Chosen : Given)->append(i + 1, Y);
         Range.Include(Y);
     }
-    QScatterSeries* NextMarker = Markers(QStringLiteral("naechster"), Qt::NoBrush, Outline);
+    QScatterSeries* NextMarker = Markers(QStringLiteral("naechster"), NextName, Qt::NoBrush, Outline);
     NextMarker->append(Calculation.N + 1, static_cast<double>(Next));
     return {Given, Chosen, NextMarker};
 }
 
-// A chart of the series over X from 0 to N+1 and the values of Range, with a little room around
-// the outermost markers, so none sits cut in half on the frame. The Y axis is labelled at nice
-// steps as a person writes numbers, which a value axis's printf format cannot do.
-QChart* Chart(int N, TRange Range, const QList<QAbstractSeries*>& Series, bool Dark) {
+// The Y axis's scale for the values of Range, with a little room around the outermost markers, so
+// none sits cut in half on the frame.
+TAxisScale ScaleOf(TRange Range) {
     const double Padding = Range.Low == Range.High ? 1 : (Range.High - Range.Low) * EdgeRoom;
+    return NiceScale(Range.Low - Padding, Range.High + Padding);
+}
+
+// A chart of the series over X from 0 to N+1 and Y over Scale. The Y axis is labelled at nice
+// steps as a person writes numbers, which a value axis's printf format cannot do.
+QChart* Chart(int N, const TAxisScale& Scale, const QList<QAbstractSeries*>& Series, bool Dark) {
     auto* Chart = new QChart;
     // Before the series are added, so that the theme leaves their own colours alone.
     Chart->setTheme(Dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
-    Chart->legend()->hide();
+    Chart->legend()->setAlignment(Qt::AlignBottom);
+    Chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     auto* AxisX = new QValueAxis;
     AxisX->setRange(-XEdgeRoom, N + 1 + XEdgeRoom);
     AxisX->setTickType(QValueAxis::TicksDynamic);
@@ -132,7 +156,6 @@ QChart* Chart(int N, TRange Range, const QList<QAbstractSeries*>& Series, bool D
     AxisX->setTickInterval(1);
     AxisX->setLabelFormat(QStringLiteral("%d"));
     AxisX->setTitleText(QStringLiteral("X"));
-    const TAxisScale Scale = NiceScale(Range.Low - Padding, Range.High + Padding);
     auto* AxisY = new QCategoryAxis;
     AxisY->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     AxisY->setRange(Scale.Low, Scale.High);
@@ -148,8 +171,134 @@ QChart* Chart(int N, TRange Range, const QList<QAbstractSeries*>& Series, bool D
         Chart->addSeries(One);
         One->attachAxis(AxisX);
         One->attachAxis(AxisY);
+        // The legend names every series that has a name; the curve needs none.
+        for (QLegendMarker* Marker : Chart->legend()->markers(One)) {
+            Marker->setVisible(!One->name().isEmpty());
+        }
     }
     return Chart;
+}
+
+// Text broken at its blanks into lines no wider than Room.
+QString Wrapped(const QString& Text, const QFontMetricsF& Metrics, qreal Room) {
+    QStringList Lines;
+    QString Line;
+    for (const QString& Word : Text.split(QLatin1Char(' '))) {
+        const QString Longer = Line.isEmpty() ? Word : Line + QLatin1Char(' ') + Word;
+        if (!Line.isEmpty() && Metrics.horizontalAdvance(Longer) > Room) {
+            Lines.append(Line);
+            Line = Word;
+        } else {
+            Line = Longer;
+        }
+    }
+    Lines.append(Line);
+    return Lines.join(QLatin1Char('\n'));
+}
+
+QGraphicsTextItem* Caption(QChart* Chart, const QString& Name) {
+    auto* Item = new QGraphicsTextItem(Chart);
+    Item->setObjectName(Name);
+    Item->setFont(Chart->titleFont());
+    Item->setDefaultTextColor(Chart->titleBrush().color());
+    Item->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    return Item;
+}
+
+// Puts Formula above the plot, in lines as wide as the chart, and Footer, if there is one, below
+// the legend. The chart's title would overlap the plot once it takes more than one line, so the
+// lines are an item of their own, and the chart's margins make room for them: the plot shrinks.
+void AddCaptions(QChart* Chart, const QString& Formula, const QString& Footer) {
+    QGraphicsTextItem* Title = Caption(Chart, QStringLiteral("titel"));
+    QGraphicsTextItem* Bottom = Footer.isEmpty() ? nullptr : Caption(Chart, QStringLiteral("fusszeile"));
+    const auto Place = [Chart, Title, Bottom, Formula, Footer] {
+        const qreal Width = Chart->size().width();
+        const qreal Room = std::max<qreal>(100, Width - 2 * TitleMargin);
+        Title->setPlainText(Wrapped(Formula, QFontMetricsF(Title->font()), Room));
+        Title->setTextWidth(Room);
+        Title->setPos((Width - Room) / 2, CaptionEdge);
+        // A line's height between the title and the plot, for the top label of the Y axis.
+        const qreal Top = CaptionEdge + Title->boundingRect().height() + QFontMetricsF(Title->font()).height();
+        qreal BottomRoom = BottomMargin;
+        if (Bottom != nullptr) {
+            Bottom->setPlainText(Footer);
+            Bottom->setTextWidth(Room);
+            const qreal Height = Bottom->boundingRect().height();
+            Bottom->setPos((Width - Room) / 2, Chart->size().height() - CaptionEdge - Height);
+            BottomRoom += Height;
+        }
+        Chart->setMargins(QMargins(SideMargin, qCeil(Top), SideMargin, qCeil(BottomRoom)));
+    };
+    QObject::connect(Chart, &QGraphicsWidget::geometryChanged, Chart, Place);
+    Place();
+}
+
+// A screen reader meets the graph as a chart, named and described as the window says.
+QAccessibleInterface* AccessibleChart(const QString& ClassName, QObject* Object) {
+    if (ClassName == QLatin1String(QChartView::staticMetaObject.className()) && Object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Chart);
+    }
+    return nullptr;
+}
+
+// The chart of a calculation as the window shows it, and its markers.
+struct TGraph {
+    QChart* Chart;
+    QList<QScatterSeries*> Marks;
+};
+
+// The parts of Points within Low <= Y <= High, each ending where the curve crosses the edge.
+QList<QList<QPointF>> PiecesWithin(const QList<QPointF>& Points, double Low, double High) {
+    const auto Inside = [Low, High](const QPointF& Point) { return Low <= Point.y() && Point.y() <= High; };
+    // Where the segment from A to B, one end inside, crosses the edge.
+    const auto Edge = [Low, High](const QPointF& A, const QPointF& B) {
+        const double Y = (A.y() > High || B.y() > High) ? High : Low;
+        return QPointF(A.x() + (B.x() - A.x()) * (Y - A.y()) / (B.y() - A.y()), Y);
+    };
+    QList<QList<QPointF>> Pieces;
+    for (qsizetype i = 0; i < Points.size(); ++i) {
+        const bool In = Inside(Points[i]);
+        const bool WasIn = i > 0 && Inside(Points[i - 1]);
+        if (In && !WasIn) {
+            Pieces.append(QList<QPointF>());
+            if (i > 0) {
+                Pieces.last().append(Edge(Points[i - 1], Points[i]));
+            }
+        }
+        if (In) {
+            Pieces.last().append(Points[i]);
+        } else if (WasIn) {
+            Pieces.last().append(Edge(Points[i - 1], Points[i]));
+        }
+    }
+    return Pieces;
+}
+
+TGraph GraphOf(const TCalculation& Calculation, const QString& Formula, const QString& Footer, bool Dark, bool Paper) {
+    const std::int64_t Next = NextValue(Calculation);
+    TRange Range{static_cast<double>(Next), static_cast<double>(Next)};
+    QLineSeries* Line = Curve(Calculation, Range);
+    const QList<QScatterSeries*> Marks =
+        ValueMarkers(Calculation, Next, Range, Dark ? DarkMarkerOutline : MarkerOutline);
+    const TAxisScale Scale = ScaleOf(Range);
+    QList<QAbstractSeries*> Series{Line};
+    if (Paper) {
+        // An SVG file keeps no clipping, so on paper the curve is cut at the plot's edges itself.
+        const QList<QList<QPointF>> Pieces = PiecesWithin(Line->points(), Scale.Low, Scale.High);
+        Line->replace(Pieces.value(0));
+        for (qsizetype i = 1; i < Pieces.size(); ++i) {
+            auto* Piece = new QLineSeries;
+            Piece->setPen(Line->pen());
+            Piece->replace(Pieces[i]);
+            Series.append(Piece);
+        }
+    }
+    for (QScatterSeries* Mark : Marks) {
+        Series.append(Mark);
+    }
+    QChart* Made = Chart(Calculation.N, Scale, Series, Dark);
+    AddCaptions(Made, Formula, Footer);
+    return {Made, Marks};
 }
 
 // The chart view, which Tab and a click give the focus: a frame around the chart, as around the
@@ -179,7 +328,10 @@ TGraphWindow::TGraphWindow(QWidget* Parent)
       View(new TFocusChartView(this)),
       NextValueLabel(new QLabel(this)),
       aBildSpeichern(new QAction(QStringLiteral("Bild speichern \u2026"), this)),
-      SavePrompt(new TSavePrompt(this)) {
+      SavePrompt(new TSavePrompt(this)),
+      SaveFolder(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)),
+      SaveFilter(PngFilter) {
+    QAccessible::installFactory(AccessibleChart);
     setObjectName(QStringLiteral("graphWindow"));
     View->setObjectName(QStringLiteral("graph"));
     View->setAccessibleName(QStringLiteral("Graph"));
@@ -199,20 +351,11 @@ TGraphWindow::TGraphWindow(QWidget* Parent)
 
 void TGraphWindow::ShowCalculation(const TCalculation& Calculation) {
     Shown = Calculation;
-    const bool Dark = IsDark(palette());
     const std::int64_t Next = NextValue(Calculation);
-    TRange Range{static_cast<double>(Next), static_cast<double>(Next)};
-    QLineSeries* Line = Curve(Calculation, Range);
-    const QList<QScatterSeries*> Marks =
-        ValueMarkers(Calculation, Next, Range, Dark ? DarkMarkerOutline : MarkerOutline);
-    ShowExactValuesOnHover(Marks, Calculation, Next);
-    QList<QAbstractSeries*> Series{Line};
-    for (QScatterSeries* Mark : Marks) {
-        Series.append(Mark);
-    }
-    SetChart(Chart(Calculation.N, Range, Series, Dark));
     Formula = QString::fromStdString(FormatPolynomial(Calculation.Coefficients, Calculation.N));
-    UpdateTitle();
+    const TGraph Graph = GraphOf(Calculation, Formula, QString(), IsDark(palette()), false);
+    ShowExactValuesOnHover(Graph.Marks, Calculation, Next);
+    SetChart(Graph.Chart);
     const QString Text = QStringLiteral("N\u00e4chster Wert: F(%1) = %2").arg(Calculation.N + 1).arg(Next);
     NextValueLabel->setText(Text);
     NextValueLabel->setAccessibleName(Text);
@@ -252,11 +395,6 @@ void TGraphWindow::SetChart(QChart* Chart) {
     delete Old;
 }
 
-void TGraphWindow::resizeEvent(QResizeEvent* Event) {
-    QWidget::resizeEvent(Event);
-    UpdateTitle();
-}
-
 void TGraphWindow::changeEvent(QEvent* Event) {
     QWidget::changeEvent(Event);
     if (Event->type() == QEvent::PaletteChange && Shown) {
@@ -264,23 +402,43 @@ void TGraphWindow::changeEvent(QEvent* Event) {
     }
 }
 
-TPictureSource TGraphWindow::Picture() { return {*this, Formula, NextValueLabel->text()}; }
+std::unique_ptr<QChart> TGraphWindow::PictureChart() const {
+    // For paper: light on any desktop, with the next value inside the picture.
+    std::unique_ptr<QChart> Picture(GraphOf(*Shown, Formula, NextValueLabel->text(), false, true).Chart);
+    Picture->setBackgroundRoundness(0);
+    Picture->resize(View->chart()->size());
+    return Picture;
+}
 
-void TGraphWindow::Copy() { CopyPicture(Picture()); }
-
-void TGraphWindow::SavePictureAs() {
-    const QString Start =
-        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/graph.png");
-    QString Filter = PngFilter;
-    const QString Path = SavePrompt->Ask(this, QStringLiteral("Graph speichern"), Start,
-                                         PngFilter + QStringLiteral(";;") + SvgFilter, &Filter);
-    if (!Path.isEmpty()) {
-        SavePicture(WithEnding(Path, Filter));
+void TGraphWindow::Copy() {
+    if (Shown) {
+        const std::unique_ptr<QChart> Chart = PictureChart();
+        CopyPicture({*Chart, Formula, NextValueLabel->text()});
     }
 }
 
+void TGraphWindow::SavePictureAs() {
+    const bool Svg = SaveFilter == SvgFilter;
+    const QString Start = SaveFolder + QStringLiteral("/graph") + (Svg ? SvgEnding : PngEnding);
+    QString Filter = SaveFilter;
+    const QString Path = SavePrompt->Ask(this, QStringLiteral("Graph speichern"), Start,
+                                         PngFilter + QStringLiteral(";;") + SvgFilter, &Filter);
+    if (Path.isEmpty()) {
+        return;
+    }
+    const QString Target = WithEnding(Path, Filter);
+    // The next save starts where this one went, in the format it took.
+    SaveFolder = QFileInfo(Target).absolutePath();
+    SaveFilter = IsSvgPath(Target) ? SvgFilter : PngFilter;
+    SavePicture(Target);
+}
+
 bool TGraphWindow::SavePicture(const QString& Path) {
-    const std::optional<QString> Failure = Zelvanor2Impl1::SavePicture(Picture(), Path);
+    if (!Shown) {
+        return false;
+    }
+    const std::unique_ptr<QChart> Chart = PictureChart();
+    const std::optional<QString> Failure = Zelvanor2Impl1::SavePicture({*Chart, Formula, NextValueLabel->text()}, Path);
     if (Failure) {
         ShowSaveError(Path, *Failure);
     }
@@ -295,25 +453,6 @@ void TGraphWindow::ShowSaveError(const QString& Path, const QString& Reason) {
     Box->setAttribute(Qt::WA_DeleteOnClose);
     Box->setWindowModality(Qt::WindowModal);
     Box->open();
-}
-
-void TGraphWindow::UpdateTitle() {
-    QChart* Chart = View->chart();
-    const QFontMetrics Metrics(Chart->titleFont());
-    const int Room = std::max(100, View->width() - 2 * TitleMargin);
-    QStringList Lines;
-    QString Line;
-    for (const QString& Word : Formula.split(QLatin1Char(' '))) {
-        const QString Longer = Line.isEmpty() ? Word : Line + QLatin1Char(' ') + Word;
-        if (!Line.isEmpty() && Metrics.horizontalAdvance(Longer) > Room) {
-            Lines.append(Line.toHtmlEscaped());
-            Line = Word;
-        } else {
-            Line = Longer;
-        }
-    }
-    Lines.append(Line.toHtmlEscaped());
-    Chart->setTitle(Lines.join(QStringLiteral("<br>")));
 }
 
 }  // namespace Zelvanor2Impl1

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "calculator/Calculation.h"
@@ -17,13 +18,13 @@ class QScatterSeries;
 namespace Zelvanor2Impl1 {
 
 class TSavePrompt;
-struct TPictureSource;
 
 // The graph of one calculation, a window of its own: the curve of F over 0 <= X <= n+1, the given
 // values as markers (those of the two yellow fields in yellow), the next value F(n+1) as a hollow
-// marker, the formula as the title and the exact next value below. The picture it shows can be
-// copied or saved as PNG or SVG; a dark desktop palette gives a dark chart. The chart takes the
-// focus, and its accessible description names the formula and the next value.
+// marker, the formula as the title, a legend of the markers and the exact next value below. The
+// chart can be copied or saved as a picture for paper, PNG or SVG, always light; on screen a dark
+// desktop palette gives a dark chart. The chart takes the focus, is a chart to a screen reader,
+// and its accessible description names the formula and the next value.
 class TGraphWindow : public TResultView {
     Q_OBJECT
 
@@ -44,26 +45,28 @@ public slots:
 
 protected:
     void Copy() override;
-    void resizeEvent(QResizeEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 
 private:
-    [[nodiscard]] TPictureSource Picture();
+    // The chart of what is shown, for a picture: in light colours whatever the palette, the next
+    // value below the legend, at the size the window's chart has.
+    [[nodiscard]] std::unique_ptr<QChart> PictureChart() const;
     void ShowSaveError(const QString& Path, const QString& Reason);
     // A marker under the pointer tells its value exactly, not as the drawing rounded it.
     void ShowExactValuesOnHover(const QList<QScatterSeries*>& Marks, const TCalculation& Calculation,
                                 std::int64_t Next);
     // Shows Chart and deletes the one shown before.
     void SetChart(QChart* Chart);
-    // The chart's title is the result line, broken at its blanks into lines as wide as the chart,
-    // since the chart would cut a long title short.
-    void UpdateTitle();
 
     QString Formula;
     QChartView* View;
     QLabel* NextValueLabel;
     QAction* aBildSpeichern;
     TSavePrompt* SavePrompt;
+    // Where the last picture was saved and in which format, for the next one while the program
+    // runs.
+    QString SaveFolder;
+    QString SaveFilter;
     // What is shown, to draw it again in a new palette.
     std::optional<TCalculation> Shown;
 };

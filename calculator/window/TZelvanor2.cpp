@@ -16,15 +16,18 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFontInfo>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextCursor>
 #include <QTimer>
 #include <QUndoStack>
+#include <QToolTip>
 
 #include "calculator/PolynomialText.h"
 #include "calculator/window/TDifferenceWindow.h"
@@ -154,7 +157,7 @@ public:
     }
 };
 
-constexpr const char* NoteName = "einfuegeHinweis";
+constexpr const char* NoteName = "hinweis";
 
 QAccessibleInterface* AccessibleNote(const QString& ClassName, QObject* Object) {
     if (ClassName == QLatin1String("QLabel") && Object->objectName() == QLatin1String(NoteName)) {
@@ -177,7 +180,7 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
       reErgebnis(new TResultArea(this)),
       Command(*this, FieldPointers(eFeld)),
       History(new QUndoStack(this)),
-      PasteNote(new QLabel(this)) {
+      Note(new QLabel(this)) {
     QAccessible::installFactory(AccessibleWindow);
     QAccessible::installFactory(AccessibleNote);
     setWindowTitle(QStringLiteral("Zelvanor2"));
@@ -190,12 +193,17 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
     reErgebnis->setObjectName(QStringLiteral("reErgebnis"));
     reErgebnis->setTabChangesFocus(true);
     reErgebnis->setAccessibleName(QStringLiteral("Ergebnis"));
+    reErgebnis->setToolTip(
+        QStringLiteral("Die Ergebnisse, eines je Zeile. Rechtsklick, Men\u00fctaste oder Umschalt+F10: Graph anzeigen "
+                       "(Strg+G), Differenzen anzeigen (Strg+D), Formel oder LaTeX kopieren"));
+    bMemoClear->setToolTip(QStringLiteral("Leert das Ergebnis und die gelben Felder"));
+    bRechne->setToolTip(QStringLiteral("Legt die Formel durch die Werte der Felder (Enter)"));
     // Enter on a focused button presses it, as Space does.
     bMemoClear->setAutoDefault(true);
     bRechne->setAutoDefault(true);
-    PasteNote->setObjectName(QLatin1String(NoteName));
-    PasteNote->setGeometry(Margin, NoteTop, ResultWidth, NoteHeight);
-    PasteNote->hide();
+    Note->setObjectName(QLatin1String(NoteName));
+    Note->setGeometry(Margin, NoteTop, ResultWidth, NoteHeight);
+    Note->hide();
     ActiveFormCreate();
     CreateActions();
     resize(ClientWidth, ClientHeight);
@@ -210,7 +218,7 @@ void TZelvanor2::ConnectSignals() {
         TFieldWidget* Edit = Fields[i];
         connect(Edit, &QLineEdit::returnPressed, this, &TZelvanor2::bRechneClick);
         // Any change to a field ends the paste's note.
-        connect(Edit, &QLineEdit::textChanged, PasteNote, &QWidget::hide);
+        connect(Edit, &QLineEdit::textChanged, Note, &QWidget::hide);
         connect(Edit, &TFieldWidget::ListPasted, this,
                 [this, i](const QStringList& Numbers) { SpreadList(i, Numbers); });
         connect(Edit, &TFieldWidget::Edited, this,
@@ -219,6 +227,7 @@ void TZelvanor2::ConnectSignals() {
     }
     for (std::size_t i = 0; i < Views.size(); ++i) {
         connect(Views[i].Entry, &QAction::triggered, this, [this, i] { OpenView(i); });
+        connect(Views[i].NoResult, &QShortcut::activated, this, &TZelvanor2::ShowNoResultNote);
     }
     connect(aFormelKopieren, &QAction::triggered, this, &TZelvanor2::CopyFormula);
     connect(aLatexKopieren, &QAction::triggered, this, &TZelvanor2::CopyLatex);
@@ -235,6 +244,12 @@ QList<QAction*> TZelvanor2::ResultActions() const {
 void TZelvanor2::ShowNewest() {
     for (QAction* Action : ResultActions()) {
         Action->setEnabled(Newest.has_value());
+    }
+    for (const TView& View : Views) {
+        View.NoResult->setEnabled(!Newest);
+    }
+    if (Newest) {
+        Note->hide();
     }
     for (const TView& View : Views) {
         if (View.Window == nullptr || !View.Window->isVisible()) {
@@ -262,7 +277,13 @@ void TZelvanor2::AddView(const QString& Text, const char* Name, Qt::Key Key, TRe
     Entry->setShortcut(QKeySequence(Qt::CTRL | Key));
     Entry->setShortcutContext(Qt::WindowShortcut);
     addAction(Entry);
-    Views.push_back({Entry, Make});
+    // While the entry is disabled for want of a result, its shortcut says so.
+    auto* NoResult = new QShortcut(Entry->shortcut(), this);
+    Views.push_back({Entry, NoResult, Make});
+}
+
+void TZelvanor2::ShowNoResultNote() {
+    ShowNote(QStringLiteral("Noch kein Ergebnis zum Anzeigen: erst Rechne dr\u00fccken (Enter)."));
 }
 
 void TZelvanor2::OpenView(std::size_t Index) {
@@ -272,6 +293,10 @@ void TZelvanor2::OpenView(std::size_t Index) {
     TView& View = Views[Index];
     if (View.Window == nullptr) {
         View.Window = View.Make(this);
+        // Each view opens the others with their shortcuts, as the main window does.
+        for (const TView& Other : Views) {
+            View.Window->addAction(Other.Entry);
+        }
     }
     View.Window->Open(*Newest);
 }
@@ -310,6 +335,15 @@ void TZelvanor2::CreateFields() {
         auto* Edit = new TFieldWidget(this);
         Edit->setObjectName(QStringLiteral("e_%1").arg(i));
         Edit->setAccessibleName(QString::fromStdString(FieldName(i + 1)));
+        const QString What = i < FirstContinuationField
+                                 ? QStringLiteral("Ein Wert der Folge, eine ganze Zahl")
+                                 : QStringLiteral("Gelbes Feld: setzt die Folge fort, eine ganze Zahl");
+        const QString Optional = i == FieldCount - 1
+                                     ? QStringLiteral("; darf leer bleiben, dann rechnet Rechne mit sieben Werten")
+                                     : QString();
+        Edit->setWhatsThis(What + Optional +
+                           QStringLiteral(". Enter rechnet; Strg+V f\u00fcgt auch eine Liste von Zahlen ein."));
+        Edit->installEventFilter(this);
         Edit->setGeometry(Margin + CellWidth * i, Margin, CellWidth, CellHeight);
         if (i < FirstContinuationField) {
             Edit->setText(QString::fromLatin1(StartValues[i]));
@@ -350,6 +384,16 @@ bool TZelvanor2::event(QEvent* Event) {
     return Handled;
 }
 
+bool TZelvanor2::eventFilter(QObject* Watched, QEvent* Event) {
+    // A field's own tooltip shows a text too long for it; any other time it says what it is for.
+    auto* Edit = qobject_cast<QLineEdit*>(Watched);
+    if (Event->type() == QEvent::ToolTip && Edit != nullptr && Edit->toolTip().isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(), Edit->whatsThis(), Edit);
+        return true;
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
 void TZelvanor2::WarmUpViewsAfterFirstPaint() { WarmUpPending = true; }
 
 void TZelvanor2::resizeEvent(QResizeEvent* Event) {
@@ -360,7 +404,7 @@ void TZelvanor2::resizeEvent(QResizeEvent* Event) {
 
 void TZelvanor2::bMemoClearClick() {
     reErgebnis->clear();
-    PasteNote->hide();
+    Note->hide();
     // The continuation fields, from the last one back; Ctrl+Z brings back what they held.
     QList<TFieldWidget*> Continuation;
     for (int i = FieldCount - 1; i >= FirstContinuationField; --i) {
@@ -374,7 +418,7 @@ void TZelvanor2::bMemoClearClick() {
 }
 
 void TZelvanor2::bRechneClick() {
-    PasteNote->hide();
+    Note->hide();
     Command.bRechneClick();
     // A message leaves the newest result, the graph and the difference window as they were.
     if (!Command.Result()) {
@@ -385,7 +429,7 @@ void TZelvanor2::bRechneClick() {
 }
 
 void TZelvanor2::SpreadList(int First, const QStringList& Numbers) {
-    PasteNote->hide();
+    Note->hide();
     const auto Count = static_cast<int>(std::min<qsizetype>(Numbers.size(), FieldCount - First));
     const int End = First == 0 ? FieldCount : First + Count;
     QList<TFieldWidget*> Targets;
@@ -401,7 +445,7 @@ void TZelvanor2::SpreadList(int First, const QStringList& Numbers) {
     Last->setFocus(Qt::OtherFocusReason);
     Last->end(false);
     if (Count < Numbers.size()) {
-        ShowPasteNote(QStringLiteral("Nur %1 von %2 Zahlen eingef\u00fcgt: nach %3 gibt es kein Feld mehr.")
+        ShowNote(QStringLiteral("Nur %1 von %2 Zahlen eingef\u00fcgt: nach %3 gibt es kein Feld mehr.")
                           .arg(Count)
                           .arg(Numbers.size())
                           .arg(QString::fromStdString(FieldName(FieldCount))));
@@ -410,7 +454,7 @@ void TZelvanor2::SpreadList(int First, const QStringList& Numbers) {
             First + Count + 1 == FieldCount
                 ? QString::fromStdString(FieldName(FieldCount) + " ist")
                 : QString::fromStdString(FieldName(First + Count + 1) + " bis " + FieldName(FieldCount) + " sind");
-        ShowPasteNote(QStringLiteral("Neue Folge aus %1 Zahlen: %2 jetzt leer.").arg(Count).arg(Emptied));
+        ShowNote(QStringLiteral("Neue Folge aus %1 Zahlen: %2 jetzt leer.").arg(Count).arg(Emptied));
     }
 }
 
@@ -432,11 +476,11 @@ void TZelvanor2::RecordEdit(TFieldWidget* Field, const QString& Before, const QS
     }
 }
 
-void TZelvanor2::ShowPasteNote(const QString& Text) {
-    PasteNote->setText(Text);
-    PasteNote->show();
+void TZelvanor2::ShowNote(const QString& Text) {
+    Note->setText(Text);
+    Note->show();
     // Read out at once, as a message box is, wherever the focus is.
-    QAccessibleEvent Alert(PasteNote, QAccessible::Alert);
+    QAccessibleEvent Alert(Note, QAccessible::Alert);
     QAccessible::updateAccessibility(&Alert);
 }
 

@@ -16,6 +16,7 @@ class QDialog;
 class QLabel;
 class QMessageBox;
 class QPushButton;
+class QShortcut;
 class QUndoStack;
 
 namespace Zelvanor2Impl1 {
@@ -54,6 +55,7 @@ public slots:
 
 protected:
     bool event(QEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
 
@@ -69,6 +71,8 @@ private:
     void AddView(const QString& Text, const char* Name, Qt::Key Key, TResultView* (*Make)(QWidget* Parent));
     // Opens view Index with the newest result, or brings it to the front.
     void OpenView(std::size_t Index);
+    // A view's shortcut with no result to show: a short note below the fields says so.
+    void ShowNoResultNote();
     // After Newest changed: the entries that copy or show a result are enabled exactly when there
     // is one, and the open views show it, or close when it is gone.
     void ShowNewest();
@@ -85,7 +89,7 @@ private:
     // newest step.
     void RecordEdit(TFieldWidget* Field, const QString& Before, const QString& After);
     // Shows Text below the fields until the next edit or calculation, and has it read out.
-    void ShowPasteNote(const QString& Text);
+    void ShowNote(const QString& Text);
 
     QPushButton* bMemoClear;
     QPushButton* bRechne;
@@ -103,6 +107,7 @@ private:
     // A window that shows the newest result, made when it is first opened.
     struct TView {
         QAction* Entry;
+        QShortcut* NoResult;
         TResultView* (*Make)(QWidget* Parent);
         TResultView* Window = nullptr;
     };
@@ -113,9 +118,9 @@ private:
     // The changes to the fields, by typing, list pastes and Clear, which every field's undo and
     // redo step through.
     QUndoStack* History;
-    // A short note below the fields of what a list paste did beyond filling the fields: numbers
-    // left over, or fields it emptied.
-    QLabel* PasteNote;
+    // A short note below the fields: what a list paste did beyond filling the fields (numbers left
+    // over, fields it emptied), or that a view's shortcut found no result to show.
+    QLabel* Note;
 };
 
 }  // namespace Zelvanor2Impl1

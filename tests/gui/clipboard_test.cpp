@@ -130,7 +130,8 @@ private slots:
         QVERIFY(Clipboard()->mimeData()->formats().contains(QStringLiteral("image/png")));
         QImage Pasted;
         QVERIFY(Pasted.loadFromData(Clipboard()->mimeData()->data(QStringLiteral("image/png")), "PNG"));
-        QCOMPARE(Pasted.size(), Graph->size() * Graph->devicePixelRatioF());
+        // The chart itself, at twice its size in pixels.
+        QCOMPARE(Pasted.size(), Graph->findChild<QWidget*>(QStringLiteral("graph"))->size() * 2);
     }
 };
 

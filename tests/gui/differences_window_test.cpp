@@ -433,7 +433,143 @@ private slots:
                 QVERIFY(Label.startsWith(Row == 0 ? QStringLiteral("F(X)") : QStringLiteral("\u0394%1").arg(Row)));
             }
         }
-        QCOMPARE(Grid->cellAt(0, 1)->text(QAccessible::Name), QString());
+        // No cell is an empty, unnamed one: the half of a number's two columns reads the number,
+        // a blank says that it is one; and every column has its X, every row its name.
+        QCOMPARE(Grid->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("1"));
+        QCOMPARE(Grid->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("leer"));
+        for (int Row = 0; Row < Grid->rowCount(); ++Row) {
+            for (int Column = 0; Column < Grid->columnCount(); ++Column) {
+                QAccessibleInterface* Cell = Grid->cellAt(Row, Column);
+                QVERIFY(!Cell->text(QAccessible::Name).isEmpty());
+                const QList<QAccessibleInterface*> Headers = Cell->tableCellInterface()->columnHeaderCells();
+                QCOMPARE(Headers.size(), 1);
+                const QString Label = Headers[0]->text(QAccessible::Name);
+                QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(Headers[0]));
+                QCOMPARE(Label, QStringLiteral("X = %1").arg(Column / 2 + 1));
+            }
+        }
+    }
+
+    void theTopRowsColumnsAreLabelledWithX_data() {
+        QTest::addColumn<QStringList>("Fields");
+        QTest::newRow("seven") << Seven;
+        QTest::newRow("eight") << Eight;
+        QTest::newRow("full range") << FullRange;
+    }
+
+    void theTopRowsColumnsAreLabelledWithX() {
+        QFETCH(QStringList, Fields);
+        Open(Fields);
+        QTRY_VERIFY(QTest::qWaitForWindowExposed(View()));
+        QHeaderView* Header = Table()->horizontalHeader();
+        QVERIFY(Header->isVisible());
+        const int Entries = static_cast<int>(Fields.size()) + Continued;
+        QCOMPARE(Header->count(), 2 * Entries);
+        for (int Entry = 0; Entry < Entries; ++Entry) {
+            const QString Label = QStringLiteral("X = %1").arg(Entry + 1);
+            QCOMPARE(Table()->model()->headerData(2 * Entry, Qt::Horizontal).toString(), Label);
+            QCOMPARE(Table()->model()->headerData(2 * Entry + 1, Qt::Horizontal).toString(), Label);
+            // The label fits over its entry's two columns.
+            QVERIFY(Header->fontMetrics().horizontalAdvance(Label) <
+                    Header->sectionSize(2 * Entry) + Header->sectionSize(2 * Entry + 1));
+        }
+        // The continued entries of the top row stand under X = n+1 to n+3.
+        for (int Entry = static_cast<int>(Fields.size()); Entry < Entries; ++Entry) {
+            QVERIFY(EntryIndex(0, Entry).data(Qt::UserRole).toBool());
+        }
+        const QString Tip = View()->findChild<QLabel*>(QStringLiteral("legende"))->toolTip();
+        const int N = static_cast<int>(Fields.size());
+        QVERIFY2(Tip.contains(QStringLiteral("F(%1), F(%2) und F(%3)").arg(N + 1).arg(N + 2).arg(N + 3)),
+                 qPrintable(Tip));
+        QVERIFY(Tip.contains(QStringLiteral("konstanten Zeile")));
+    }
+
+    void everythingStaysInView_data() {
+        QTest::addColumn<QStringList>("First");
+        QTest::addColumn<QStringList>("Then");
+        QTest::addColumn<int>("Width");
+        QTest::newRow("a wider result arrives") << Seven << FullRange << 0;
+        QTest::newRow("narrowed") << Seven << QStringList() << 260;
+        QTest::newRow("full range, narrowed") << FullRange << QStringList() << 260;
+        QTest::newRow("a wider result arrives, narrowed") << Seven << FullRange << 300;
+    }
+
+    void everythingStaysInView() {
+        QFETCH(QStringList, First);
+        QFETCH(QStringList, Then);
+        QFETCH(int, Width);
+        Open(First);
+        QTRY_VERIFY(QTest::qWaitForWindowExposed(View()));
+        if (!Then.isEmpty()) {
+            Calculate(Then);
+        }
+        if (Width > 0) {
+            View()->resize(Width, View()->height());
+        }
+        const QStringList& Shown = Then.isEmpty() ? First : Then;
+        QTRY_COMPARE(Table()->model()->rowCount(), Shown.size());
+        QCoreApplication::processEvents();
+        // Every row in view, with the scroll bar below them when the window is narrower than the
+        // scheme.
+        QTRY_VERIFY(Table()->verticalHeader()->length() <= Table()->viewport()->height());
+        QScrollBar* Across = Table()->horizontalScrollBar();
+        QTRY_VERIFY(Across->isVisible() == (Across->maximum() > 0));
+        if (Across->isVisible()) {
+            QVERIFY(Across->mapTo(Table(), QPoint(0, 0)).y() > Table()->viewport()->geometry().bottom());
+        }
+        // The legend below the table, the whole Newton line below the legend, inside the window.
+        auto* Legend = View()->findChild<QLabel*>(QStringLiteral("legende"));
+        QTRY_VERIFY(Legend->geometry().top() > Table()->geometry().bottom());
+        QVERIFY(NewtonLine()->geometry().top() > Legend->geometry().bottom());
+        QVERIFY(NewtonLine()->height() >= NewtonLine()->heightForWidth(NewtonLine()->width()));
+        QVERIFY(NewtonLine()->geometry().bottom() < View()->height());
+    }
+
+    void tabGoesFromTheTableToTheNewtonLine() {
+        Open(Seven);
+        Activate(View());
+        Table()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Table());
+        QTest::keyClick(Table(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), NewtonLine());
+        QTest::keyClick(NewtonLine(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), Table());
+        // Ctrl+Tab, which leaves controls that take Tab themselves, leaves the table too.
+        QTest::keyClick(Table(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), NewtonLine());
+    }
+
+    void arrowKeysGoFromNumberToNumber_data() {
+        QTest::addColumn<int>("Row");
+        QTest::addColumn<int>("Entry");
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<int>("ToRow");
+        QTest::addColumn<int>("ToEntry");
+        QTest::newRow("right") << 0 << 0 << int(Qt::Key_Right) << 0 << 1;
+        QTest::newRow("right at the end") << 0 << 9 << int(Qt::Key_Right) << 0 << 9;
+        QTest::newRow("left") << 2 << 3 << int(Qt::Key_Left) << 2 << 2;
+        QTest::newRow("left at the start") << 3 << 0 << int(Qt::Key_Left) << 3 << 0;
+        QTest::newRow("down") << 0 << 2 << int(Qt::Key_Down) << 1 << 2;
+        QTest::newRow("down past the row's end") << 0 << 9 << int(Qt::Key_Down) << 1 << 8;
+        QTest::newRow("down at the constant row") << 6 << 1 << int(Qt::Key_Down) << 6 << 1;
+        QTest::newRow("up") << 4 << 5 << int(Qt::Key_Up) << 3 << 5;
+        QTest::newRow("up at the top") << 0 << 4 << int(Qt::Key_Up) << 0 << 4;
+        QTest::newRow("home") << 5 << 3 << int(Qt::Key_Home) << 5 << 0;
+        QTest::newRow("end") << 5 << 1 << int(Qt::Key_End) << 5 << 4;
+    }
+
+    void arrowKeysGoFromNumberToNumber() {
+        QFETCH(int, Row);
+        QFETCH(int, Entry);
+        QFETCH(int, Key);
+        QFETCH(int, ToRow);
+        QFETCH(int, ToEntry);
+        Open(Seven);
+        Table()->setCurrentIndex(EntryIndex(Row, Entry));
+        QCOMPARE(Table()->currentIndex(), EntryIndex(Row, Entry));
+        QTest::keyClick(Table(), static_cast<Qt::Key>(Key));
+        QCOMPARE(Table()->currentIndex(), EntryIndex(ToRow, ToEntry));
+        QVERIFY(!Table()->currentIndex().data().toString().isEmpty());
     }
 
     void theNewtonLine_data() {

@@ -10,8 +10,13 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
@@ -28,14 +33,17 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
+#include <QTreeView>
 #include <QValueAxis>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <cerrno>
 #include <cmath>
 #include <functional>
 #include <memory>
 
 #include "calculator/window/GermanQt.h"
+#include "calculator/window/GraphPicture.h"
 #include "calculator/window/SavePrompt.h"
 #include "calculator/window/TDifferenceWindow.h"
 #include "calculator/window/TGraphWindow.h"
@@ -205,7 +213,22 @@ private:
         return nullptr;
     }
     QString LastResultLine() const { return Result()->document()->lastBlock().text(); }
-    QLabel* PasteNote() const { return Window->findChild<QLabel*>(QStringLiteral("einfuegeHinweis")); }
+    // The formula's lines above the plot.
+    QGraphicsTextItem* TitleItem() const {
+        for (QGraphicsItem* Item : Chart()->childItems()) {
+            if (auto* Text = dynamic_cast<QGraphicsTextItem*>(Item);
+                Text != nullptr && Text->objectName() == QLatin1String("titel")) {
+                return Text;
+            }
+        }
+        return nullptr;
+    }
+    // A view's window: the graph or the difference scheme, by its entry's name.
+    QWidget* ViewOf(const QString& Entry) const {
+        return Entry == QLatin1String("aGraph") ? static_cast<QWidget*>(Graph()) : Differences();
+    }
+    QSize PictureSize() const { return Chart()->size().toSize() * 2; }
+    QLabel* PasteNote() const { return Window->findChild<QLabel*>(QStringLiteral("hinweis")); }
     QStringList FieldTexts() const {
         QStringList Texts;
         for (int i = 0; i < 8; ++i) {
@@ -591,7 +614,8 @@ private slots:
         QTRY_VERIFY(GraphShown());
         const int N = static_cast<int>(Fields.size());
         QCOMPARE(NextValueText(), QStringLiteral("N\u00e4chster Wert: ") + Next);
-        QCOMPARE(Chart()->title().replace(QStringLiteral("<br>"), QStringLiteral(" ")), LastResultLine());
+        QVERIFY(TitleItem() != nullptr);
+        QCOMPARE(TitleItem()->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' ')), LastResultLine());
         // A screen reader reads the formula and the next value.
         QCOMPARE(QAccessible::queryAccessibleInterface(Graph()->findChild<QChartView*>(QStringLiteral("graph")))
                      ->text(QAccessible::Description),
@@ -1194,7 +1218,8 @@ private slots:
 
     void pictureIsCopied() {
         OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
-        const QSize Expected = Graph()->size() * Graph()->devicePixelRatioF();
+        // The chart itself, at twice its size in pixels, to print sharp.
+        const QSize Expected = PictureSize();
         QGuiApplication::clipboard()->clear();
         Graph()->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), Graph());
@@ -1298,14 +1323,15 @@ private slots:
             }
             QVERIFY2(!Reader.hasError(), qPrintable(Reader.errorString()));
             QVERIFY(!Raster);
-            QCOMPARE(ViewBox, QStringLiteral("0 0 %1 %2").arg(Graph()->width()).arg(Graph()->height()));
+            const QSize Size = Chart()->size().toSize();
+            QCOMPARE(ViewBox, QStringLiteral("0 0 %1 %2").arg(Size.width()).arg(Size.height()));
             QCOMPARE(Title, LastResultLine());
             QVERIFY2(Drawn.contains(QStringLiteral("F(X) = -41/720*X^6")), qPrintable(Drawn));
             QVERIFY(Drawn.contains(QStringLiteral("N\u00e4chster Wert: F(8) = 1")));
         } else {
             QImage Picture;
             QVERIFY(Picture.loadFromData(File.readAll(), "PNG"));
-            QCOMPARE(Picture.size(), Graph()->size() * Graph()->devicePixelRatioF());
+            QCOMPARE(Picture.size(), PictureSize());
         }
     }
 
@@ -1324,29 +1350,84 @@ private slots:
 
     void unwritableTargetGivesAMessage_data() {
         QTest::addColumn<QString>("Name");
-        QTest::newRow("png") << QStringLiteral("fehlt/graph.png");
-        QTest::newRow("svg") << QStringLiteral("fehlt/graph.svg");
+        QTest::addColumn<QString>("Made");
+        QTest::addColumn<QString>("Reason");
+        const QString Missing = QStringLiteral("Den Ordner gibt es nicht.");
+        const QString NoFolder = QStringLiteral("Ein Teil des Pfads ist eine Datei, kein Ordner.");
+        QTest::newRow("png, missing folder") << QStringLiteral("fehlt/graph.png") << QString() << Missing;
+        QTest::newRow("svg, missing folder") << QStringLiteral("fehlt/graph.svg") << QString() << Missing;
+        QTest::newRow("png, file as folder")
+            << QStringLiteral("datei/graph.png") << QStringLiteral("datei") << NoFolder;
+        QTest::newRow("svg, file as folder")
+            << QStringLiteral("datei/graph.svg") << QStringLiteral("datei") << NoFolder;
+        QTest::newRow("read-only folder") << QStringLiteral("nurlesen/graph.svg") << QStringLiteral("nurlesen/")
+                                          << QStringLiteral("Sie haben keine Berechtigung, dort zu schreiben.");
     }
 
     void unwritableTargetGivesAMessage() {
         QFETCH(QString, Name);
+        QFETCH(QString, Made);
+        QFETCH(QString, Reason);
         QTemporaryDir Folder;
         QVERIFY(Folder.isValid());
+        if (Made.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir(Folder.path()).mkdir(Made));
+            QFile::setPermissions(Folder.filePath(Made), QFile::ReadOwner | QFile::ExeOwner);
+            if (QFileInfo(Folder.filePath(Made)).isWritable()) {
+                QSKIP("The user may write anywhere (root).");
+            }
+        } else if (!Made.isEmpty()) {
+            QFile File(Folder.filePath(Made));
+            QVERIFY(File.open(QIODevice::WriteOnly));
+        }
+        const QStringList Before =
+            QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
         const QString Path = Folder.filePath(Name);
         QVERIFY(!Graph()->SavePicture(Path));
         QMessageBox* Box = OpenMessage();
         QVERIFY(Box != nullptr);
         QVERIFY2(Box->text().contains(QDir::toNativeSeparators(Path)), qPrintable(Box->text()));
-        // The system's reason follows the name.
-        QVERIFY2(Box->text().section(QDir::toNativeSeparators(Path), 1).trimmed().size() > 3, qPrintable(Box->text()));
-        QCOMPARE(QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        // The reason follows the name, in German.
+        QCOMPARE(Box->text().section(QDir::toNativeSeparators(Path), 1).trimmed(), Reason);
+        QCOMPARE(QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), Before);
+        if (Made.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir(Folder.filePath(Made)).isEmpty());
+            QFile::setPermissions(Folder.filePath(Made), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
         QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
         QTRY_COMPARE(OpenMessage(), nullptr);
         // The window goes on working.
         QVERIFY(GraphShown());
         QVERIFY(Graph()->SavePicture(Folder.filePath(QStringLiteral("graph.png"))));
         QVERIFY(QFile::exists(Folder.filePath(QStringLiteral("graph.png"))));
+    }
+
+    // The causes a test cannot make (a full disk, a read-only drive) from the texts the system
+    // and Qt give for them.
+    void fileErrorsInGerman_data() {
+        QTest::addColumn<QString>("System");
+        QTest::addColumn<QString>("Said");
+        QTest::newRow("no space, as Qt says it")
+            << QCoreApplication::translate("QIODevice", "No space left on device")
+            << QStringLiteral("Auf dem Datentr\u00e4ger ist kein Platz mehr frei.");
+        QTest::newRow("no space, untranslated")
+            << qt_error_string(ENOSPC) << QStringLiteral("Auf dem Datentr\u00e4ger ist kein Platz mehr frei.");
+        QTest::newRow("read-only file system")
+            << qt_error_string(EROFS) << QStringLiteral("Der Datentr\u00e4ger ist schreibgesch\u00fctzt.");
+        QTest::newRow("permission denied, as Qt says it")
+            << QCoreApplication::translate("QIODevice", "Permission denied")
+            << QStringLiteral("Sie haben keine Berechtigung, dort zu schreiben.");
+        QTest::newRow("not permitted") << qt_error_string(EPERM)
+                                       << QStringLiteral("Sie haben keine Berechtigung, dort zu schreiben.");
+        QTest::newRow("name too long") << qt_error_string(ENAMETOOLONG) << QStringLiteral("Der Name ist zu lang.");
+        QTest::newRow("anything else") << qt_error_string(EIO) << qt_error_string(EIO);
+    }
+
+    void fileErrorsInGerman() {
+        QFETCH(QString, System);
+        QFETCH(QString, Said);
+        QCOMPARE(Zelvanor2Impl1::FileErrorText(System), Said);
     }
 
     void axisLabelsAsAPersonWritesThem_data() {
@@ -1382,6 +1463,250 @@ private slots:
         }
         QCOMPARE(AxisY->min(), AxisY->endValue(Labels.first()));
         QCOMPARE(AxisY->max(), AxisY->endValue(Labels.last()));
+    }
+
+    void titleNeverCoversThePlot_data() {
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<bool>("Smallest");
+        const QStringList Fibonacci{"1", "1", "2", "3", "5", "8", "13"};
+        QTest::newRow("start size") << Fibonacci << false;
+        QTest::newRow("smallest size") << Fibonacci << true;
+        QTest::newRow("longest formula") << FullRange << false;
+        QTest::newRow("longest formula, smallest size") << FullRange << true;
+    }
+
+    void titleNeverCoversThePlot() {
+        QFETCH(QStringList, Fields);
+        QFETCH(bool, Smallest);
+        OpenGraphOf(Fields);
+        if (Smallest) {
+            Graph()->resize(Graph()->minimumSizeHint());
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(Graph()));
+        QTRY_COMPARE(Chart()->size().toSize(), Graph()->findChild<QChartView*>(QStringLiteral("graph"))->size());
+        QCoreApplication::processEvents();
+        QGraphicsTextItem* Title = TitleItem();
+        QVERIFY(Title != nullptr);
+        QVERIFY(Title->toPlainText().contains(QLatin1Char('\n')));
+        const QRectF Lines = Title->mapRectToParent(Title->boundingRect());
+        QVERIFY(Chart()->rect().contains(Lines));
+        QTRY_VERIFY2(!Lines.intersects(Chart()->plotArea()), qPrintable(QStringLiteral("title %1,%2 %3x%4, plot top %5")
+                                                                            .arg(Lines.x())
+                                                                            .arg(Lines.y())
+                                                                            .arg(Lines.width())
+                                                                            .arg(Lines.height())
+                                                                            .arg(Chart()->plotArea().top())));
+    }
+
+    void legendNamesTheMarkers() {
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        QVERIFY(Chart()->legend()->isVisible());
+        QStringList Named;
+        for (QLegendMarker* Marker : Chart()->legend()->markers()) {
+            if (Marker->isVisible()) {
+                Named.append(Marker->label());
+            }
+        }
+        QCOMPARE(Named, (QStringList{"Werte", "Werte der gelben Felder", "N\u00e4chster Wert"}));
+        // The markers in the legend look as on the chart: the next value hollow.
+        QCOMPARE(Chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
+        QCOMPARE(Chart()->legend()->markers(Series<QScatterSeries>("naechster")).value(0)->brush().style(),
+                 Qt::NoBrush);
+    }
+
+    void pictureIsLightOnADarkPalette_data() {
+        QTest::addColumn<bool>("Saved");
+        QTest::newRow("copied") << false;
+        QTest::newRow("saved") << true;
+    }
+
+    void pictureIsLightOnADarkPalette() {
+        QFETCH(bool, Saved);
+        const TPaletteGuard Dark(DarkPalette());
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        QTRY_COMPARE(Chart()->theme(), QChart::ChartThemeDark);
+        QImage Picture;
+        QTemporaryDir Folder;
+        if (Saved) {
+            QVERIFY(Graph()->SavePicture(Folder.filePath(QStringLiteral("graph.png"))));
+            QVERIFY(Picture.load(Folder.filePath(QStringLiteral("graph.png")), "PNG"));
+        } else {
+            QGuiApplication::clipboard()->clear();
+            Graph()->ContextMenu()->actions().value(0)->trigger();
+            Picture = QGuiApplication::clipboard()->image();
+        }
+        QCOMPARE(Picture.size(), PictureSize());
+        // Its edges are light all round, with no window frame or focus frame.
+        for (int X = 0; X < Picture.width(); ++X) {
+            for (int Y : {0, 1, Picture.height() - 2, Picture.height() - 1}) {
+                QVERIFY2(Picture.pixelColor(X, Y).lightness() > 230, qPrintable(QStringLiteral("%1,%2").arg(X).arg(Y)));
+            }
+        }
+        for (int Y = 0; Y < Picture.height(); ++Y) {
+            for (int X : {0, 1, Picture.width() - 2, Picture.width() - 1}) {
+                QVERIFY2(Picture.pixelColor(X, Y).lightness() > 230, qPrintable(QStringLiteral("%1,%2").arg(X).arg(Y)));
+            }
+        }
+        // It is not blank: the curve and the markers are in it.
+        int Drawn = 0;
+        for (int Y = 0; Y < Picture.height(); Y += 2) {
+            for (int X = 0; X < Picture.width(); X += 2) {
+                Drawn += Picture.pixelColor(X, Y).lightness() < 128 ? 1 : 0;
+            }
+        }
+        QVERIFY(Drawn > 100);
+    }
+
+    void saveDialogRemembersFolderAndFormat() {
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        QStringList Starts;
+        QStringList Filters;
+        Graph()->findChild<TSavePrompt*>()->Replace(
+            [&](QWidget*, const QString&, const QString& Start, const QString&, QString* Chosen) {
+                Starts.append(Start);
+                Filters.append(*Chosen);
+                *Chosen = QStringLiteral("SVG-Grafik (*.svg)");
+                return Folder.filePath(QStringLiteral("bild"));
+            });
+        Graph()->ContextMenu()->actions().value(1)->trigger();
+        Graph()->ContextMenu()->actions().value(1)->trigger();
+        QCOMPARE(Starts, (QStringList{QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) +
+                                          QStringLiteral("/graph.png"),
+                                      Folder.filePath(QStringLiteral("graph.svg"))}));
+        QCOMPARE(Filters, (QStringList{"PNG-Bild (*.png)", "SVG-Grafik (*.svg)"}));
+        QVERIFY(QFile::exists(Folder.filePath(QStringLiteral("bild.svg"))));
+    }
+
+    void saveDialogIsWideEnough() {
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        int Needed = 0;
+        int Room = 0;
+        QString Selected;
+        QTimer Poll;
+        Poll.setInterval(10);
+        connect(&Poll, &QTimer::timeout, this, [&] {
+            for (QWidget* Candidate : QApplication::topLevelWidgets()) {
+                if (auto* Dialog = qobject_cast<QFileDialog*>(Candidate); Dialog != nullptr && Dialog->isVisible()) {
+                    Poll.stop();
+                    auto* Details = Dialog->findChild<QTreeView*>();
+                    Details->header()->setSectionHidden(0, false);
+                    Dialog->setViewMode(QFileDialog::Detail);
+                    QCoreApplication::processEvents();
+                    Needed = 0;
+                    for (int Column = 1; Column < Details->header()->count(); ++Column) {
+                        Needed += Details->header()->sectionSizeHint(Column);
+                    }
+                    Needed += Details->header()->sectionSizeHint(0);
+                    Room = Details->viewport()->width();
+                    Selected = Dialog->selectedNameFilter();
+                    Dialog->reject();
+                }
+            }
+        });
+        Poll.start();
+        Graph()->ContextMenu()->actions().value(1)->trigger();
+        Poll.stop();
+        QCOMPARE(Selected, QStringLiteral("PNG-Bild (*.png)"));
+        QVERIFY2(Needed > 0 && Needed <= Room, qPrintable(QStringLiteral("%1 of %2").arg(Needed).arg(Room)));
+        QCOMPARE(OpenMessage(), nullptr);
+    }
+
+    void chartIsAChartToAScreenReader() {
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        QAccessibleInterface* Chart =
+            QAccessible::queryAccessibleInterface(Graph()->findChild<QChartView*>(QStringLiteral("graph")));
+        QVERIFY(Chart != nullptr);
+        QCOMPARE(Chart->role(), QAccessible::Chart);
+        QCOMPARE(Chart->text(QAccessible::Name), QStringLiteral("Graph"));
+    }
+
+    void eachViewOpensTheOther_data() {
+        QTest::addColumn<QString>("From");
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<QString>("To");
+        QTest::newRow("graph, Ctrl+D") << QStringLiteral("aGraph") << int(Qt::Key_D) << QStringLiteral("aDifferenzen");
+        QTest::newRow("differences, Ctrl+G")
+            << QStringLiteral("aDifferenzen") << int(Qt::Key_G) << QStringLiteral("aGraph");
+    }
+
+    void eachViewOpensTheOther() {
+        QFETCH(QString, From);
+        QFETCH(int, Key);
+        QFETCH(QString, To);
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        Action(From.toLatin1().constData())->trigger();
+        QWidget* Start = ViewOf(From);
+        QTRY_VERIFY(Start != nullptr && Start->isVisible());
+        Start->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), Start);
+        QTest::keyClick(Start, static_cast<Qt::Key>(Key), Qt::ControlModifier);
+        QTRY_VERIFY(ViewOf(To) != nullptr && ViewOf(To)->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), ViewOf(To));
+        // And back: the first one is raised again.
+        QTest::keyClick(ViewOf(To), From == QLatin1String("aGraph") ? Qt::Key_G : Qt::Key_D, Qt::ControlModifier);
+        QTRY_COMPARE(QApplication::activeWindow(), Start);
+    }
+
+    void viewShortcutsWithoutAResultSaySo_data() {
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<bool>("AfterClear");
+        QTest::newRow("Ctrl+G at start") << int(Qt::Key_G) << false;
+        QTest::newRow("Ctrl+D at start") << int(Qt::Key_D) << false;
+        QTest::newRow("Ctrl+G after Clear") << int(Qt::Key_G) << true;
+        QTest::newRow("Ctrl+D after Clear") << int(Qt::Key_D) << true;
+    }
+
+    void viewShortcutsWithoutAResultSaySo() {
+        QFETCH(int, Key);
+        QFETCH(bool, AfterClear);
+        auto* Note = Window->findChild<QLabel*>(QStringLiteral("hinweis"));
+        QVERIFY(Note != nullptr);
+        if (AfterClear) {
+            Calculate({"1", "2", "4", "8", "10", "20", "40"});
+            QTest::mouseClick(Button("bMemoClear"), Qt::LeftButton);
+        }
+        QVERIFY(!Note->isVisible());
+        QTest::keyClick(Field(6), static_cast<Qt::Key>(Key), Qt::ControlModifier);
+        QVERIFY(Note->isVisible());
+        QVERIFY2(Note->text().contains(QStringLiteral("kein Ergebnis")), qPrintable(Note->text()));
+        // Below the fields, above the result area, and whole.
+        QVERIFY(Note->geometry().top() >= Field(6)->geometry().bottom());
+        QVERIFY(Note->geometry().bottom() < Result()->geometry().top());
+        QVERIFY(Note->fontMetrics().horizontalAdvance(Note->text()) <= Note->width());
+        QVERIFY(Graph() == nullptr || !GraphShown());
+        QVERIFY(Differences() == nullptr || !DifferencesShown());
+        // The next result ends the note.
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        QVERIFY(!Note->isVisible());
+    }
+
+    void tooltipsNameWhatAndHow_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QStringList>("Says");
+        QTest::newRow("Rechne") << QStringLiteral("bRechne") << QStringList{"Formel", "Enter"};
+        QTest::newRow("Clear") << QStringLiteral("bMemoClear") << QStringList{"Leert", "gelben Felder"};
+        QTest::newRow("result area") << QStringLiteral("reErgebnis")
+                                     << QStringList{"Umschalt+F10", "Strg+G", "Strg+D", "kopieren"};
+        QTest::newRow("a field") << QStringLiteral("e_0") << QStringList{"ganze Zahl", "Enter", "Strg+V"};
+        QTest::newRow("a yellow field") << QStringLiteral("e_6") << QStringList{"Gelbes Feld", "Enter"};
+        QTest::newRow("the last field") << QStringLiteral("e_7") << QStringList{"leer", "Enter"};
+    }
+
+    void tooltipsNameWhatAndHow() {
+        QFETCH(QString, Name);
+        QFETCH(QStringList, Says);
+        auto* Target = Window->findChild<QWidget*>(Name);
+        QVERIFY(Target != nullptr);
+        QToolTip::hideText();
+        QHelpEvent Event(QEvent::ToolTip, QPoint(5, 5), Target->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(Target, &Event);
+        QTRY_VERIFY(QToolTip::isVisible());
+        for (const QString& Part : Says) {
+            QVERIFY2(QToolTip::text().contains(Part), qPrintable(QToolTip::text()));
+        }
+        QToolTip::hideText();
     }
 
     void darkPaletteGivesADarkChart() {
