@@ -22,6 +22,8 @@
 #include <utility>
 
 #include "calculator/Differences.h"
+#include "calculator/Rule.h"
+#include "calculator/RuleText.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -273,6 +275,7 @@ TDifferenceWindow::TDifferenceWindow(QWidget* Parent)
       Model(new TDifferenceModel(this)),
       Table(new TSchemeTable(this)),
       NewtonForm(new QLabel(this)),
+      RuleForm(new QLabel(this)),
       Legend(new TLegend(QStringLiteral("Fortsetzung"), this)) {
     setObjectName(QStringLiteral("differenceWindow"));
 
@@ -306,6 +309,14 @@ TDifferenceWindow::TDifferenceWindow(QWidget* Parent)
     NewtonForm->setToolTip(
         QStringLiteral("C(a,k) ist der Binomialkoeffizient a\u00b7(a\u22121)\u00b7\u2026\u00b7(a\u2212k+1)/k!"));
 
+    // The simpler rule, as zelvanor-cli -r writes it; selectable and reached by Tab as the Newton
+    // line is.
+    RuleForm->setObjectName(QStringLiteral("regel"));
+    RuleForm->setTextFormat(Qt::PlainText);
+    RuleForm->setWordWrap(true);
+    RuleForm->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    RuleForm->setFocusPolicy(Qt::StrongFocus);
+
     auto* LegendRow = new QHBoxLayout;
     LegendRow->addWidget(Legend);
     LegendRow->addStretch(1);
@@ -314,6 +325,7 @@ TDifferenceWindow::TDifferenceWindow(QWidget* Parent)
     Layout->addLayout(LegendRow);
     Layout->addWidget(Heading);
     Layout->addWidget(NewtonForm);
+    Layout->addWidget(RuleForm);
     Layout->addStretch(1);
 }
 
@@ -329,6 +341,12 @@ void TDifferenceWindow::ShowCalculation(const TCalculation& Calculation) {
     const QString Newton = QString::fromStdString(FormatNewtonForm(Model->CurrentScheme()));
     NewtonForm->setText(Newton);
     NewtonForm->setAccessibleName(Newton);
+    QStringList Rule;
+    for (const std::string& Line : RuleLines(FindRule(Calculation))) {
+        Rule.append(QString::fromStdString(Line));
+    }
+    RuleForm->setText(Rule.join(QLatin1Char('\n')));
+    RuleForm->setAccessibleName(RuleForm->text());
     const int N = Calculation.N;
     Legend->setToolTip(QStringLiteral("Die Fortsetzung beginnt in der konstanten Zeile: Sie wird mit demselben Wert "
                                       "fortgesetzt. Jeder Eintrag dar\u00fcber ist sein linker Nachbar plus die Zahl "
@@ -384,7 +402,8 @@ void TDifferenceWindow::FitTable() {
 }
 
 void TDifferenceWindow::Copy() {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(FormatDifferences(Model->CurrentScheme())));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(FormatDifferences(Model->CurrentScheme())) +
+                                          RuleForm->text() + QLatin1Char('\n'));
 }
 
 }  // namespace Zelvanor2Impl1

@@ -43,6 +43,8 @@ private:
     TDifferenceModel* Model;
     QTableView* Table;
     QLabel* NewtonForm;
+    // The simpler rule's lines, or that there is none.
+    QLabel* RuleForm;
     QLabel* Legend;
 };
 

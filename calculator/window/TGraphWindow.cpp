@@ -30,6 +30,8 @@
 
 #include "calculator/AxisScale.h"
 #include "calculator/PolynomialText.h"
+#include "calculator/Rule.h"
+#include "calculator/RuleText.h"
 #include "calculator/window/FocusFrame.h"
 #include "calculator/window/GraphPicture.h"
 #include "calculator/window/SavePrompt.h"
@@ -63,6 +65,9 @@ constexpr int BottomMargin = 12;
 const QString GivenName = QStringLiteral("Werte");
 const QString ChosenName = QStringLiteral("Werte der gelben Felder");
 const QString NextName = QStringLiteral("N\u00e4chster Wert");
+const QString RuleName = QStringLiteral("Nach der einfacheren Regel");
+// The rule's next value: a square in a colour of its own beside the polynomial's round markers.
+const QColor RuleColour(0xd9, 0x6c, 0x1c);
 
 // Points the curve is drawn through; enough to look smooth on any screen.
 constexpr int CurveSamples = 2000;
@@ -119,9 +124,10 @@ QLineSeries* Curve(const TCalculation& Calculation, TRange& Range) {
     return Series;
 }
 
-// The given values (the continuation's in yellow) and the hollow marker of the next value.
-QList<QScatterSeries*> ValueMarkers(const TCalculation& Calculation, std::int64_t Next, TRange& Range,
-                                    const QColor& Outline) {
+// The given values (the continuation's in yellow), the hollow marker of the next value and, where
+// the simpler rule goes on otherwise, the marker of the rule's next value.
+QList<QScatterSeries*> ValueMarkers(const TCalculation& Calculation, std::int64_t Next,
+                                    const std::optional<double>& RuleNext, TRange& Range, const QColor& Outline) {
     QScatterSeries* Given = Markers(QStringLiteral("werte"), GivenName, CurveColour, Outline);
     QScatterSeries* Chosen = Markers(QStringLiteral("fortsetzung"), ChosenName, Qt::yellow, Outline);
     for (int i = 0; i < Calculation.N; ++i) {
@@ -131,7 +137,14 @@ QList<QScatterSeries*> ValueMarkers(const TCalculation& Calculation, std::int64_
     }
     QScatterSeries* NextMarker = Markers(QStringLiteral("naechster"), NextName, Qt::NoBrush, Outline);
     NextMarker->append(Calculation.N + 1, static_cast<double>(Next));
-    return {Given, Chosen, NextMarker};
+    if (!RuleNext) {
+        return {Given, Chosen, NextMarker};
+    }
+    QScatterSeries* RuleMarker = Markers(QStringLiteral("regel"), RuleName, RuleColour, Outline);
+    RuleMarker->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    RuleMarker->append(Calculation.N + 1, *RuleNext);
+    Range.Include(*RuleNext);
+    return {Given, Chosen, NextMarker, RuleMarker};
 }
 
 // The Y axis's scale for the values of Range, with a little room around the outermost markers, so
@@ -274,12 +287,13 @@ QList<QList<QPointF>> PiecesWithin(const QList<QPointF>& Points, double Low, dou
     return Pieces;
 }
 
-TGraph GraphOf(const TCalculation& Calculation, const QString& Formula, const QString& Footer, bool Dark, bool Paper) {
+TGraph GraphOf(const TCalculation& Calculation, const std::optional<double>& RuleNext, const QString& Formula,
+               const QString& Footer, bool Dark, bool Paper) {
     const std::int64_t Next = NextValue(Calculation);
     TRange Range{static_cast<double>(Next), static_cast<double>(Next)};
     QLineSeries* Line = Curve(Calculation, Range);
     const QList<QScatterSeries*> Marks =
-        ValueMarkers(Calculation, Next, Range, Dark ? DarkMarkerOutline : MarkerOutline);
+        ValueMarkers(Calculation, Next, RuleNext, Range, Dark ? DarkMarkerOutline : MarkerOutline);
     const TAxisScale Scale = ScaleOf(Range);
     QList<QAbstractSeries*> Series{Line};
     if (Paper) {
@@ -353,10 +367,19 @@ void TGraphWindow::ShowCalculation(const TCalculation& Calculation) {
     Shown = Calculation;
     const std::int64_t Next = NextValue(Calculation);
     Formula = QString::fromStdString(FormatPolynomial(Calculation.Coefficients, Calculation.N));
-    const TGraph Graph = GraphOf(Calculation, Formula, QString(), IsDark(palette()), false);
+    // The simpler rule's next value, where it is not the polynomial's.
+    RuleNext.reset();
+    RuleNextText.clear();
+    if (const std::optional<TRule> Rule = FindRule(Calculation); Rule && Rule->Next[0] != TRational(Next)) {
+        RuleNext = Rule->Next[0].convert_to<double>();
+        RuleNextText = QString::fromStdString(RationalText(Rule->Next[0]));
+    }
+    const TGraph Graph = GraphOf(Calculation, RuleNext, Formula, QString(), IsDark(palette()), false);
     ShowExactValuesOnHover(Graph.Marks, Calculation, Next);
     SetChart(Graph.Chart);
-    const QString Text = QStringLiteral("N\u00e4chster Wert: F(%1) = %2").arg(Calculation.N + 1).arg(Next);
+    const QString Text =
+        QStringLiteral("N\u00e4chster Wert: F(%1) = %2").arg(Calculation.N + 1).arg(Next) +
+        (RuleNextText.isEmpty() ? QString() : QStringLiteral(" (nach der Regel: %1)").arg(RuleNextText));
     NextValueLabel->setText(Text);
     NextValueLabel->setAccessibleName(Text);
     // What the picture shows, for a screen reader.
@@ -376,15 +399,19 @@ void TGraphWindow::WarmUp() {
 void TGraphWindow::ShowExactValuesOnHover(const QList<QScatterSeries*>& Marks, const TCalculation& Calculation,
                                           std::int64_t Next) {
     for (QScatterSeries* Series : Marks) {
-        connect(Series, &QScatterSeries::hovered, View, [this, Calculation, Next](const QPointF& Point, bool Entered) {
-            if (!Entered) {
-                QToolTip::hideText();
-                return;
-            }
-            const int X = qRound(Point.x());
-            const std::int64_t Y = X <= Calculation.N ? Calculation.Values[X - 1] : Next;
-            QToolTip::showText(QCursor::pos(), QStringLiteral("F(%1) = %2").arg(X).arg(Y), View);
-        });
+        const QString ByRule = Series->objectName() == QLatin1String("regel") ? RuleNextText : QString();
+        connect(Series, &QScatterSeries::hovered, View,
+                [this, Calculation, Next, ByRule](const QPointF& Point, bool Entered) {
+                    if (!Entered) {
+                        QToolTip::hideText();
+                        return;
+                    }
+                    const int X = qRound(Point.x());
+                    const QString Y = !ByRule.isEmpty()    ? ByRule + QStringLiteral(" (nach der Regel)")
+                                      : X <= Calculation.N ? QString::number(Calculation.Values[X - 1])
+                                                           : QString::number(Next);
+                    QToolTip::showText(QCursor::pos(), QStringLiteral("F(%1) = %2").arg(X).arg(Y), View);
+                });
     }
 }
 
@@ -404,7 +431,7 @@ void TGraphWindow::changeEvent(QEvent* Event) {
 
 std::unique_ptr<QChart> TGraphWindow::PictureChart() const {
     // For paper: light on any desktop, with the next value inside the picture.
-    std::unique_ptr<QChart> Picture(GraphOf(*Shown, Formula, NextValueLabel->text(), false, true).Chart);
+    std::unique_ptr<QChart> Picture(GraphOf(*Shown, RuleNext, Formula, NextValueLabel->text(), false, true).Chart);
     Picture->setBackgroundRoundness(0);
     Picture->resize(View->chart()->size());
     return Picture;

@@ -69,6 +69,9 @@ private:
     QString SaveFilter;
     // What is shown, to draw it again in a new palette.
     std::optional<TCalculation> Shown;
+    // The simpler rule's next value where it differs from the polynomial's, for its marker.
+    std::optional<double> RuleNext;
+    QString RuleNextText;
 };
 
 }  // namespace Zelvanor2Impl1

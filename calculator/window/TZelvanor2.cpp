@@ -26,15 +26,18 @@
 #include <QStyleOptionButton>
 #include <QTextCursor>
 #include <QTimer>
-#include <QUndoStack>
 #include <QToolTip>
+#include <QUndoStack>
 
 #include "calculator/PolynomialText.h"
+#include "calculator/Rule.h"
+#include "calculator/RuleText.h"
 #include "calculator/window/TDifferenceWindow.h"
 #include "calculator/window/TFieldWidget.h"
 #include "calculator/window/TGraphWindow.h"
 #include "calculator/window/TResultArea.h"
 #include "calculator/window/TResultView.h"
+#include "calculator/window/TRuleLine.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -180,7 +183,8 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
       reErgebnis(new TResultArea(this)),
       Command(*this, FieldPointers(eFeld)),
       History(new QUndoStack(this)),
-      Note(new QLabel(this)) {
+      Note(new QLabel(this)),
+      RuleLine(new TRuleLine(this)) {
     QAccessible::installFactory(AccessibleWindow);
     QAccessible::installFactory(AccessibleNote);
     setWindowTitle(QStringLiteral("Zelvanor2"));
@@ -204,6 +208,10 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
     Note->setObjectName(QLatin1String(NoteName));
     Note->setGeometry(Margin, NoteTop, ResultWidth, NoteHeight);
     Note->hide();
+    // In the note's place, which a note takes over while it is shown.
+    RuleLine->setObjectName(QStringLiteral("regelZeile"));
+    RuleLine->setGeometry(Margin, NoteTop, ResultWidth, NoteHeight);
+    RuleLine->hide();
     ActiveFormCreate();
     CreateActions();
     resize(ClientWidth, ClientHeight);
@@ -218,7 +226,7 @@ void TZelvanor2::ConnectSignals() {
         TFieldWidget* Edit = Fields[i];
         connect(Edit, &QLineEdit::returnPressed, this, &TZelvanor2::bRechneClick);
         // Any change to a field ends the paste's note.
-        connect(Edit, &QLineEdit::textChanged, Note, &QWidget::hide);
+        connect(Edit, &QLineEdit::textChanged, this, &TZelvanor2::HideNote);
         connect(Edit, &TFieldWidget::ListPasted, this,
                 [this, i](const QStringList& Numbers) { SpreadList(i, Numbers); });
         connect(Edit, &TFieldWidget::Edited, this,
@@ -229,6 +237,7 @@ void TZelvanor2::ConnectSignals() {
         connect(Views[i].Entry, &QAction::triggered, this, [this, i] { OpenView(i); });
         connect(Views[i].NoResult, &QShortcut::activated, this, &TZelvanor2::ShowNoResultNote);
     }
+    connect(RuleLine, &TRuleLine::Clicked, aDifferenzen, &QAction::trigger);
     connect(aFormelKopieren, &QAction::triggered, this, &TZelvanor2::CopyFormula);
     connect(aLatexKopieren, &QAction::triggered, this, &TZelvanor2::CopyLatex);
 }
@@ -248,8 +257,12 @@ void TZelvanor2::ShowNewest() {
     for (const TView& View : Views) {
         View.NoResult->setEnabled(!Newest);
     }
+    const std::optional<TRule> Rule = Newest ? FindRule(*Newest) : std::nullopt;
+    RuleLine->SetFullText(Rule ? QString::fromStdString(RuleSummary(*Rule)) : QString());
     if (Newest) {
-        Note->hide();
+        HideNote();
+    } else {
+        RuleLine->hide();
     }
     for (const TView& View : Views) {
         if (View.Window == nullptr || !View.Window->isVisible()) {
@@ -271,7 +284,8 @@ void TZelvanor2::CloseViews() {
     }
 }
 
-void TZelvanor2::AddView(const QString& Text, const char* Name, Qt::Key Key, TResultView* (*Make)(QWidget* Parent)) {
+QAction* TZelvanor2::AddView(const QString& Text, const char* Name, Qt::Key Key,
+                             TResultView* (*Make)(QWidget* Parent)) {
     auto* Entry = new QAction(Text, this);
     Entry->setObjectName(QString::fromLatin1(Name));
     Entry->setShortcut(QKeySequence(Qt::CTRL | Key));
@@ -280,6 +294,7 @@ void TZelvanor2::AddView(const QString& Text, const char* Name, Qt::Key Key, TRe
     // While the entry is disabled for want of a result, its shortcut says so.
     auto* NoResult = new QShortcut(Entry->shortcut(), this);
     Views.push_back({Entry, NoResult, Make});
+    return Entry;
 }
 
 void TZelvanor2::ShowNoResultNote() {
@@ -305,7 +320,8 @@ void TZelvanor2::CreateActions() {
     // The views, in the order of their entries. The access keys are letters that none of Qt's
     // German entries of the menu takes.
     AddView(QStringLiteral("&Graph anzeigen"), "aGraph", Qt::Key_G, MakeView<TGraphWindow>);
-    AddView(QStringLiteral("&Differenzen anzeigen"), "aDifferenzen", Qt::Key_D, MakeView<TDifferenceWindow>);
+    aDifferenzen =
+        AddView(QStringLiteral("&Differenzen anzeigen"), "aDifferenzen", Qt::Key_D, MakeView<TDifferenceWindow>);
     aFormelKopieren = new QAction(QStringLiteral("&Formel kopieren"), this);
     aFormelKopieren->setObjectName(QStringLiteral("aFormelKopieren"));
     aLatexKopieren = new QAction(QStringLiteral("Als La&TeX kopieren"), this);
@@ -404,7 +420,7 @@ void TZelvanor2::resizeEvent(QResizeEvent* Event) {
 
 void TZelvanor2::bMemoClearClick() {
     reErgebnis->clear();
-    Note->hide();
+    HideNote();
     // The continuation fields, from the last one back; Ctrl+Z brings back what they held.
     QList<TFieldWidget*> Continuation;
     for (int i = FieldCount - 1; i >= FirstContinuationField; --i) {
@@ -418,7 +434,7 @@ void TZelvanor2::bMemoClearClick() {
 }
 
 void TZelvanor2::bRechneClick() {
-    Note->hide();
+    HideNote();
     Command.bRechneClick();
     // A message leaves the newest result, the graph and the difference window as they were.
     if (!Command.Result()) {
@@ -429,7 +445,7 @@ void TZelvanor2::bRechneClick() {
 }
 
 void TZelvanor2::SpreadList(int First, const QStringList& Numbers) {
-    Note->hide();
+    HideNote();
     const auto Count = static_cast<int>(std::min<qsizetype>(Numbers.size(), FieldCount - First));
     const int End = First == 0 ? FieldCount : First + Count;
     QList<TFieldWidget*> Targets;
@@ -446,9 +462,9 @@ void TZelvanor2::SpreadList(int First, const QStringList& Numbers) {
     Last->end(false);
     if (Count < Numbers.size()) {
         ShowNote(QStringLiteral("Nur %1 von %2 Zahlen eingef\u00fcgt: nach %3 gibt es kein Feld mehr.")
-                          .arg(Count)
-                          .arg(Numbers.size())
-                          .arg(QString::fromStdString(FieldName(FieldCount))));
+                     .arg(Count)
+                     .arg(Numbers.size())
+                     .arg(QString::fromStdString(FieldName(FieldCount))));
     } else if (EmptiesAField) {
         const QString Emptied =
             First + Count + 1 == FieldCount
@@ -479,9 +495,15 @@ void TZelvanor2::RecordEdit(TFieldWidget* Field, const QString& Before, const QS
 void TZelvanor2::ShowNote(const QString& Text) {
     Note->setText(Text);
     Note->show();
+    RuleLine->hide();
     // Read out at once, as a message box is, wherever the focus is.
     QAccessibleEvent Alert(Note, QAccessible::Alert);
     QAccessible::updateAccessibility(&Alert);
+}
+
+void TZelvanor2::HideNote() {
+    Note->hide();
+    RuleLine->setVisible(!RuleLine->FullText().isEmpty());
 }
 
 void TZelvanor2::CopyFormula() {

@@ -24,6 +24,7 @@ namespace Zelvanor2Impl1 {
 class TFieldWidget;
 class TResultArea;
 class TResultView;
+class TRuleLine;
 
 // The main window: eight input fields, "Clear", "Rechne" and the result area. It wires the widgets
 // to the interpolation command and supplies the operations the command needs. The newest result
@@ -67,8 +68,8 @@ private:
     // The entries that copy or show the newest result.
     [[nodiscard]] QList<QAction*> ResultActions() const;
     // Adds a window that shows the newest result, opened by the entry Text (object name Name,
-    // shortcut Ctrl+Key) of the result area's menu.
-    void AddView(const QString& Text, const char* Name, Qt::Key Key, TResultView* (*Make)(QWidget* Parent));
+    // shortcut Ctrl+Key) of the result area's menu, and returns that entry.
+    QAction* AddView(const QString& Text, const char* Name, Qt::Key Key, TResultView* (*Make)(QWidget* Parent));
     // Opens view Index with the newest result, or brings it to the front.
     void OpenView(std::size_t Index);
     // A view's shortcut with no result to show: a short note below the fields says so.
@@ -90,6 +91,8 @@ private:
     void RecordEdit(TFieldWidget* Field, const QString& Before, const QString& After);
     // Shows Text below the fields until the next edit or calculation, and has it read out.
     void ShowNote(const QString& Text);
+    // Hides the note, and shows the newest result's simpler rule again in its place.
+    void HideNote();
 
     QPushButton* bMemoClear;
     QPushButton* bRechne;
@@ -121,6 +124,10 @@ private:
     // A short note below the fields: what a list paste did beyond filling the fields (numbers left
     // over, fields it emptied), or that a view's shortcut found no result to show.
     QLabel* Note;
+    // The newest result's simpler rule on one line, when there is one; a click opens the
+    // difference window, which shows it whole.
+    TRuleLine* RuleLine;
+    QAction* aDifferenzen = nullptr;
 };
 
 }  // namespace Zelvanor2Impl1

@@ -406,7 +406,8 @@ private slots:
                                                                       "\u03945\t19\t-22\t-63\t-104\t-145\n"
                                                                       "\u03946\t-41\t-41\t-41\t-41\n"
                                                                       "Newton-Form:\n") +
-                                                           SevenNewton + QLatin1Char('\n'));
+                                                           SevenNewton +
+                                                           QStringLiteral("\nKeine einfachere Regel gefunden.\n"));
     }
 
     void theSchemeIsAnAccessibleTable() {
@@ -591,6 +592,38 @@ private slots:
         QCOMPARE(
             NewtonLine()->toolTip(),
             QStringLiteral("C(a,k) ist der Binomialkoeffizient a\u00b7(a\u22121)\u00b7\u2026\u00b7(a\u2212k+1)/k!"));
+    }
+
+    void theSimplerRuleBelowTheNewtonLine_data() {
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<QString>("Lines");
+        QTest::newRow("doubling") << QStringList{"1", "2", "4", "8", "16", "32", "64"}
+                                  << QStringLiteral(
+                                         "Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1\n"
+                                         "Nach dieser Regel geht es weiter mit 128, 256, 512\n"
+                                         "Geschlossene Form: F(X) = 2^(X-1)");
+        QTest::newRow("Fibonacci") << QStringList{"1", "1", "2", "3", "5", "8", "13"}
+                                   << QStringLiteral(
+                                          "Einfachere Regel: F(X) = F(X-1) + F(X-2), F(1) = 1, F(2) = 1\n"
+                                          "Nach dieser Regel geht es weiter mit 21, 34, 55");
+        QTest::newRow("no rule") << Seven << QStringLiteral("Keine einfachere Regel gefunden.");
+    }
+
+    void theSimplerRuleBelowTheNewtonLine() {
+        QFETCH(QStringList, Fields);
+        QFETCH(QString, Lines);
+        Open(Fields);
+        auto* Rule = View()->findChild<QLabel*>(QStringLiteral("regel"));
+        QVERIFY(Rule != nullptr);
+        QCOMPARE(Rule->text(), Lines);
+        QCOMPARE(Rule->accessibleName(), Lines);
+        QVERIFY(Rule->geometry().top() >= NewtonLine()->geometry().bottom());
+        // The copy ends with the same lines.
+        View()->findChild<QAction*>(QStringLiteral("aTabelleKopieren"))->trigger();
+        QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("\n") + Lines + QStringLiteral("\n")));
+        // A new result brings its own rule.
+        Calculate(Seven);
+        QCOMPARE(Rule->text(), QStringLiteral("Keine einfachere Regel gefunden."));
     }
 
     void fullRangeNumbersAreNotCut_data() {

@@ -603,7 +603,8 @@ private slots:
         QTest::newRow("eight") << QStringList{"1", "2", "4", "8", "10", "20", "40", "80"}
                                << QStringLiteral("F(9) = 291");
         QTest::newRow("constant") << QStringList{"5", "5", "5", "5", "5", "5", "5"} << QStringLiteral("F(8) = 5");
-        QTest::newRow("full range") << FullRange << QStringLiteral("F(9) = 547608330112");
+        // The alternating values go on by a simpler rule, whose next value the line names too.
+        QTest::newRow("full range") << FullRange << QStringLiteral("F(9) = 547608330112 (nach der Regel: -2147483648)");
     }
 
     void graphData() {
@@ -632,7 +633,9 @@ private slots:
         QCOMPARE(Series<QScatterSeries>("fortsetzung")->brush().color(), QColor(Qt::yellow));
         const QList<QPointF> NextPoint = Series<QScatterSeries>("naechster")->points();
         QCOMPARE(NextPoint.size(), 1);
-        QCOMPARE(NextPoint[0], QPointF(N + 1, Next.section(QLatin1Char(' '), -1).toDouble()));
+        // The polynomial's next value, without what the simpler rule says.
+        const QString PolynomialNext = Next.section(QStringLiteral(" ("), 0, 0);
+        QCOMPARE(NextPoint[0], QPointF(N + 1, PolynomialNext.section(QLatin1Char(' '), -1).toDouble()));
         QCOMPARE(Series<QScatterSeries>("naechster")->brush().style(), Qt::NoBrush);
 
         // The curve runs from 0 to n+1 through every marker, within a fraction of a pixel.
@@ -654,7 +657,7 @@ private slots:
         }
         // Hovering a marker tells its value exactly.
         emit Series<QScatterSeries>("naechster")->hovered(NextPoint[0], true);
-        QTRY_COMPARE(QToolTip::text(), Next);
+        QTRY_COMPARE(QToolTip::text(), PolynomialNext);
         emit Series<QScatterSeries>("werte")->hovered(Given[1], true);
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("F(2) = ") + Fields[1]);
         emit Series<QScatterSeries>("werte")->hovered(Given[1], false);
@@ -1496,6 +1499,89 @@ private slots:
                                                                             .arg(Lines.width())
                                                                             .arg(Lines.height())
                                                                             .arg(Chart()->plotArea().top())));
+    }
+
+    void theSimplerRuleInTheGraph_data() {
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<QString>("Next");
+        QTest::addColumn<double>("RuleNext");
+        QTest::newRow("doubling") << QStringList{"1", "2", "4", "8", "16", "32", "64"}
+                                  << QStringLiteral("F(8) = 127 (nach der Regel: 128)") << 128.0;
+        QTest::newRow("halving") << QStringList{"64", "32", "16", "8", "4", "2", "1"}
+                                 << QStringLiteral("F(8) = 1 (nach der Regel: 1/2)") << 0.5;
+        QTest::newRow("falling factor") << QStringList{"1", "3", "6", "6", "0", "0", "0"}
+                                        << QStringLiteral("F(8) = -104 (nach der Regel: 0)") << 0.0;
+        QTest::newRow("no rule") << QStringList{"1", "2", "4", "8", "10", "20", "40"} << QStringLiteral("F(8) = 1")
+                                 << 0.0;
+    }
+
+    void theSimplerRuleInTheGraph() {
+        QFETCH(QStringList, Fields);
+        QFETCH(QString, Next);
+        QFETCH(double, RuleNext);
+        OpenGraphOf(Fields);
+        const QString Text = QStringLiteral("N\u00e4chster Wert: ") + Next;
+        QCOMPARE(NextValueText(), Text);
+        QVERIFY(QAccessible::queryAccessibleInterface(Graph()->findChild<QChartView*>(QStringLiteral("graph")))
+                    ->text(QAccessible::Description)
+                    .endsWith(Text));
+        auto* Marker = Series<QScatterSeries>("regel");
+        QCOMPARE(Marker != nullptr, Next.contains(QStringLiteral("Regel")));
+        if (Marker != nullptr) {
+            QCOMPARE(Marker->points(), (QList<QPointF>{QPointF(8, RuleNext)}));
+            QCOMPARE(Marker->markerShape(), QScatterSeries::MarkerShapeRectangle);
+            QCOMPARE(Chart()->legend()->markers(Marker).value(0)->label(),
+                     QStringLiteral("Nach der einfacheren Regel"));
+        }
+    }
+
+    void theSimplerRuleBelowTheFields_data() {
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<QString>("Line");
+        QTest::newRow("doubling") << QStringList{"1", "2", "4", "8", "16", "32", "64"}
+                                  << QStringLiteral(
+                                         "Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1 \u2013 weiter mit "
+                                         "128, 256, 512");
+        QTest::newRow("Catalan") << QStringList{"1", "1", "2", "5", "14", "42", "132"}
+                                 << QStringLiteral(
+                                        "Einfachere Regel: F(X) = (4*X-6)/X*F(X-1), F(1) = 1 \u2013 weiter "
+                                        "mit 429, 1430, 4862");
+        QTest::newRow("no rule") << QStringList{"1", "2", "4", "8", "10", "20", "40"} << QString();
+    }
+
+    void theSimplerRuleBelowTheFields() {
+        QFETCH(QStringList, Fields);
+        QFETCH(QString, Line);
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+        auto* RuleLine = Window->findChild<QLabel*>(QStringLiteral("regelZeile"));
+        QVERIFY(RuleLine != nullptr);
+        QVERIFY(!RuleLine->isVisible());
+        Calculate(Fields);
+        QCOMPARE(RuleLine->isVisible(), !Line.isEmpty());
+        if (Line.isEmpty()) {
+            return;
+        }
+        // Whole as tooltip and accessible name; on screen cut to the room it has.
+        QCOMPARE(RuleLine->toolTip(), Line);
+        QCOMPARE(QAccessible::queryAccessibleInterface(RuleLine)->text(QAccessible::Name), Line);
+        QVERIFY(RuleLine->fontMetrics().horizontalAdvance(RuleLine->text()) <= RuleLine->contentsRect().width());
+        QVERIFY(RuleLine->text() == Line || RuleLine->text().endsWith(QStringLiteral("\u2026")));
+        QVERIFY(RuleLine->geometry().top() >= Field(0)->geometry().bottom());
+        QVERIFY(RuleLine->geometry().bottom() < Result()->geometry().top());
+        // A click shows the whole of it in the difference window.
+        QTest::mouseClick(RuleLine, Qt::LeftButton);
+        QTRY_VERIFY(DifferencesShown());
+        // A message leaves it; a result without a rule takes it away, and so does Clear.
+        SetFields({"1", "x"});
+        ClickAndAnswerMessage(Button("bRechne"));
+        QVERIFY(RuleLine->isVisible());
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        QVERIFY(!RuleLine->isVisible());
+        Calculate(Fields);
+        QVERIFY(RuleLine->isVisible());
+        QTest::mouseClick(Button("bMemoClear"), Qt::LeftButton);
+        QVERIFY(!RuleLine->isVisible());
     }
 
     void legendNamesTheMarkers() {

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QLabel>
+
+namespace Zelvanor2Impl1 {
+
+// One line of text that may be wider than its room: it shows as much as fits, ending in "…", and
+// gives the whole text as its tooltip and accessible name. A click on it is a request to see more.
+class TRuleLine : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit TRuleLine(QWidget* Parent);
+
+    void SetFullText(const QString& Text);
+    [[nodiscard]] const QString& FullText() const { return Full; }
+
+signals:
+    void Clicked();
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+
+private:
+    void Elide();
+
+    QString Full;
+};
+
+}  // namespace Zelvanor2Impl1
