@@ -5,7 +5,8 @@
 # graph.png and differences.png, the graph and the difference window after 40 is typed into the
 # seventh field and "Rechne" pressed; screenshot.png, the main window after a second calculation
 # with full-range values, whose long result line wraps, and differences-full-range.png, the
-# difference window of that calculation.
+# difference window of that calculation; rule.png, the main window with the simpler rule of the
+# powers of two below the fields, and graph-rule.png, their graph with the rule's next value.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs}
@@ -77,4 +78,23 @@ xdotool key Return
 sleep 0.5
 import -window "$window" "$out/screenshot.png"
 grab_differences "$out/differences-full-range.png"
-echo "saved $out/graph.png, $out/differences.png, $out/screenshot.png and $out/differences-full-range.png"
+
+# The powers of two, which go on by a simpler rule than the polynomial: the line below the fields.
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key --delay 20 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+powers=(1 2 4 8 16 32 64 "")
+for i in "${!powers[@]}"; do
+  ((i == 0)) || xdotool key Tab
+  xdotool key ctrl+a BackSpace
+  [[ -z "${powers[$i]}" ]] || xdotool type --delay 20 -- "${powers[$i]}"
+done
+xdotool key Return
+sleep 0.5
+import -window "$window" "$out/rule.png"
+xdotool key ctrl+g
+graph=$(find_window 'Zelvanor2 – Graph')
+sleep 1
+import -window "$graph" "$out/graph-rule.png"
+xdotool key Escape
+echo "saved $out/graph.png, $out/differences.png, $out/screenshot.png, $out/differences-full-range.png," \
+  "$out/rule.png and $out/graph-rule.png"

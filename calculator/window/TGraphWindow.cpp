@@ -144,7 +144,8 @@ QList<QScatterSeries*> ValueMarkers(const TCalculation& Calculation, std::int64_
     RuleMarker->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     RuleMarker->append(Calculation.N + 1, *RuleNext);
     Range.Include(*RuleNext);
-    return {Given, Chosen, NextMarker, RuleMarker};
+    // Drawn before the hollow marker, which stays in sight where the two values lie close.
+    return {Given, Chosen, RuleMarker, NextMarker};
 }
 
 // The Y axis's scale for the values of Range, with a little room around the outermost markers, so
