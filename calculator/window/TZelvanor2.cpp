@@ -32,6 +32,7 @@
 #include "calculator/PolynomialText.h"
 #include "calculator/Rule.h"
 #include "calculator/RuleText.h"
+#include "calculator/window/FieldChange.h"
 #include "calculator/window/TDifferenceWindow.h"
 #include "calculator/window/TFieldWidget.h"
 #include "calculator/window/TGraphWindow.h"
@@ -102,52 +103,6 @@ QAccessibleInterface* AccessibleWindow(const QString& ClassName, QObject* Object
     }
     return nullptr;
 }
-
-// A change of the texts of some fields, undone and redone as one step. Typing on in a field
-// extends the newest step when that is typing in the same field.
-class TFieldChange : public QUndoCommand {
-public:
-    // A step of its own; typing, which later typing in the field may extend; and typing that
-    // extends the newest step if that is typing in the same field.
-    enum TKind { OwnStep, Typing, TypingOn };
-
-    TFieldChange(QList<TFieldWidget*> Targets, QStringList Before, QStringList After, TKind Kind)
-        : Targets(std::move(Targets)), Before(std::move(Before)), After(std::move(After)), Kind(Kind) {}
-
-    void undo() override { Show(Before); }
-    void redo() override { Show(After); }
-    [[nodiscard]] int id() const override { return Kind == OwnStep ? -1 : TypingId; }
-
-    bool mergeWith(const QUndoCommand* Other) override {
-        // The history merges only steps of the same id, and only typing has this one.
-        const auto& Next = static_cast<const TFieldChange&>(*Other);
-        if (Next.Kind != TypingOn || Next.Targets != Targets) {
-            return false;
-        }
-        After = Next.After;
-        // Typing that ends where it began leaves nothing to undo.
-        setObsolete(After == Before);
-        return true;
-    }
-
-private:
-    static constexpr int TypingId = 1;
-
-    // The field of a typing step holds its text already when the step is recorded, and setting
-    // it again would move the cursor.
-    void Show(const QStringList& Texts) {
-        for (qsizetype i = 0; i < Targets.size(); ++i) {
-            if (Targets[i]->text() != Texts[i]) {
-                Targets[i]->setText(Texts[i]);
-            }
-        }
-    }
-
-    QList<TFieldWidget*> Targets;
-    QStringList Before;
-    QStringList After;
-    TKind Kind;
-};
 
 // The paste note is an alert to a screen reader, which reads it out when it appears; its name is
 // its text.
