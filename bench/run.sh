@@ -38,8 +38,9 @@ seconds_of() {
 seconds_of "$scratch/plain.out" --batch >/dev/null
 seconds_of "$scratch/rule.out" -r --batch >/dev/null
 rule_lines='^(Einfachere Regel: |Nach dieser Regel geht es weiter mit |Geschlossene Form: |Keine einfachere Regel gefunden\.$)'
-results=$(grep -c '^Ergebnis:$' "$scratch/plain.out")
-answers=$(grep -cE '^(Einfachere Regel: |Keine einfachere Regel gefunden\.$)' "$scratch/rule.out")
+# grep -c ends with status 1 when it counts none.
+results=$(grep -c '^Ergebnis:$' "$scratch/plain.out" || true)
+answers=$(grep -cE '^(Einfachere Regel: |Keine einfachere Regel gefunden\.$)' "$scratch/rule.out" || true)
 if ! grep -vE "$rule_lines" "$scratch/rule.out" | cmp -s - "$scratch/plain.out" || [[ $answers -ne $results ]]; then
   echo "zelvanor-cli -r --batch does not answer as --batch with a rule answer after each result" >&2
   exit 1
