@@ -16,6 +16,8 @@
 #include "calculator/Differences.h"
 #include "calculator/Interpolation.h"
 #include "calculator/Report.h"
+#include "calculator/Rule.h"
+#include "calculator/RuleText.h"
 #include "cli/ConsoleStreams.h"
 #include "cli/LineReader.h"
 
@@ -26,8 +28,8 @@ using Zelvanor2Impl1::FieldCount;
 namespace {
 
 constexpr std::string_view Usage =
-    "Usage: zelvanor-cli [-d] [--] FIELD...   calculate from up to 8 field texts (\"\" is an empty field)\n"
-    "       zelvanor-cli [-d] --batch         one calculation per line of standard input, fields separated by tabs\n"
+    "Usage: zelvanor-cli [-d] [-r] [--] FIELD...   calculate from up to 8 field texts (\"\" is an empty field)\n"
+    "       zelvanor-cli [-d] [-r] --batch         one calculation per line of standard input, tab-separated fields\n"
     "       zelvanor-cli -h | --help\n"
     "       zelvanor-cli -V | --version\n";
 
@@ -37,8 +39,10 @@ constexpr std::string_view Help =
     "and decimal digits or up to 8 hexadecimal digits after $, x or 0x. The eighth field is optional.\n"
     "-d, --differences: after each result, the difference scheme (one tab-separated line per row,\n"
     "with three continued entries) and the polynomial in Newton form.\n"
-    "--batch, -h and -V stand alone, -d goes with fields or --batch; every other argument, and every\n"
-    "argument after --, is a field text.\n"
+    "-r, --rule: after each result and its scheme, a simpler rule of a few recurrence families that\n"
+    "the values confirm, with its next three values, or \"Keine einfachere Regel gefunden.\"\n"
+    "--batch, -h and -V stand alone, -d and -r go with fields or --batch; every other argument, and\n"
+    "every argument after --, is a field text.\n"
     "Exit status: 0 every calculation gave a result, 1 a bad field or a write error, 2 wrong arguments.\n";
 
 constexpr std::string_view ZuVieleFelder = "Zu viele Felder!";
@@ -68,15 +72,19 @@ private:
     std::string& Results;
 };
 
+// What each result is followed by, in this order, whatever the order of the options.
+struct TAdditions {
+    // The difference scheme and the Newton form (-d).
+    bool Differences = false;
+    // The simpler rule's lines or the line that there is none (-r).
+    bool Rule = false;
+};
+
 // A window's worth of fields and a command over them.
 class TCalculator {
 public:
-    // With WithDifferences, each result is followed by its difference scheme.
-    TCalculator(std::string& Results, bool WithDifferences)
-        : Results(Results),
-          WithDifferences(WithDifferences),
-          Host(Results),
-          Command(Host, Zelvanor2Impl1::FieldPointers(Fields)) {}
+    TCalculator(std::string& Results, TAdditions Additions)
+        : Results(Results), Additions(Additions), Host(Results), Command(Host, Zelvanor2Impl1::FieldPointers(Fields)) {}
 
     // False when the command showed a message, which Message() then holds and Report() explains.
     bool Calculate() {
@@ -84,8 +92,14 @@ public:
         if (!Command.Result()) {
             return false;
         }
-        if (WithDifferences) {
+        if (Additions.Differences) {
             Results.append(Zelvanor2Impl1::FormatDifferences(Zelvanor2Impl1::Differences(*Command.Result())));
+        }
+        if (Additions.Rule) {
+            for (const std::string& Line : Zelvanor2Impl1::RuleLines(Zelvanor2Impl1::FindRule(*Command.Result()))) {
+                Results.append(Line);
+                Results.push_back('\n');
+            }
         }
         return true;
     }
@@ -97,7 +111,7 @@ public:
 
 private:
     std::string& Results;
-    bool WithDifferences;
+    TAdditions Additions;
     TTextHost Host;
     Zelvanor2Impl1::TInterpolationCommand Command;
 };
@@ -195,9 +209,9 @@ struct TStreams {
     std::ostream& Err;
 };
 
-int RunBatch(const TStreams& Streams, bool WithDifferences) {
+int RunBatch(const TStreams& Streams, TAdditions Additions) {
     TOutput Output(Streams.Out);
-    TCalculator Calculator(Output.Text, WithDifferences);
+    TCalculator Calculator(Output.Text, Additions);
     TLineReader Reader(*Streams.In.rdbuf());
     bool AllSucceeded = true;
     while (!Reader.AtEnd() && !Output.Failed()) {
@@ -227,19 +241,19 @@ int PrintText(const TStreams& Streams, std::string_view Text) {
     return Finish(Output, Streams.Err, ExitSuccess);
 }
 
-int PrintHelp(const TStreams& Streams, bool /*WithDifferences*/) {
+int PrintHelp(const TStreams& Streams, TAdditions /*Additions*/) {
     return PrintText(Streams, std::string(Help).append(Usage));
 }
 
-int PrintVersion(const TStreams& Streams, bool /*WithDifferences*/) {
+int PrintVersion(const TStreams& Streams, TAdditions /*Additions*/) {
     return PrintText(Streams, "zelvanor-cli " ZELVANOR_VERSION "\n");
 }
 
-// The options that stand alone, but for -d where it applies.
+// The options that stand alone, but for -d and -r where they apply.
 struct TOption {
     std::string_view Name;
-    int (*Handler)(const TStreams& Streams, bool WithDifferences);
-    bool TakesDifferences;
+    int (*Handler)(const TStreams& Streams, TAdditions Additions);
+    bool TakesAdditions;
 };
 
 constexpr std::array<TOption, 5> Options{{
@@ -251,6 +265,8 @@ constexpr std::array<TOption, 5> Options{{
 }};
 
 bool IsDifferencesOption(std::string_view Arg) { return Arg == "-d" || Arg == "--differences"; }
+
+bool IsRuleOption(std::string_view Arg) { return Arg == "-r" || Arg == "--rule"; }
 
 const TOption* FindOption(std::string_view Arg) {
     const auto* Found = std::find_if(Options.begin(), Options.end(), [Arg](const TOption& O) { return O.Name == Arg; });
@@ -278,8 +294,10 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
     }
     const auto Separator = std::find(Args.begin(), Args.end(), std::string_view("--"));
     std::vector<std::string_view> Leading(Args.begin(), Separator);
-    // -d adds the difference scheme to whatever the other arguments ask for.
-    const bool WithDifferences = std::erase_if(Leading, IsDifferencesOption) > 0;
+    // -d and -r add to whatever the other arguments ask for.
+    TAdditions Additions;
+    Additions.Differences = std::erase_if(Leading, IsDifferencesOption) > 0;
+    Additions.Rule = std::erase_if(Leading, IsRuleOption) > 0;
     const auto Trailing = static_cast<std::size_t>(Args.end() - Separator);
     for (const std::string_view Arg : Leading) {
         if (LooksLikeOption(Arg) && FindOption(Arg) == nullptr) {
@@ -292,10 +310,11 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
             if (Leading.size() + Trailing != 1) {
                 return UsageError(Err, "options stand alone");
             }
-            if (WithDifferences && !Option->TakesDifferences) {
-                return UsageError(Err, "-d goes with fields or --batch");
+            if ((Additions.Differences || Additions.Rule) && !Option->TakesAdditions) {
+                return UsageError(Err,
+                                  std::string(Additions.Differences ? "-d" : "-r") + " goes with fields or --batch");
             }
-            return Option->Handler(Streams, WithDifferences);
+            return Option->Handler(Streams, Additions);
         }
     }
     std::vector<std::string_view> Fields(Leading.begin(), Leading.end());
@@ -309,7 +328,7 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
         return UsageError(Err, "at most 8 fields");
     }
     TOutput Output(Out);
-    TCalculator Calculator(Output.Text, WithDifferences);
+    TCalculator Calculator(Output.Text, Additions);
     for (std::size_t i = 0; i < Fields.size(); ++i) {
         Calculator.Fields[i].Value = Fields[i];
     }

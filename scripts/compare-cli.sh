@@ -5,7 +5,7 @@
 # standard output and standard error and end with the same status: argument lists good and bad,
 # and batches of full-range and small values, bad lines, CR LF line breaks, a byte order mark, a
 # byte 0x1A (Ctrl-Z) inside the input and a last line without its line break, with and without
-# the difference scheme.
+# the difference scheme and the simpler rule.
 # Usage: scripts/compare-cli.sh REFERENCE_CLI COMMAND...
 #   COMMAND is the other build with whatever runs it, e.g. scripts/wine64-run.sh PREFIX cli.exe
 set -euo pipefail
@@ -33,6 +33,13 @@ printf '\xEF\xBB\xBF1\t2\t4\t8\t10\t20\t40\n1\t2\t4\t8\t10\t20\t40\t80\n' >"$scr
 # Text mode would take 0x1A for the end of the input and drop everything after it.
 printf '1\t2\t4\t8\t10\t20\t40\n1\t2\x1a\t4\t8\t10\t20\t40\n\x1a\n1\t4\t9\t16\t25\t36\t49\n' >"$scratch/ctrl-z"
 printf '1\t2\t4\t8\t10\t20\t40\n1\t4\t9\t16\t25\t36\t49' >"$scratch/no-final-break"
+# A rule of every family, fractions, a closed form, full-range values, a near miss and none.
+printf '%s\n' \
+  $'1\t2\t4\t8\t16\t32\t64' $'1\t3\t7\t15\t31\t63\t127' $'1\t2\t6\t24\t120\t720\t5040' \
+  $'1\t1\t2\t3\t5\t8\t13' $'1\t1\t2\t5\t14\t42\t132' $'1\t3\t6\t11\t20\t37\t70' $'1\t1\t1\t3\t5\t9\t17\t31' \
+  $'64\t32\t16\t8\t4\t2\t1' $'1\t3\t6\t6\t0\t0\t0' $'1\t-2\t4\t-8\t16\t-32\t64' \
+  $'2147483647\t-2147483648\t2147483647\t-2147483646\t2147483647\t-2147483648\t2147483647\t-2147483646' \
+  $'1\t2\t4\t8\t16\t32\t63' $'1\t2\t4\t8\t10\t20\t40' $'1\t4\t9\t16\t25\t36\t49' >"$scratch/rules"
 : >"$scratch/empty"
 
 failures=0
@@ -76,10 +83,18 @@ check "version" "$scratch/empty" --version
 # The difference scheme's rows are labelled in UTF-8 ("Δ1").
 check "differences" "$scratch/empty" -d 1 2 4 8 10 20 40
 check "differences-full-range" "$scratch/empty" -d -2147483648 2147483647 -2147483648 2147483647 -2147483648 2147483647 -2147483648 2147483647
+check "rule" "$scratch/empty" -r 1 2 4 8 16 32 64
+check "rule-full-range" "$scratch/empty" --rule 2147483647 -2147483648 2147483647 -2147483646 2147483647 -2147483648 2147483647 -2147483646
+check "differences-and-rule" "$scratch/empty" -r -d 1 1 2 5 14 42 132
+check "rule-bad-field" "$scratch/empty" -r 1 2 x 8 16 32 64
 for input in differential bad crlf bom ctrl-z no-final-break empty; do
   check "batch-$input" "$scratch/$input" --batch
 done
 check "batch-differences" "$scratch/bad" --batch -d
+for input in differential bad rules; do
+  check "batch-rule-$input" "$scratch/$input" --batch -r
+done
+check "batch-differences-rule" "$scratch/rules" -d --batch -r
 
 if [[ $failures -ne 0 ]]; then
   echo "$failures cases differ from $reference" >&2

@@ -30,6 +30,14 @@ TRun RunCli(const std::vector<std::string_view>& Args, const std::string& Input 
 constexpr const char* SevenValueLine =
     "F(X) = -41/720*X^6 +65/48*X^5 -1807/144*X^4 +921/16*X^3 -24461/180*X^2 +1867/12*X -65\n";
 
+// 1, 2, 4, ..., 64: the polynomial continues with 127, the doubling rule with 128.
+constexpr const char* DoublingLine = "F(X) = +1/720*X^6 -1/48*X^5 +23/144*X^4 -9/16*X^3 +241/180*X^2 -11/12*X +1\n";
+constexpr const char* DoublingRule =
+    "Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1\n"
+    "Nach dieser Regel geht es weiter mit 128, 256, 512\n"
+    "Geschlossene Form: F(X) = 2^(X-1)\n";
+constexpr const char* NoRule = "Keine einfachere Regel gefunden.\n";
+
 TEST(CommandLine, FieldsGiveTheResultLines) {
     const TRun R = RunCli({"1", "2", "4", "8", "10", "20", "40"});
     EXPECT_EQ(R.Status, 0);
@@ -43,7 +51,7 @@ struct TArgumentCase {
     const char* Name;
     std::vector<std::string_view> Args;
     int Status;
-    const char* Out;  // exactly
+    std::string Out;  // exactly
     const char* Err;  // exactly, or where it starts when it ends in the usage
     bool ErrEndsInUsage;
 };
@@ -150,7 +158,51 @@ INSTANTIATE_TEST_SUITE_P(
                       false},
         TArgumentCase{"DifferencesAlone", {"-d"}, 2, "", "zelvanor-cli: no fields\n", true},
         TArgumentCase{
-            "DifferencesWithHelp", {"-d", "--help"}, 2, "", "zelvanor-cli: -d goes with fields or --batch\n", true}),
+            "DifferencesWithHelp", {"-d", "--help"}, 2, "", "zelvanor-cli: -d goes with fields or --batch\n", true},
+        // -r adds the rule's lines after the result lines, or the line that there is none.
+        TArgumentCase{"Rule",
+                      {"-r", "1", "2", "4", "8", "16", "32", "64"},
+                      0,
+                      std::string("Ergebnis:\n") + DoublingLine + DoublingRule,
+                      "",
+                      false},
+        TArgumentCase{"LongRuleAfterFieldsWithoutOne",
+                      {"1", "2", "4", "8", "10", "20", "40", "--rule"},
+                      0,
+                      std::string("Ergebnis:\n") + SevenValueLine + NoRule,
+                      "",
+                      false},
+        // The eighth field takes part: three earlier values need eight to be confirmed.
+        TArgumentCase{"RuleOfEightValues",
+                      {"--rule", "1", "1", "1", "3", "5", "9", "17", "31"},
+                      0,
+                      "Ergebnis:\nF(X) = +1/315*X^7 -19/180*X^6 +259/180*X^5 -371/36*X^4 +7453/180*X^3 -8243/90*X^2 "
+                      "+10621/105*X -41\n"
+                      "Einfachere Regel: F(X) = F(X-1) + F(X-2) + F(X-3), F(1) = 1, F(2) = 1, F(3) = 1\n"
+                      "Nach dieser Regel geht es weiter mit 57, 105, 193\n",
+                      "",
+                      false},
+        TArgumentCase{"RuleKeepsTheMessage",
+                      {"-r", "1", "2", "x", "8", "16", "32", "64"},
+                      1,
+                      "",
+                      "Ganze Zahl eingeben! (Feld Nr. 3)\n",
+                      false},
+        TArgumentCase{"RuleKeepsTheEmptyFieldMessage",
+                      {"-d", "-r", "1", "2", "4", "8", "16", "32", ""},
+                      1,
+                      "",
+                      "Feld Nr. 7 ist leer!\n",
+                      false},
+        TArgumentCase{"RuleAfterSeparatorIsAField",
+                      {"--", "-r", "2", "4", "8", "16", "32", "64"},
+                      1,
+                      "",
+                      "Ganze Zahl eingeben! (Feld Nr. 1)\n",
+                      false},
+        TArgumentCase{"RuleAlone", {"-r"}, 2, "", "zelvanor-cli: no fields\n", true},
+        TArgumentCase{
+            "RuleWithVersion", {"--rule", "-V"}, 2, "", "zelvanor-cli: -r goes with fields or --batch\n", true}),
     [](const testing::TestParamInfo<TArgumentCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(CommandLine, HelpAndVersion) {
@@ -158,6 +210,7 @@ TEST(CommandLine, HelpAndVersion) {
         const TRun R = RunCli({Help});
         EXPECT_EQ(R.Status, 0);
         EXPECT_NE(R.Out.find("--batch"), std::string::npos);
+        EXPECT_NE(R.Out.find("--rule"), std::string::npos);
         EXPECT_NE(R.Out.find(UsageStart), std::string::npos);
         EXPECT_EQ(R.Err, "");
     }
@@ -202,6 +255,58 @@ TEST(CommandLine, BatchWithDifferences) {
         EXPECT_EQ(R.Out,
                   "Feld Nr. 3 ist leer!\nErgebnis:\nF(X) = +1\nDifferenzen:\n"
                   "F(X)\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\nNewton-Form:\nF(X) = +1\n");
+    }
+}
+
+// The rule comes after the scheme whichever option comes first.
+TEST(CommandLine, RuleFollowsTheDifferences) {
+    const std::vector<std::string_view> Values{"1", "2", "4", "8", "16", "32", "64"};
+    std::vector<std::string_view> Scheme{"-d"};
+    Scheme.insert(Scheme.end(), Values.begin(), Values.end());
+    const TRun WithScheme = RunCli(Scheme);
+    ASSERT_EQ(WithScheme.Status, 0);
+    ASSERT_NE(WithScheme.Out.find("Newton-Form:\n"), std::string::npos);
+    for (const std::vector<std::string_view>& Options :
+         std::vector<std::vector<std::string_view>>{{"-d", "-r"}, {"-r", "-d"}, {"--rule", "--differences"}}) {
+        std::vector<std::string_view> Args(Options);
+        Args.insert(Args.end(), Values.begin(), Values.end());
+        const TRun R = RunCli(Args);
+        EXPECT_EQ(R.Status, 0) << Options[0];
+        EXPECT_EQ(R.Out, WithScheme.Out + DoublingRule) << Options[0];
+        EXPECT_EQ(R.Err, "") << Options[0];
+    }
+}
+
+// In batch mode the rule's lines follow each result; a message stands alone, and a line without a
+// rule says so.
+TEST(CommandLine, BatchWithRule) {
+    for (const std::vector<std::string_view>& Args :
+         {std::vector<std::string_view>{"--batch", "-r"}, std::vector<std::string_view>{"--rule", "--batch"}}) {
+        const TRun R = RunCli(Args,
+                              "1\t2\t4\t8\t16\t32\t64\n"
+                              "1\t2\t4\tx\t16\t32\t64\n"
+                              "1\t2\t4\t8\t16\t32\t64\t128\t256\n"
+                              "1\t2\n"
+                              "1\t2\t4\t8\t10\t20\t40\n");
+        EXPECT_EQ(R.Status, 1);
+        EXPECT_EQ(R.Out, std::string("Ergebnis:\n") + DoublingLine + DoublingRule +
+                             "Ganze Zahl eingeben!\n"
+                             "Zu viele Felder!\n"
+                             "Feld Nr. 3 ist leer!\n"
+                             "Ergebnis:\n" +
+                             SevenValueLine + NoRule);
+        EXPECT_EQ(R.Err, "zelvanor-cli: line 3: more than 8 fields\n");
+    }
+}
+
+TEST(CommandLine, BatchWithDifferencesAndRule) {
+    for (const std::vector<std::string_view>& Args :
+         {std::vector<std::string_view>{"--batch", "-d", "-r"}, std::vector<std::string_view>{"-r", "--batch", "-d"}}) {
+        const TRun R = RunCli(Args, "1\t2\n1\t1\t1\t1\t1\t1\t1\t1\n");
+        EXPECT_EQ(R.Status, 1);
+        EXPECT_EQ(R.Out, std::string("Feld Nr. 3 ist leer!\nErgebnis:\nF(X) = +1\nDifferenzen:\n"
+                                     "F(X)\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\nNewton-Form:\nF(X) = +1\n") +
+                             NoRule);
     }
 }
 
