@@ -45,12 +45,18 @@ xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --syn
 xdotool type --delay 50 "40"
 xdotool key Return
 sleep 0.5
-xdotool key ctrl+g
-graph=$(find_window 'Zelvanor2 – Graph')
-sleep 1
-import -window "$graph" "$out/graph.png"
-xdotool key Escape
-sleep 0.3
+
+# grab_graph FILE: opens the graph of the newest result, takes it and closes it.
+grab_graph() {
+  xdotool key ctrl+g
+  local graph
+  graph=$(find_window 'Zelvanor2 – Graph')
+  sleep 1
+  import -window "$graph" "$1"
+  xdotool key Escape
+  sleep 0.3
+}
+grab_graph "$out/graph.png"
 
 # grab_differences FILE: opens the difference window of the newest result, takes it and closes it.
 grab_differences() {
@@ -91,10 +97,6 @@ done
 xdotool key Return
 sleep 0.5
 import -window "$window" "$out/rule.png"
-xdotool key ctrl+g
-graph=$(find_window 'Zelvanor2 – Graph')
-sleep 1
-import -window "$graph" "$out/graph-rule.png"
-xdotool key Escape
+grab_graph "$out/graph-rule.png"
 echo "saved $out/graph.png, $out/differences.png, $out/screenshot.png, $out/differences-full-range.png," \
   "$out/rule.png and $out/graph-rule.png"
