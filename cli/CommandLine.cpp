@@ -13,17 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "calculator/Differences.h"
+#include "calculator/Analysis.h"
+#include "calculator/AnalysisText.h"
 #include "calculator/Interpolation.h"
 #include "calculator/Report.h"
-#include "calculator/Rule.h"
-#include "calculator/RuleText.h"
 #include "cli/ConsoleStreams.h"
 #include "cli/LineReader.h"
 
 namespace ZelvanorCli {
 
 using Zelvanor2Impl1::FieldCount;
+using Zelvanor2Impl1::TSections;
 
 namespace {
 
@@ -72,18 +72,10 @@ private:
     std::string& Results;
 };
 
-// What each result is followed by, in this order, whatever the order of the options.
-struct TAdditions {
-    // The difference scheme and the Newton form (-d).
-    bool Differences = false;
-    // The simpler rule's lines or the line that there is none (-r).
-    bool Rule = false;
-};
-
 // A window's worth of fields and a command over them.
 class TCalculator {
 public:
-    TCalculator(std::string& Results, TAdditions Additions)
+    TCalculator(std::string& Results, TSections Additions)
         : Results(Results), Additions(Additions), Host(Results), Command(Host, Zelvanor2Impl1::FieldPointers(Fields)) {}
 
     // False when the command showed a message, which Message() then holds and Report() explains.
@@ -92,14 +84,8 @@ public:
         if (!Command.Result()) {
             return false;
         }
-        if (Additions.Differences) {
-            Results.append(Zelvanor2Impl1::FormatDifferences(Zelvanor2Impl1::Differences(*Command.Result())));
-        }
-        if (Additions.Rule) {
-            for (const std::string& Line : Zelvanor2Impl1::RuleLines(Zelvanor2Impl1::FindRule(*Command.Result()))) {
-                Results.append(Line);
-                Results.push_back('\n');
-            }
+        if (Additions.Any()) {
+            Results.append(Zelvanor2Impl1::AnalysisText(Zelvanor2Impl1::Analyse(*Command.Result()), Additions));
         }
         return true;
     }
@@ -111,7 +97,7 @@ public:
 
 private:
     std::string& Results;
-    TAdditions Additions;
+    TSections Additions;
     TTextHost Host;
     Zelvanor2Impl1::TInterpolationCommand Command;
 };
@@ -209,7 +195,7 @@ struct TStreams {
     std::ostream& Err;
 };
 
-int RunBatch(const TStreams& Streams, TAdditions Additions) {
+int RunBatch(const TStreams& Streams, TSections Additions) {
     TOutput Output(Streams.Out);
     TCalculator Calculator(Output.Text, Additions);
     TLineReader Reader(*Streams.In.rdbuf());
@@ -241,18 +227,18 @@ int PrintText(const TStreams& Streams, std::string_view Text) {
     return Finish(Output, Streams.Err, ExitSuccess);
 }
 
-int PrintHelp(const TStreams& Streams, TAdditions /*Additions*/) {
+int PrintHelp(const TStreams& Streams, TSections /*Additions*/) {
     return PrintText(Streams, std::string(Help).append(Usage));
 }
 
-int PrintVersion(const TStreams& Streams, TAdditions /*Additions*/) {
+int PrintVersion(const TStreams& Streams, TSections /*Additions*/) {
     return PrintText(Streams, "zelvanor-cli " ZELVANOR_VERSION "\n");
 }
 
 // The options that stand alone, but for -d and -r where they apply.
 struct TOption {
     std::string_view Name;
-    int (*Handler)(const TStreams& Streams, TAdditions Additions);
+    int (*Handler)(const TStreams& Streams, TSections Additions);
     bool TakesAdditions;
 };
 
@@ -295,7 +281,7 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
     const auto Separator = std::find(Args.begin(), Args.end(), std::string_view("--"));
     std::vector<std::string_view> Leading(Args.begin(), Separator);
     // -d and -r add to whatever the other arguments ask for.
-    TAdditions Additions;
+    TSections Additions;
     Additions.Differences = std::erase_if(Leading, IsDifferencesOption) > 0;
     Additions.Rule = std::erase_if(Leading, IsRuleOption) > 0;
     const auto Trailing = static_cast<std::size_t>(Args.end() - Separator);

@@ -21,8 +21,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "calculator/Analysis.h"
+#include "calculator/AnalysisText.h"
 #include "calculator/Differences.h"
-#include "calculator/Rule.h"
 #include "calculator/RuleText.h"
 
 namespace Zelvanor2Impl1 {
@@ -329,8 +330,8 @@ TDifferenceWindow::TDifferenceWindow(QWidget* Parent)
     Layout->addStretch(1);
 }
 
-void TDifferenceWindow::ShowCalculation(const TCalculation& Calculation) {
-    Model->SetScheme(Differences(Calculation));
+void TDifferenceWindow::ShowAnalysis(const TAnalysis& Analysis) {
+    Model->SetScheme(Analysis.Scheme);
     Table->clearSpans();
     for (int Row = 0; Row < Model->rowCount({}); ++Row) {
         for (int Entry = 0; Entry < Model->EntryCount(Row); ++Entry) {
@@ -342,12 +343,12 @@ void TDifferenceWindow::ShowCalculation(const TCalculation& Calculation) {
     NewtonForm->setText(Newton);
     NewtonForm->setAccessibleName(Newton);
     QStringList Rule;
-    for (const std::string& Line : RuleLines(FindRule(Calculation))) {
+    for (const std::string& Line : RuleLines(Analysis.Rule)) {
         Rule.append(QString::fromStdString(Line));
     }
     RuleForm->setText(Rule.join(QLatin1Char('\n')));
     RuleForm->setAccessibleName(RuleForm->text());
-    const int N = Calculation.N;
+    const int N = Analysis.Calculation.N;
     Legend->setToolTip(QStringLiteral("Die Fortsetzung beginnt in der konstanten Zeile: Sie wird mit demselben Wert "
                                       "fortgesetzt. Jeder Eintrag dar\u00fcber ist sein linker Nachbar plus die Zahl "
                                       "links darunter. So entstehen oben F(%1), F(%2) und F(%3).")
@@ -402,8 +403,10 @@ void TDifferenceWindow::FitTable() {
 }
 
 void TDifferenceWindow::Copy() {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(FormatDifferences(Model->CurrentScheme())) +
-                                          RuleForm->text() + QLatin1Char('\n'));
+    if (Shown()) {
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(AnalysisText(*Shown(), {.Differences = true, .Rule = true})));
+    }
 }
 
 }  // namespace Zelvanor2Impl1

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "calculator/Calculation.h"
 #include "calculator/window/TResultView.h"
 
 class QLabel;
@@ -24,9 +23,8 @@ class TDifferenceWindow : public TResultView {
 public:
     explicit TDifferenceWindow(QWidget* Parent);
 
-    void ShowCalculation(const TCalculation& Calculation) override;
-
 protected:
+    void ShowAnalysis(const TAnalysis& Analysis) override;
     // The scheme as tab-separated text, to paste into a spreadsheet.
     void Copy() override;
     // As wide as the scheme, or as the screen allows, and then scrolling across.

@@ -28,9 +28,9 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "calculator/Analysis.h"
 #include "calculator/AxisScale.h"
 #include "calculator/PolynomialText.h"
-#include "calculator/Rule.h"
 #include "calculator/RuleText.h"
 #include "calculator/window/FocusFrame.h"
 #include "calculator/window/GraphPicture.h"
@@ -288,9 +288,13 @@ QList<QList<QPointF>> PiecesWithin(const QList<QPointF>& Points, double Low, dou
     return Pieces;
 }
 
-TGraph GraphOf(const TCalculation& Calculation, const std::optional<double>& RuleNext, const QString& Formula,
-               const QString& Footer, bool Dark, bool Paper) {
-    const std::int64_t Next = NextValue(Calculation);
+TGraph GraphOf(const TAnalysis& Analysis, const QString& Formula, const QString& Footer, bool Dark, bool Paper) {
+    const TCalculation& Calculation = Analysis.Calculation;
+    const std::int64_t Next = Analysis.Next;
+    std::optional<double> RuleNext;
+    if (Analysis.RuleNext) {
+        RuleNext = Analysis.RuleNext->convert_to<double>();
+    }
     TRange Range{static_cast<double>(Next), static_cast<double>(Next)};
     QLineSeries* Line = Curve(Calculation, Range);
     const QList<QScatterSeries*> Marks =
@@ -364,18 +368,12 @@ TGraphWindow::TGraphWindow(QWidget* Parent)
     connect(aBildSpeichern, &QAction::triggered, this, &TGraphWindow::SavePictureAs);
 }
 
-void TGraphWindow::ShowCalculation(const TCalculation& Calculation) {
-    Shown = Calculation;
-    const std::int64_t Next = NextValue(Calculation);
+void TGraphWindow::ShowAnalysis(const TAnalysis& Analysis) {
+    const TCalculation& Calculation = Analysis.Calculation;
+    const std::int64_t Next = Analysis.Next;
     Formula = QString::fromStdString(FormatPolynomial(Calculation.Coefficients, Calculation.N));
-    // The simpler rule's next value, where it is not the polynomial's.
-    RuleNext.reset();
-    RuleNextText.clear();
-    if (const std::optional<TRule> Rule = FindRule(Calculation); Rule && Rule->Next[0] != TRational(Next)) {
-        RuleNext = Rule->Next[0].convert_to<double>();
-        RuleNextText = QString::fromStdString(RationalText(Rule->Next[0]));
-    }
-    const TGraph Graph = GraphOf(Calculation, RuleNext, Formula, QString(), IsDark(palette()), false);
+    RuleNextText = Analysis.RuleNext ? QString::fromStdString(RationalText(*Analysis.RuleNext)) : QString();
+    const TGraph Graph = GraphOf(Analysis, Formula, QString(), IsDark(palette()), false);
     ShowExactValuesOnHover(Graph.Marks, Calculation, Next);
     SetChart(Graph.Chart);
     const QString Text =
@@ -393,7 +391,7 @@ void TGraphWindow::WarmUp() {
     TGraphWindow Window(nullptr);
     // At its smallest: drawing it warms the same, and costs less memory.
     Window.resize(Window.minimumSizeHint());
-    Window.ShowCalculation(Zeros);
+    Window.Show(std::make_shared<const TAnalysis>(Analyse(Zeros)));
     static_cast<void>(Window.grab());
 }
 
@@ -425,21 +423,21 @@ void TGraphWindow::SetChart(QChart* Chart) {
 
 void TGraphWindow::changeEvent(QEvent* Event) {
     QWidget::changeEvent(Event);
-    if (Event->type() == QEvent::PaletteChange && Shown) {
-        ShowCalculation(*Shown);
+    if (Event->type() == QEvent::PaletteChange && Shown()) {
+        ShowAnalysis(*Shown());
     }
 }
 
 std::unique_ptr<QChart> TGraphWindow::PictureChart() const {
     // For paper: light on any desktop, with the next value inside the picture.
-    std::unique_ptr<QChart> Picture(GraphOf(*Shown, RuleNext, Formula, NextValueLabel->text(), false, true).Chart);
+    std::unique_ptr<QChart> Picture(GraphOf(*Shown(), Formula, NextValueLabel->text(), false, true).Chart);
     Picture->setBackgroundRoundness(0);
     Picture->resize(View->chart()->size());
     return Picture;
 }
 
 void TGraphWindow::Copy() {
-    if (Shown) {
+    if (Shown()) {
         const std::unique_ptr<QChart> Chart = PictureChart();
         CopyPicture({*Chart, Formula, NextValueLabel->text()});
     }
@@ -462,7 +460,7 @@ void TGraphWindow::SavePictureAs() {
 }
 
 bool TGraphWindow::SavePicture(const QString& Path) {
-    if (!Shown) {
+    if (!Shown()) {
         return false;
     }
     const std::unique_ptr<QChart> Chart = PictureChart();

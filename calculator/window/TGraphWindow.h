@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "calculator/Calculation.h"
 #include "calculator/window/TResultView.h"
@@ -31,7 +31,6 @@ class TGraphWindow : public TResultView {
 public:
     explicit TGraphWindow(QWidget* Parent);
 
-    void ShowCalculation(const TCalculation& Calculation) override;
     // Draws a graph window once, out of sight and thrown away, so that what only the first one
     // needs (Qt Charts' set-up, its fonts and glyphs) is ready before the user asks for a graph.
     static void WarmUp();
@@ -44,6 +43,7 @@ public slots:
     bool SavePicture(const QString& Path);
 
 protected:
+    void ShowAnalysis(const TAnalysis& Analysis) override;
     void Copy() override;
     void changeEvent(QEvent* Event) override;
 
@@ -67,10 +67,8 @@ private:
     // runs.
     QString SaveFolder;
     QString SaveFilter;
-    // What is shown, to draw it again in a new palette.
-    std::optional<TCalculation> Shown;
-    // The simpler rule's next value where it differs from the polynomial's, for its marker.
-    std::optional<double> RuleNext;
+    // The simpler rule's next value where it differs from the polynomial's, for its marker's
+    // tooltip.
     QString RuleNextText;
 };
 

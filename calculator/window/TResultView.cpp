@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QShortcut>
+#include <utility>
 
 namespace Zelvanor2Impl1 {
 
@@ -31,14 +32,19 @@ TResultView::TResultView(QWidget* Parent, const QString& Name, const QString& Co
     });
 }
 
-void TResultView::Open(const TCalculation& Calculation) {
-    ShowCalculation(Calculation);
+void TResultView::Open(std::shared_ptr<const TAnalysis> Analysis) {
+    Show(std::move(Analysis));
     if (!isVisible()) {
         FitToContents();
     }
     show();
     raise();
     activateWindow();
+}
+
+void TResultView::Show(std::shared_ptr<const TAnalysis> Analysis) {
+    ShownAnalysis = std::move(Analysis);
+    ShowAnalysis(*ShownAnalysis);
 }
 
 std::unique_ptr<QMenu> TResultView::ContextMenu() {

@@ -6,12 +6,12 @@
 #include <QWidget>
 #include <memory>
 
-#include "calculator/Calculation.h"
-
 class QAction;
 class QMenu;
 
 namespace Zelvanor2Impl1 {
+
+struct TAnalysis;
 
 // A window of its own that shows the newest result. The main window makes it when it is first
 // asked for, hands it every new result while it is open and closes it with Clear. What all of
@@ -22,10 +22,13 @@ class TResultView : public QWidget {
     Q_OBJECT
 
 public:
-    // Shows Calculation, sized afresh if the window was closed, and brings it to the front with
-    // the keyboard.
-    void Open(const TCalculation& Calculation);
-    virtual void ShowCalculation(const TCalculation& Calculation) = 0;
+    // Shows Analysis, sized afresh if the window was closed, and brings it to the front with the
+    // keyboard.
+    void Open(std::shared_ptr<const TAnalysis> Analysis);
+    // Shows Analysis, which the view keeps while it shows it. Pre: Analysis is not null.
+    void Show(std::shared_ptr<const TAnalysis> Analysis);
+    // The analysis the view shows; null before the first.
+    [[nodiscard]] const std::shared_ptr<const TAnalysis>& Shown() const { return ShownAnalysis; }
     // The context menu, as the user gets it: the copy entry first.
     [[nodiscard]] std::unique_ptr<QMenu> ContextMenu();
 
@@ -34,6 +37,8 @@ protected:
     // copy entry reads CopyText and has the object name CopyName.
     TResultView(QWidget* Parent, const QString& Name, const QString& CopyText, const QString& CopyName);
 
+    // Shows the analysis that Shown() now holds.
+    virtual void ShowAnalysis(const TAnalysis& Analysis) = 0;
     // Puts what the window shows on the clipboard.
     virtual void Copy() = 0;
     // The size each opening starts with; while the window is open, the size the user gave it stays.
@@ -48,6 +53,7 @@ protected:
 private:
     QAction* aCopy;
     QList<QAction*> Entries;
+    std::shared_ptr<const TAnalysis> ShownAnalysis;
 };
 
 }  // namespace Zelvanor2Impl1

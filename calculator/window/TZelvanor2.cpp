@@ -28,8 +28,8 @@
 #include <QToolTip>
 #include <QUndoStack>
 
+#include "calculator/Analysis.h"
 #include "calculator/PolynomialText.h"
-#include "calculator/Rule.h"
 #include "calculator/RuleText.h"
 #include "calculator/window/FieldChange.h"
 #include "calculator/window/TDifferenceWindow.h"
@@ -206,13 +206,12 @@ QList<QAction*> TZelvanor2::ResultActions() const {
 
 void TZelvanor2::ShowNewest() {
     for (QAction* Action : ResultActions()) {
-        Action->setEnabled(Newest.has_value());
+        Action->setEnabled(Newest != nullptr);
     }
     for (const TView& View : Views) {
         View.NoResult->setEnabled(!Newest);
     }
-    const std::optional<TRule> Rule = Newest ? FindRule(*Newest) : std::nullopt;
-    RuleLine->SetFullText(Rule ? QString::fromStdString(RuleSummary(*Rule)) : QString());
+    RuleLine->SetFullText(Newest && Newest->Rule ? QString::fromStdString(RuleSummary(*Newest->Rule)) : QString());
     if (Newest) {
         HideNote();
     } else {
@@ -223,7 +222,7 @@ void TZelvanor2::ShowNewest() {
             continue;
         }
         if (Newest) {
-            View.Window->ShowCalculation(*Newest);
+            View.Window->Show(Newest);
         } else {
             View.Window->close();
         }
@@ -267,7 +266,7 @@ void TZelvanor2::OpenView(std::size_t Index) {
             View.Window->addAction(Other.Entry);
         }
     }
-    View.Window->Open(*Newest);
+    View.Window->Open(Newest);
 }
 
 void TZelvanor2::CreateActions() {
@@ -394,7 +393,7 @@ void TZelvanor2::bRechneClick() {
     if (!Command.Result()) {
         return;
     }
-    Newest = Command.Result();
+    Newest = std::make_shared<const TAnalysis>(Analyse(*Command.Result()));
     ShowNewest();
 }
 
@@ -463,13 +462,14 @@ void TZelvanor2::HideNote() {
 void TZelvanor2::CopyFormula() {
     if (Newest) {
         QGuiApplication::clipboard()->setText(
-            QString::fromStdString(FormatPolynomial(Newest->Coefficients, Newest->N)));
+            QString::fromStdString(FormatPolynomial(Newest->Calculation.Coefficients, Newest->Calculation.N)));
     }
 }
 
 void TZelvanor2::CopyLatex() {
     if (Newest) {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(FormatLatex(Newest->Coefficients, Newest->N)));
+        QGuiApplication::clipboard()->setText(QString::fromStdString(
+            FormatLatex(Newest->Calculation.Coefficients, Newest->Calculation.N)));
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 #include <array>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "calculator/Interpolation.h"
@@ -21,6 +21,7 @@ class QUndoStack;
 
 namespace Zelvanor2Impl1 {
 
+struct TAnalysis;
 class TFieldWidget;
 class TResultArea;
 class TResultView;
@@ -105,8 +106,9 @@ private:
 
     QAction* aFormelKopieren = nullptr;
     QAction* aLatexKopieren = nullptr;
-    // The newest calculation that gave a result; the copy entries and the views show it.
-    std::optional<TCalculation> Newest;
+    // The analysis of the newest calculation that gave a result; the copy entries and the views
+    // show it.
+    std::shared_ptr<const TAnalysis> Newest;
     // A window that shows the newest result, made when it is first opened.
     struct TView {
         QAction* Entry;

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculator/AnalysisText.h"
+
+#include "calculator/RuleText.h"
+
+namespace Zelvanor2Impl1 {
+
+std::string AnalysisText(const TAnalysis& Analysis, const TSections& Sections) {
+    std::string Text;
+    if (Sections.Differences) {
+        Text = FormatDifferences(Analysis.Scheme);
+    }
+    if (Sections.Rule) {
+        for (const std::string& Line : RuleLines(Analysis.Rule)) {
+            Text.append(Line).push_back('\n');
+        }
+    }
+    return Text;
+}
+
+}  // namespace Zelvanor2Impl1

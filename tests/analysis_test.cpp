@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calculator/Analysis.h"
+#include "calculator/AnalysisText.h"
+#include "tests/RecordingHost.h"
+
+namespace {
+
+using namespace Zelvanor2Impl1;
+using TestSupport::TRecordingWindow;
+
+TCalculation Calculate(const std::vector<std::string>& Fields) {
+    TRecordingWindow Window(Fields);
+    Window.Command.bRechneClick();
+    if (!Window.Command.Result()) {
+        throw std::logic_error("no result for the test's values");
+    }
+    return *Window.Command.Result();
+}
+
+struct TAnalysisCase {
+    const char* Name;
+    std::vector<std::string> Fields;
+    std::int64_t Next;
+    // The rule's F(N+1) where it differs from the polynomial's, as RationalText writes it; empty
+    // for none.
+    const char* RuleNext;
+    bool HasRule;
+};
+
+class AnalysisTable : public testing::TestWithParam<TAnalysisCase> {};
+
+// The polynomial's next values come from Python's alternating binomial sum, the rule's from its
+// formula.
+TEST_P(AnalysisTable, HoldsTheNextValuesOfPolynomialAndRule) {
+    const TAnalysisCase& Case = GetParam();
+    const TAnalysis Analysis = Analyse(Calculate(Case.Fields));
+    EXPECT_EQ(Analysis.Next, Case.Next);
+    EXPECT_EQ(Analysis.Rule.has_value(), Case.HasRule);
+    EXPECT_EQ(Analysis.RuleNext ? Analysis.RuleNext->str() : std::string(), Case.RuleNext);
+    EXPECT_EQ(Analysis.Scheme.Rows.front().Continued.front(), Case.Next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, AnalysisTable,
+    testing::Values(TAnalysisCase{"PowersOfTwo", {"1", "2", "4", "8", "16", "32", "64"}, 127, "128", true},
+                    TAnalysisCase{"Fibonacci", {"1", "2", "3", "5", "8", "13", "21", "34"}, 63, "55", true},
+                    // A rule that agrees with the polynomial is not marked apart.
+                    TAnalysisCase{"RuleAgrees", {"3", "5", "7", "9", "11", "13", "15"}, 17, "", false},
+                    TAnalysisCase{"NoRule", {"1", "2", "4", "8", "10", "20", "40"}, 1, "", false}),
+    [](const testing::TestParamInfo<TAnalysisCase>& Info) { return std::string(Info.param.Name); });
+
+TEST(Analysis, RefusesWhatIsNoResult) {
+    TCalculation Empty;
+    EXPECT_THROW(static_cast<void>(Analyse(Empty)), std::invalid_argument);
+}
+
+// The sections come in one order whatever is asked, and each is the text of its own renderer.
+TEST(AnalysisText, SectionsInTheirOrder) {
+    const TAnalysis Analysis = Analyse(Calculate({"1", "2", "4", "8", "16", "32", "64"}));
+    const std::string Scheme = FormatDifferences(Analysis.Scheme);
+    const std::string Rule = "Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1\n"
+                             "Nach dieser Regel geht es weiter mit 128, 256, 512\n"
+                             "Geschlossene Form: F(X) = 2^(X-1)\n";
+    EXPECT_EQ(AnalysisText(Analysis, {}), "");
+    EXPECT_EQ(AnalysisText(Analysis, {.Differences = true}), Scheme);
+    EXPECT_EQ(AnalysisText(Analysis, {.Rule = true}), Rule);
+    EXPECT_EQ(AnalysisText(Analysis, {.Differences = true, .Rule = true}), Scheme + Rule);
+}
+
+}  // namespace
