@@ -14,17 +14,17 @@ fuzz_seconds=${ZELVANOR_FUZZ_SECONDS:-30}
 
 scripts/install-deps.sh build gui checks wayland i386 windows
 
+# The builds take every core (Ninja's default); the tests as many at a time, unless the caller
+# says otherwise.
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+
 echo "== test suite"
-cmake --preset dev
-cmake --build --preset dev
-ctest --preset dev
+cmake --workflow --preset dev
 
 # core_suite PRESET: configures, builds and tests one of the core-only trees, and says how long it took.
 core_suite() {
   local start=$SECONDS
-  cmake --preset "$1"
-  cmake --build --preset "$1"
-  ctest --preset "$1"
+  cmake --workflow --preset "$1"
   echo "-- $1: $((SECONDS - start)) s"
 }
 
@@ -46,6 +46,4 @@ echo "== format and clang-tidy"
 scripts/lint.sh build build-fuzz
 
 echo "== test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake --preset asan
-cmake --build --preset asan
-ctest --preset asan
+cmake --workflow --preset asan

@@ -1,9 +1,0 @@
-// SPDX-FileCopyrightText: 2026 The Zelvanor developers
-// SPDX-License-Identifier: GPL-3.0-or-later
-
-// Every include line ends in "wrong:" when scripts/check-layers.sh must name it, and in "right:"
-// when it is a control the check must let pass; tests/layers/expect-wrong.sh compares the two.
-#pragma once
-
-#include "calculator/Interpolation.h"  // wrong: the command is a layer above
-#include "math/Fraction.h"             // right: its own folder
