@@ -20,6 +20,10 @@ struct TCalculation {
     Math_u::TVector Coefficients{};
 };
 
+// How far every view continues a result beyond its values: F(N+1), F(N+2), F(N+3). The difference
+// scheme's rows each gain this many entries, and a rule continues with this many values.
+inline constexpr int ContinuedCount = 3;
+
 // F(N+1), exactly: the polynomial of degree below N through whole values at X = 1 .. N has a
 // whole value there, the alternating sum of the values weighted by binomial coefficients.
 // |F(N+1)| < 2^39 for 32-bit values, so it always fits.

@@ -27,13 +27,11 @@ namespace Zelvanor2Impl1 {
 // produces one of these entries, so no step overflows. The largest magnitude actually reachable
 // is |F(11)| = 15940771115393 < 2^44, for eight values alternating between 2^31-1 and -2^31.
 
-// Entries each row gains beyond its given ones; for row 0 they are F(n+1), F(n+2), F(n+3).
-inline constexpr int ContinuedCount = 3;
-
 struct TDifferenceRow {
     // Row 0 holds the values F(1) .. F(n); row k holds the n-k differences of neighbours of row
     // k-1.
     std::vector<std::int64_t> Given;
+    // Entries each row gains beyond its given ones; for row 0 they are F(n+1), F(n+2), F(n+3).
     // Continued[j] is the entry before it (the last given one for j = 0) plus the entry below-left
     // of it, Continued[j] of the row below; in the constant row each is the constant.
     std::array<std::int64_t, ContinuedCount> Continued{};

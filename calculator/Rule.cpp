@@ -26,65 +26,6 @@ struct TEquations {
     std::array<TRow, MaxEquations> Rows{};
 };
 
-constexpr std::array<TRuleFamily, RuleFamilyCount> Families{TRuleFamily::G,  TRuleFamily::A1, TRuleFamily::H1,
-                                                            TRuleFamily::L2, TRuleFamily::H2, TRuleFamily::A2,
-                                                            TRuleFamily::L3};
-
-int Width(TRuleFamily Family) {
-    switch (Family) {
-        case TRuleFamily::G:
-            return 2;
-        case TRuleFamily::A1:
-        case TRuleFamily::H1:
-        case TRuleFamily::L2:
-            return 3;
-        case TRuleFamily::H2:
-        case TRuleFamily::A2:
-        case TRuleFamily::L3:
-            return 4;
-    }
-    return 0;
-}
-
-bool IsHomogeneous(TRuleFamily Family) { return Family == TRuleFamily::H2; }
-
-// The informative equations of the family for F(1) .. F(N), in the order of X.
-TEquations Equations(TRuleFamily Family, const TCalculation& Calculation) {
-    TEquations E;
-    E.Width = Width(Family);
-    const auto F = [&Calculation](int X) -> std::int64_t { return Calculation.Values[X - 1]; };
-    for (int X = RuleOrder(Family) + 1; X <= Calculation.N; ++X) {
-        TRow Row{};
-        switch (Family) {
-            case TRuleFamily::G:
-                Row = {F(X - 1), -F(X)};
-                break;
-            case TRuleFamily::A1:
-                Row = {F(X - 1), 1, -F(X)};
-                break;
-            case TRuleFamily::H1:
-                Row = {X * F(X - 1), F(X - 1), -F(X)};
-                break;
-            case TRuleFamily::L2:
-                Row = {F(X - 1), F(X - 2), -F(X)};
-                break;
-            case TRuleFamily::H2:
-                Row = {X * F(X - 1), F(X - 1), -X * F(X), -F(X)};
-                break;
-            case TRuleFamily::A2:
-                Row = {F(X - 1), F(X - 2), 1, -F(X)};
-                break;
-            case TRuleFamily::L3:
-                Row = {F(X - 1), F(X - 2), F(X - 3), -F(X)};
-                break;
-        }
-        if (std::any_of(Row.begin(), Row.end(), [](std::int64_t V) { return V != 0; })) {
-            E.Rows[static_cast<std::size_t>(E.Count++)] = Row;
-        }
-    }
-    return E;
-}
-
 // Arithmetic modulo the prime 2^31 - 1: a product of two residues fits in 64 bits, and folding
 // the bits above 31 back in reduces it without a division. A determinant or a product that is not
 // zero modulo the prime is not zero at all, which settles most inputs without any wide arithmetic.
@@ -123,6 +64,118 @@ using TVectorOf = std::array<T, MaxWidth>;
 template <typename T>
 TVectorOf<T> Convert(const TRow& Row) {
     return {T(Row[0]), T(Row[1]), T(Row[2]), T(Row[3])};
+}
+
+// A family as the search treats it. Its equations are rows E with E . w = 0, w being the
+// unknowns a, b, ... followed by the constant 1 (H2: a, b, c, d, defined up to a factor).
+struct TFamily {
+    TRuleFamilyFacts Facts;
+    // The number of entries of w.
+    int Width;
+    // The row of the equation at X, with F(Y) the given value at Y.
+    TRow (*Row)(const TCalculation& Calculation, int X);
+    // The entry of w made positive when w is normalised: the constant's (c for H2).
+    std::size_t SignEntry;
+    // H1 and H2: the entries of w that are A, B, C and D of the factor; -1 for one that is 0.
+    std::array<int, 4> FactorEntries;
+    // The family's conditions on a rule it found, as in Rule.h.
+    bool (*Meets)(const TRule& Rule);
+};
+
+std::int64_t F(const TCalculation& Calculation, int X) { return Calculation.Values[static_cast<std::size_t>(X - 1)]; }
+
+bool IsNonZero(const TRational& R) { return R != 0; }
+
+// The families in the order they are tried, each with the conditions that keep it from being a
+// case of an earlier one.
+constexpr std::array<TFamily, RuleFamilyCount> Families{{
+    {{TRuleFamily::G, 1, 2, false, false},
+     2,
+     [](const TCalculation& V, int X) -> TRow {
+         return {F(V, X - 1), -F(V, X)};
+     },
+     1,
+     {},
+     [](const TRule& R) { return IsNonZero(R.Coefficients[0]); }},
+    {{TRuleFamily::A1, 1, 3, false, true},
+     3,
+     [](const TCalculation& V, int X) -> TRow {
+         return {F(V, X - 1), 1, -F(V, X)};
+     },
+     2,
+     {},
+     [](const TRule& R) { return IsNonZero(R.Coefficients[0]) && IsNonZero(R.Coefficients[1]); }},
+    {{TRuleFamily::H1, 1, 3, true, false},
+     3,
+     [](const TCalculation& V, int X) -> TRow {
+         return {X * F(V, X - 1), F(V, X - 1), -F(V, X)};
+     },
+     2,
+     {0, 1, -1, 2},
+     [](const TRule& R) { return !R.Factor.A.is_zero(); }},
+    {{TRuleFamily::L2, 2, 4, false, false},
+     3,
+     [](const TCalculation& V, int X) -> TRow {
+         return {F(V, X - 1), F(V, X - 2), -F(V, X)};
+     },
+     2,
+     {},
+     [](const TRule& R) { return IsNonZero(R.Coefficients[1]); }},
+    {{TRuleFamily::H2, 1, 4, true, false},
+     4,
+     [](const TCalculation& V, int X) -> TRow {
+         return {X * F(V, X - 1), F(V, X - 1), -X * F(V, X), -F(V, X)};
+     },
+     2,
+     {0, 1, 2, 3},
+     [](const TRule& R) {
+         // c > 0 here; cX + d = 0 at a whole X >= 2 exactly when d = -kc for a whole k >= 2.
+         const TRuleFactor& W = R.Factor;
+         const bool PoleAtWholeX = W.D % W.C == 0 && -W.D / W.C >= 2;
+         return W.A * W.D != W.B * W.C && !PoleAtWholeX;
+     }},
+    {{TRuleFamily::A2, 2, 5, false, true},
+     4,
+     [](const TCalculation& V, int X) -> TRow {
+         return {F(V, X - 1), F(V, X - 2), 1, -F(V, X)};
+     },
+     3,
+     {},
+     [](const TRule& R) { return IsNonZero(R.Coefficients[1]) && IsNonZero(R.Coefficients[2]); }},
+    {{TRuleFamily::L3, 3, 6, false, false},
+     4,
+     [](const TCalculation& V, int X) -> TRow {
+         return {F(V, X - 1), F(V, X - 2), F(V, X - 3), -F(V, X)};
+     },
+     3,
+     {},
+     [](const TRule& R) { return IsNonZero(R.Coefficients[2]); }},
+}};
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < Families.size(); ++i) {
+            if (Families[i].Facts.Family != static_cast<TRuleFamily>(i)) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "the families are listed in the order of TRuleFamily");
+
+const TFamily& FamilyOf(TRuleFamily Family) { return Families[static_cast<std::size_t>(Family)]; }
+
+// The informative equations of the family for F(1) .. F(N), in the order of X.
+TEquations Equations(const TFamily& Family, const TCalculation& Calculation) {
+    TEquations E;
+    E.Width = Family.Width;
+    for (int X = Family.Facts.Order + 1; X <= Calculation.N; ++X) {
+        const TRow Row = Family.Row(Calculation, X);
+        if (std::any_of(Row.begin(), Row.end(), [](std::int64_t V) { return V != 0; })) {
+            E.Rows[static_cast<std::size_t>(E.Count++)] = Row;
+        }
+    }
+    return E;
 }
 
 // The determinant of the Size x Size matrix of Rows[0..Size-1] at the columns Columns[0..Size-1].
@@ -245,39 +298,33 @@ TInteger Gcd(const TVectorOf<TInteger>& V) {
     return G;
 }
 
-TRational Apply(const TRule& Rule, const std::vector<TRational>& F, int X) {
-    const auto At = [&F](int Y) -> const TRational& { return F[static_cast<std::size_t>(Y - 1)]; };
-    const auto& C = Rule.Coefficients;
-    switch (Rule.Family) {
-        case TRuleFamily::G:
-            return C[0] * At(X - 1);
-        case TRuleFamily::A1:
-            return C[0] * At(X - 1) + C[1];
-        case TRuleFamily::H1:
-        case TRuleFamily::H2:
-            return (C[0] * X + C[1]) / (C[2] * X + C[3]) * At(X - 1);
-        case TRuleFamily::L2:
-            return C[0] * At(X - 1) + C[1] * At(X - 2);
-        case TRuleFamily::A2:
-            return C[0] * At(X - 1) + C[1] * At(X - 2) + C[2];
-        case TRuleFamily::L3:
-            return C[0] * At(X - 1) + C[1] * At(X - 2) + C[2] * At(X - 3);
+TRational Apply(const TRule& Rule, const std::vector<TRational>& Values, int X) {
+    const auto At = [&Values](int Y) -> const TRational& { return Values[static_cast<std::size_t>(Y - 1)]; };
+    const TRuleFamilyFacts& Facts = RuleFamilyFacts(Rule.Family);
+    if (Facts.HasFactor) {
+        const TRuleFactor& W = Rule.Factor;
+        return TRational(W.A * X + W.B, W.C * X + W.D) * At(X - 1);
     }
-    return 0;
+    TRational Sum = Facts.HasConstant ? Rule.Coefficients.back() : TRational(0);
+    for (int j = 0; j < Facts.Order; ++j) {
+        Sum += Rule.Coefficients[static_cast<std::size_t>(j)] * At(X - 1 - j);
+    }
+    return Sum;
 }
 
 bool IsWhole(const TRational& R) { return boost::multiprecision::denominator(R) == 1; }
 
 // F(X) = A*a^(X-1) + B solves F(X) = a*F(X-1) + b for B = b/(1-a) and A = F(1) - B.
 std::optional<TClosedForm> ClosedForm(const TRule& Rule) {
-    if (Rule.Family != TRuleFamily::G && Rule.Family != TRuleFamily::A1) {
+    const TRuleFamilyFacts& Facts = RuleFamilyFacts(Rule.Family);
+    if (Facts.Order != 1 || Facts.HasFactor) {
         return std::nullopt;
     }
     const TRational& A = Rule.Coefficients[0];
     if (!IsWhole(A) || (abs(A) < 2 && A != -1)) {
         return std::nullopt;
     }
-    const TRational Constant = Rule.Family == TRuleFamily::G ? TRational(0) : Rule.Coefficients[1] / (1 - A);
+    const TRational Constant = Facts.HasConstant ? Rule.Coefficients[1] / (1 - A) : TRational(0);
     const TRational Factor = TRational(Rule.Initial[0]) - Constant;
     if (!IsWhole(Constant) || !IsWhole(Factor)) {
         return std::nullopt;
@@ -302,8 +349,9 @@ std::optional<TClosedForm> ClosedForm(const TRule& Rule) {
     return Form;
 }
 
-// The rule of the family, if the equations give one with evidence.
-std::optional<TRule> FamilyRule(TRuleFamily Family, const TCalculation& Calculation) {
+// The w of the family's equations, if they give one with evidence: the equations but the last two
+// leave it alone (up to a factor), and the last two hold for it.
+std::optional<TVectorOf<TInteger>> Solve(const TFamily& Family, const TCalculation& Calculation) {
     const TEquations E = Equations(Family, Calculation);
     if (E.Count - 2 < E.Width - 1 || RuledOutByResidues(E)) {
         return std::nullopt;
@@ -312,79 +360,61 @@ std::optional<TRule> FamilyRule(TRuleFamily Family, const TCalculation& Calculat
     if (Exact.Rank != E.Width - 1 || !Exact.LastTwoHold) {
         return std::nullopt;
     }
-    TVectorOf<TInteger> W = Exact.Solution;
-    const TInteger G = Gcd(W);
-    const auto Last = static_cast<std::size_t>(E.Width - 1);
-    const std::size_t SignEntry = IsHomogeneous(Family) ? 2 : Last;
-    if (W[SignEntry].is_zero()) {
-        // The equations hold only without the constant term (or, for H2, with c = 0).
+    return Exact.Solution;
+}
+
+// The rule that w stands for, w divided by the gcd of its entries and its sign entry made
+// positive; nothing if that entry is zero, since the equations then hold only without the
+// constant term (or, for H2, with c = 0).
+std::optional<TRule> Normalise(const TFamily& Family, TVectorOf<TInteger> W) {
+    const TInteger& SignEntry = W[Family.SignEntry];
+    if (SignEntry.is_zero()) {
         return std::nullopt;
     }
-    const int Sign = W[SignEntry] < 0 ? -1 : 1;
+    const int Sign = SignEntry < 0 ? -1 : 1;
+    const TInteger G = Gcd(W);
     for (TInteger& Entry : W) {
         Entry = Entry / G * Sign;
     }
-
     TRule Rule;
-    Rule.Family = Family;
-    Rule.N = Calculation.N;
-    switch (Family) {
-        case TRuleFamily::G:
-        case TRuleFamily::A1:
-        case TRuleFamily::L2:
-        case TRuleFamily::A2:
-        case TRuleFamily::L3:
-            for (std::size_t j = 0; j < Last; ++j) {
-                Rule.Coefficients.emplace_back(W[j], W[Last]);
-            }
-            break;
-        case TRuleFamily::H1:
-            Rule.Coefficients = {TRational(W[0]), TRational(W[1]), TRational(0), TRational(W[2])};
-            break;
-        case TRuleFamily::H2:
-            Rule.Coefficients = {TRational(W[0]), TRational(W[1]), TRational(W[2]), TRational(W[3])};
-            break;
-    }
-    const auto& C = Rule.Coefficients;
-    bool Meets = false;
-    switch (Family) {
-        case TRuleFamily::G:
-        case TRuleFamily::H1:
-            Meets = C[0] != 0;
-            break;
-        case TRuleFamily::A1:
-            Meets = C[0] != 0 && C[1] != 0;
-            break;
-        case TRuleFamily::L2:
-            Meets = C[1] != 0;
-            break;
-        case TRuleFamily::H2: {
-            // c > 0 here; cX + d = 0 at a whole X >= 2 exactly when d = -kc for a whole k >= 2.
-            const TInteger& c = W[2];
-            const TInteger& d = W[3];
-            const bool PoleAtWholeX = d % c == 0 && -d / c >= 2;
-            Meets = W[0] * d != W[1] * c && !PoleAtWholeX;
-            break;
+    Rule.Family = Family.Facts.Family;
+    if (Family.Facts.HasFactor) {
+        const auto Entry = [&W](int Index) { return Index < 0 ? TInteger(0) : W[static_cast<std::size_t>(Index)]; };
+        const auto& Index = Family.FactorEntries;
+        Rule.Factor = {Entry(Index[0]), Entry(Index[1]), Entry(Index[2]), Entry(Index[3])};
+    } else {
+        const auto Last = static_cast<std::size_t>(Family.Width - 1);
+        for (std::size_t j = 0; j < Last; ++j) {
+            Rule.Coefficients.emplace_back(W[j], W[Last]);
         }
-        case TRuleFamily::A2:
-            Meets = C[1] != 0 && C[2] != 0;
-            break;
-        case TRuleFamily::L3:
-            Meets = C[2] != 0;
-            break;
     }
-    if (!Meets) {
-        return std::nullopt;
-    }
+    return Rule;
+}
 
-    const int Order = RuleOrder(Family);
+// Fills in where the rule starts and how it goes on after the given values.
+void Continue(TRule& Rule, const TCalculation& Calculation) {
+    const int Order = RuleFamilyFacts(Rule.Family).Order;
+    Rule.N = Calculation.N;
     Rule.Initial.assign(Calculation.Values.begin(), Calculation.Values.begin() + Order);
-    std::vector<TRational> F(Calculation.Values.begin(), Calculation.Values.begin() + Calculation.N);
-    for (int k = 0; k < ContinuedRuleValues; ++k) {
-        F.push_back(Apply(Rule, F, Calculation.N + 1 + k));
-        Rule.Next[static_cast<std::size_t>(k)] = F.back();
+    std::vector<TRational> Values(Calculation.Values.begin(), Calculation.Values.begin() + Calculation.N);
+    for (int k = 0; k < ContinuedCount; ++k) {
+        Values.push_back(Apply(Rule, Values, Calculation.N + 1 + k));
+        Rule.Next[static_cast<std::size_t>(k)] = Values.back();
     }
     Rule.Closed = ClosedForm(Rule);
+}
+
+// The rule of the family, if the equations give one with evidence that meets its conditions.
+std::optional<TRule> FamilyRule(const TFamily& Family, const TCalculation& Calculation) {
+    const std::optional<TVectorOf<TInteger>> W = Solve(Family, Calculation);
+    if (!W) {
+        return std::nullopt;
+    }
+    std::optional<TRule> Rule = Normalise(Family, *W);
+    if (!Rule || !Family.Meets(*Rule)) {
+        return std::nullopt;
+    }
+    Continue(*Rule, Calculation);
     return Rule;
 }
 
@@ -402,39 +432,7 @@ int PolynomialParameterCount(const TCalculation& Calculation) {
 
 }  // namespace
 
-int RuleOrder(TRuleFamily Family) {
-    switch (Family) {
-        case TRuleFamily::G:
-        case TRuleFamily::A1:
-        case TRuleFamily::H1:
-        case TRuleFamily::H2:
-            return 1;
-        case TRuleFamily::L2:
-        case TRuleFamily::A2:
-            return 2;
-        case TRuleFamily::L3:
-            return 3;
-    }
-    return 0;
-}
-
-int RuleParameterCount(TRuleFamily Family) {
-    switch (Family) {
-        case TRuleFamily::G:
-            return 2;
-        case TRuleFamily::A1:
-        case TRuleFamily::H1:
-            return 3;
-        case TRuleFamily::L2:
-        case TRuleFamily::H2:
-            return 4;
-        case TRuleFamily::A2:
-            return 5;
-        case TRuleFamily::L3:
-            return 6;
-    }
-    return 0;
-}
+const TRuleFamilyFacts& RuleFamilyFacts(TRuleFamily Family) { return FamilyOf(Family).Facts; }
 
 std::optional<TRule> FindRule(const TCalculation& Calculation) {
     if (Calculation.N != 7 && Calculation.N != 8) {
@@ -442,12 +440,12 @@ std::optional<TRule> FindRule(const TCalculation& Calculation) {
     }
     const int Limit = PolynomialParameterCount(Calculation);
     std::optional<TRule> Best;
-    for (const TRuleFamily Family : Families) {
-        const int Count = RuleParameterCount(Family);
+    for (const TFamily& Family : Families) {
+        const int Count = Family.Facts.ParameterCount;
         if (Count >= Limit) {
             break;
         }
-        if (Best && Count > RuleParameterCount(Best->Family)) {
+        if (Best && Count > RuleFamilyFacts(Best->Family).ParameterCount) {
             break;
         }
         std::optional<TRule> Found = FamilyRule(Family, Calculation);

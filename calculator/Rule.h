@@ -31,13 +31,32 @@ using TRational = boost::multiprecision::cpp_rational;
 enum class TRuleFamily { G, A1, H1, L2, H2, A2, L3 };
 
 inline constexpr int RuleFamilyCount = 7;
-inline constexpr int ContinuedRuleValues = 3;
 
-// How many earlier values the rule's formula reaches back: 1, 2 or 3.
-int RuleOrder(TRuleFamily Family);
+// What a family's rules look like, for the search and for their text.
+struct TRuleFamilyFacts {
+    TRuleFamily Family;
+    // How many earlier values the rule's formula reaches back: 1, 2 or 3.
+    int Order;
+    // The number of values that determine a rule of the family: free coefficients plus initial
+    // values.
+    int ParameterCount;
+    // H1 and H2: F(X-1) times a factor (aX+b)/(cX+d), not a sum of earlier values.
+    bool HasFactor;
+    // A1 and A2: a constant term, the last of the coefficients.
+    bool HasConstant;
+};
 
-// The number of values that determine a rule of the family: free coefficients plus initial values.
-int RuleParameterCount(TRuleFamily Family);
+// The facts of Family.
+const TRuleFamilyFacts& RuleFamilyFacts(TRuleFamily Family);
+
+// The factor (A*X + B) / (C*X + D) of F(X-1) in H1 and H2: all four whole and coprime, C*X + D's
+// leading coefficient positive (H1: C = 0 and D > 0).
+struct TRuleFactor {
+    TInteger A;
+    TInteger B;
+    TInteger C;
+    TInteger D;
+};
 
 // F(X) = Factor * Base^(X-1+Shift) + Constant, with Base -1 or |Base| >= 2 and no power of Base
 // left in Factor (for Base -1: Factor > 0).
@@ -50,17 +69,17 @@ struct TClosedForm {
 
 struct TRule {
     TRuleFamily Family = TRuleFamily::G;
-    // G, A1, L2, A2, L3: the coefficients a, b(, c) of the formula above, reduced fractions.
-    // H1, H2: the factor of F(X-1) as (Coefficients[0]*X + Coefficients[1]) / (Coefficients[2]*X +
-    // Coefficients[3]), all four whole and coprime, the denominator's leading coefficient positive
-    // (H1: Coefficients[2] = 0 and Coefficients[3] > 0).
+    // G, A1, L2, A2, L3: the coefficients a, b(, c) of the formula above, reduced fractions; empty
+    // for H1 and H2.
     std::vector<TRational> Coefficients;
+    // H1 and H2: the factor of F(X-1).
+    TRuleFactor Factor;
     // F(1) .. F(order), the given values the rule starts from.
     std::vector<std::int32_t> Initial;
     // The number of given values, 7 or 8.
     int N = 0;
-    // F(N+1) .. F(N+3) by the rule, exactly.
-    std::array<TRational, ContinuedRuleValues> Next{};
+    // F(N+1) .. F(N+ContinuedCount) by the rule, exactly.
+    std::array<TRational, ContinuedCount> Next{};
     // Only for G and A1 with a whole base whose closed form has whole numbers.
     std::optional<TClosedForm> Closed;
 };

@@ -37,13 +37,12 @@ std::string Linear(const TInteger& A, const TInteger& B, bool& TwoTerms) {
 std::string Parenthesised(const std::string& Text, bool TwoTerms) { return TwoTerms ? "(" + Text + ")" : Text; }
 
 // The factor (aX+b)/(cX+d) of H1 and H2, the denominator left out where it is 1.
-std::string Factor(const std::vector<TRational>& C) {
-    const auto Whole = [&C](std::size_t i) { return boost::multiprecision::numerator(C[i]); };
+std::string FactorText(const TRuleFactor& Factor) {
     bool TwoTerms = false;
-    const std::string Numerator = Linear(Whole(0), Whole(1), TwoTerms);
+    const std::string Numerator = Linear(Factor.A, Factor.B, TwoTerms);
     std::string Text = Parenthesised(Numerator, TwoTerms);
-    if (Whole(2) != 0 || Whole(3) != 1) {
-        const std::string Denominator = Linear(Whole(2), Whole(3), TwoTerms);
+    if (Factor.C != 0 || Factor.D != 1) {
+        const std::string Denominator = Linear(Factor.C, Factor.D, TwoTerms);
         Text += "/" + Parenthesised(Denominator, TwoTerms);
     }
     return Text;
@@ -93,11 +92,11 @@ std::string RationalText(const TRational& Value) {
 std::string RuleFormula(const TRule& Rule) {
     std::string Text = "F(X) = ";
     const auto& C = Rule.Coefficients;
-    if (Rule.Family == TRuleFamily::H1 || Rule.Family == TRuleFamily::H2) {
-        Text += Factor(C) + "*F(X-1)";
+    const TRuleFamilyFacts& Facts = RuleFamilyFacts(Rule.Family);
+    if (Facts.HasFactor) {
+        Text += FactorText(Rule.Factor) + "*F(X-1)";
     } else {
-        // The constant term of A1 and A2 is their last coefficient.
-        const bool HasConstant = Rule.Family == TRuleFamily::A1 || Rule.Family == TRuleFamily::A2;
+        const bool HasConstant = Facts.HasConstant;
         constexpr std::array<const char*, 3> Terms{"F(X-1)", "F(X-2)", "F(X-3)"};
         const std::size_t Start = Text.size();
         for (std::size_t j = 0; j < C.size(); ++j) {

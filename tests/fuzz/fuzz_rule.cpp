@@ -96,11 +96,13 @@ TRational Apply(const TRule& Rule, const std::vector<TRational>& F, int X) {
         case TRuleFamily::A1:
             return C.at(0) * At(X - 1) + C.at(1);
         case TRuleFamily::H1:
-        case TRuleFamily::H2:
-            if (C.at(2) * X + C.at(3) == 0) {
+        case TRuleFamily::H2: {
+            const Zelvanor2Impl1::TRuleFactor& W = Rule.Factor;
+            if (W.C * X + W.D == 0) {
                 Fail("rule divides by zero", std::to_string(X));
             }
-            return (C.at(0) * X + C.at(1)) / (C.at(2) * X + C.at(3)) * At(X - 1);
+            return TRational(W.A * X + W.B) / TRational(W.C * X + W.D) * At(X - 1);
+        }
         case TRuleFamily::L2:
             return C.at(0) * At(X - 1) + C.at(1) * At(X - 2);
         case TRuleFamily::A2:
@@ -119,11 +121,11 @@ bool MeetsConditions(const TRule& Rule) {
         case TRuleFamily::A1:
             return C.size() == 2 && C[0] != 0 && C[1] != 0;
         case TRuleFamily::H1:
-            return C.size() == 4 && C[0] != 0 && C[2] == 0 && C[3] > 0;
+            return C.empty() && Rule.Factor.A != 0 && Rule.Factor.C == 0 && Rule.Factor.D > 0;
         case TRuleFamily::L2:
             return C.size() == 2 && C[1] != 0;
         case TRuleFamily::H2:
-            return C.size() == 4 && C[2] > 0 && C[0] * C[3] != C[1] * C[2];
+            return C.empty() && Rule.Factor.C > 0 && Rule.Factor.A * Rule.Factor.D != Rule.Factor.B * Rule.Factor.C;
         case TRuleFamily::A2:
             return C.size() == 3 && C[1] != 0 && C[2] != 0;
         case TRuleFamily::L3:
@@ -189,17 +191,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         Fail("rule breaks its family's conditions", Shown);
     }
     const int Degree = PolynomialDegree(Values);
-    if (Degree <= N - 3 && Zelvanor2Impl1::RuleParameterCount(Rule->Family) > Degree) {
+    if (Degree <= N - 3 && Zelvanor2Impl1::RuleFamilyFacts(Rule->Family).ParameterCount > Degree) {
         Fail("rule not simpler than the polynomial", Shown);
     }
-    const int Order = Zelvanor2Impl1::RuleOrder(Rule->Family);
+    const int Order = Zelvanor2Impl1::RuleFamilyFacts(Rule->Family).Order;
     std::vector<TRational> F(Values.begin(), Values.begin() + Order);
     for (int i = 0; i < Order; ++i) {
         if (Rule->Initial.at(static_cast<std::size_t>(i)) != Values[static_cast<std::size_t>(i)]) {
             Fail("initial values differ", Shown);
         }
     }
-    for (int X = Order + 1; X <= N + Zelvanor2Impl1::ContinuedRuleValues; ++X) {
+    for (int X = Order + 1; X <= N + Zelvanor2Impl1::ContinuedCount; ++X) {
         F.push_back(Apply(*Rule, F, X));
         if (X <= N && F.back() != Values[static_cast<std::size_t>(X - 1)]) {
             Fail("rule misses a given value", Shown);
