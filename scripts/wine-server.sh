@@ -15,11 +15,12 @@ server=${wine%/*}/wineserver
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 # quietly SECONDS COMMAND...: runs the command with no streams of ours and a time limit, since a
-# Wine start has been seen to hang.
+# Wine start has been seen to hang. Nor does it get the lock's descriptor, which a server that
+# stays would otherwise hold for good.
 quietly() {
   local limit=$1
   shift
-  timeout --kill-after=10 "$limit" "$@" </dev/null >/dev/null 2>&1
+  timeout --kill-after=10 "$limit" "$@" </dev/null >/dev/null 2>&1 9>&-
 }
 
 case $action in
