@@ -3,6 +3,8 @@
 
 #include "calculator/StrToInt.h"
 
+#include <algorithm>
+
 namespace Zelvanor2Impl1 {
 
 namespace {
@@ -37,18 +39,30 @@ std::optional<std::uint32_t> ReadHexPattern(std::string_view Digits) {
     return Pattern;
 }
 
-// The magnitude limit is 2^31 for a negative value and 2^31 - 1 otherwise.
+// The magnitude limit is 2^31 for a negative value and 2^31 - 1 otherwise. Nine digits stay below
+// it whatever they are, so only the digits after them are checked against it, one by one; leading
+// zeros make no difference, as the magnitude stays below the limit before each step.
 std::optional<std::uint32_t> ReadDecimalMagnitude(std::string_view Digits, bool Negative) {
     if (Digits.empty()) {
         return std::nullopt;
     }
+    constexpr std::size_t SafeDigits = 9;
     const std::uint64_t Limit = Negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
     std::uint64_t Magnitude = 0;
-    for (const char C : Digits) {
-        if (C < '0' || C > '9') {
+    std::size_t i = 0;
+    for (const std::size_t Safe = std::min(Digits.size(), SafeDigits); i < Safe; ++i) {
+        const auto Digit = static_cast<unsigned char>(Digits[i] - '0');
+        if (Digit > 9) {
             return std::nullopt;
         }
-        Magnitude = Magnitude * 10 + static_cast<std::uint64_t>(C - '0');
+        Magnitude = Magnitude * 10 + Digit;
+    }
+    for (; i < Digits.size(); ++i) {
+        const auto Digit = static_cast<unsigned char>(Digits[i] - '0');
+        if (Digit > 9) {
+            return std::nullopt;
+        }
+        Magnitude = Magnitude * 10 + Digit;
         if (Magnitude > Limit) {
             return std::nullopt;
         }

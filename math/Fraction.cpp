@@ -4,7 +4,8 @@
 #include "math/Fraction.h"
 
 #include <array>
-#include <charconv>
+#include <bit>
+#include <cstring>
 
 #include "math/WideInt.h"
 
@@ -49,6 +50,47 @@ TFraction ReduceExact(Int128 Num, Int128 Den) {
         }
     }
     return TFraction{ToField(Num < 0, NumMag), ToField(Den < 0, DenMag)};
+}
+
+// 10^0 .. 10^19, every power of ten that fits in 64 bits.
+constexpr std::array<std::uint64_t, 20> PowersOfTen = [] {
+    std::array<std::uint64_t, 20> Powers{};
+    std::uint64_t Power = 1;
+    for (std::uint64_t& Entry : Powers) {
+        Entry = Power;
+        Power *= 10;
+    }
+    return Powers;
+}();
+
+constexpr std::array<char, 200> DigitPairs = [] {
+    std::array<char, 200> Pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        Pairs[2 * i] = static_cast<char>('0' + i / 10);
+        Pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return Pairs;
+}();
+
+// The decimal digits of V at Out; returns the end. Every result line writes about fifteen of
+// these, so the digits go two at a time from the end, with the length known beforehand: log10
+// from the bit width (1233 / 4096 is just above log10(2)), corrected by one comparison.
+char* WriteDecimal(std::uint64_t V, char* Out) {
+    const auto Guess = static_cast<std::size_t>((std::bit_width(V | 1U) * 1233U) >> 12U);
+    char* const End = Out + Guess + (V >= PowersOfTen[Guess] ? 1 : 0);
+    char* At = End;
+    while (V >= 100) {
+        const std::uint64_t Rest = V / 100;
+        At -= 2;
+        std::memcpy(At, &DigitPairs[2 * (V - Rest * 100)], 2);
+        V = Rest;
+    }
+    if (V >= 10) {
+        std::memcpy(At - 2, &DigitPairs[2 * V], 2);
+    } else {
+        At[-1] = static_cast<char>('0' + V);
+    }
+    return End;
 }
 
 }  // namespace
@@ -96,17 +138,16 @@ std::int64_t IntPower(std::int64_t Base, std::int32_t Exp) {
 }
 
 char* FracToChars(const TFraction& F, char* Out) {
-    constexpr std::size_t MagnitudeDigits = 20;
     if (F.Num == 0) {
         *Out++ = '0';
         return Out;
     }
     *Out++ = (F.Num < 0) != (F.Den < 0) ? '-' : '+';
-    Out = std::to_chars(Out, Out + MagnitudeDigits, Wide::Magnitude(F.Num)).ptr;
+    Out = WriteDecimal(Wide::Magnitude(F.Num), Out);
     const std::uint64_t DenMag = Wide::Magnitude(F.Den);
     if (DenMag != 1) {
         *Out++ = '/';
-        Out = std::to_chars(Out, Out + MagnitudeDigits, DenMag).ptr;
+        Out = WriteDecimal(DenMag, Out);
     }
     return Out;
 }

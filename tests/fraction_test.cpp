@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "math/Math_u.h"
 
@@ -186,5 +187,22 @@ INSTANTIATE_TEST_SUITE_P(Examples, FracToStrTable,
                                          TTextCase{{Min64, -1}, "+9223372036854775808"},
                                          TTextCase{{1, Min64}, "-1/9223372036854775808"},
                                          TTextCase{{Max64, Min64}, "-9223372036854775807/9223372036854775808"}));
+
+// The digits at every length, where a length changes: each power of ten, one below and one above,
+// in both fields, against the standard library's own conversion.
+TEST(FracToStr, WritesEveryLengthAsTheStandardLibraryDoes) {
+    std::int64_t Power = 1;
+    for (int Length = 1; Length <= 19; ++Length, Power *= 10) {
+        for (const std::int64_t V : {Power - 1, Power, Power + 1, Power * 9 / 7}) {
+            if (V <= 0) {
+                continue;
+            }
+            EXPECT_EQ(FracToStr({V, 1}), "+" + std::to_string(V));
+            EXPECT_EQ(FracToStr({-V, 3}), "-" + std::to_string(V) + "/3");
+            EXPECT_EQ(FracToStr({1, V + 1}), "+1/" + std::to_string(V + 1));
+        }
+    }
+    EXPECT_EQ(FracToStr({Max64, 1}), "+" + std::to_string(Max64));
+}
 
 }  // namespace
