@@ -191,8 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, FracToStrTable,
 // The digits at every length, where a length changes: each power of ten, one below and one above,
 // in both fields, against the standard library's own conversion.
 TEST(FracToStr, WritesEveryLengthAsTheStandardLibraryDoes) {
-    std::int64_t Power = 1;
-    for (int Length = 1; Length <= 19; ++Length, Power *= 10) {
+    for (std::int64_t Power = 1;; Power *= 10) {
         for (const std::int64_t V : {Power - 1, Power, Power + 1, Power * 9 / 7}) {
             if (V <= 0) {
                 continue;
@@ -200,6 +199,9 @@ TEST(FracToStr, WritesEveryLengthAsTheStandardLibraryDoes) {
             EXPECT_EQ(FracToStr({V, 1}), "+" + std::to_string(V));
             EXPECT_EQ(FracToStr({-V, 3}), "-" + std::to_string(V) + "/3");
             EXPECT_EQ(FracToStr({1, V + 1}), "+1/" + std::to_string(V + 1));
+        }
+        if (Power > Max64 / 10) {
+            break;
         }
     }
     EXPECT_EQ(FracToStr({Max64, 1}), "+" + std::to_string(Max64));
