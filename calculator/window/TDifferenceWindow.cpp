@@ -138,10 +138,17 @@ public:
         return static_cast<int>(Scheme.Rows[Row].Given.size()) + ContinuedCount;
     }
 
+    // The staggering: entry Entry of row Row starts at this column and spans it and the next, so
+    // that every difference stands between the two numbers above it.
+    [[nodiscard]] static int ColumnOf(int Row, int Entry) { return 2 * Entry + Row; }
+
+    // The cell where entry Entry of row Row starts.
+    [[nodiscard]] QModelIndex EntryIndex(int Row, int Entry) const { return index(Row, ColumnOf(Row, Entry)); }
+
     // The entry that column Column of row Row starts, or -1.
     [[nodiscard]] int EntryAt(int Row, int Column) const {
-        const int Offset = Column - Row;
-        return Offset >= 0 && Offset % 2 == 0 && Offset / 2 < EntryCount(Row) ? Offset / 2 : -1;
+        const int Entry = EntryCovering(Row, Column);
+        return Entry >= 0 && ColumnOf(Row, Entry) == Column ? Entry : -1;
     }
 
     [[nodiscard]] int rowCount(const QModelIndex& Parent) const override {
@@ -172,7 +179,7 @@ public:
             // Each cell says what it shows: a number also in the half that its neighbour's span
             // covers, and a blank that it is one.
             const int Covering = EntryCovering(Row, Index.column());
-            return Covering < 0 ? QStringLiteral("leer") : this->index(Row, 2 * Covering + Row).data();
+            return Covering < 0 ? QStringLiteral("leer") : EntryIndex(Row, Covering).data();
         }
         const int Entry = EntryAt(Row, Index.column());
         if (Entry < 0) {
@@ -267,7 +274,7 @@ QModelIndex TSchemeTable::moveCursor(CursorAction Action, Qt::KeyboardModifiers 
             return QTableView::moveCursor(Action, Modifiers);
     }
     Entry = std::min(Entry, Scheme->EntryCount(Row) - 1);
-    return Scheme->index(Row, 2 * Entry + Row);
+    return Scheme->EntryIndex(Row, Entry);
 }
 
 TDifferenceWindow::TDifferenceWindow(QWidget* Parent)
@@ -335,7 +342,7 @@ void TDifferenceWindow::ShowAnalysis(const TAnalysis& Analysis) {
     Table->clearSpans();
     for (int Row = 0; Row < Model->rowCount({}); ++Row) {
         for (int Entry = 0; Entry < Model->EntryCount(Row); ++Entry) {
-            Table->setSpan(Row, 2 * Entry + Row, 1, 2);
+            Table->setSpan(Row, TDifferenceModel::ColumnOf(Row, Entry), 1, 2);
         }
     }
     FitTable();
@@ -389,7 +396,7 @@ void TDifferenceWindow::FitTable() {
     int Widest = HeaderMetrics.horizontalAdvance(QStringLiteral("X = %1").arg(Model->EntryCount(0))) + 2 * Gap;
     for (int Row = 0; Row < Model->rowCount({}); ++Row) {
         for (int Entry = 0; Entry < Model->EntryCount(Row); ++Entry) {
-            Widest = std::max(Widest, Table->sizeHintForIndex(Model->index(Row, 2 * Entry + Row)).width());
+            Widest = std::max(Widest, Table->sizeHintForIndex(Model->EntryIndex(Row, Entry)).width());
         }
     }
     const int Column = (Widest + Gap + 1) / 2;
