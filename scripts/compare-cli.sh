@@ -13,7 +13,9 @@ reference=${1:?usage: compare-cli.sh REFERENCE_CLI COMMAND...}
 shift
 [[ $# -gt 0 ]] || { echo "usage: compare-cli.sh REFERENCE_CLI COMMAND..." >&2; exit 2; }
 other=("$@")
-[[ -x "$reference" ]] || { echo "no reference zelvanor-cli at $reference" >&2; exit 1; }
+# Without the native build there is nothing to compare with: the test is skipped (CTest's skip
+# code), not failed, so a cross build alone can still be tested.
+[[ -x "$reference" ]] || { echo "no reference zelvanor-cli at $reference: skipped" >&2; exit 77; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
