@@ -72,23 +72,38 @@ constexpr std::array<char, 200> DigitPairs = [] {
     return Pairs;
 }();
 
+// Writes 0 <= V < 10000 as exactly four digits at Out, with 32-bit arithmetic:
+// V * 5243 >> 19 is V / 100 for every such V.
+void WriteFourDigits(std::uint32_t V, char* Out) {
+    const std::uint32_t High = (V * 5243U) >> 19U;
+    std::memcpy(Out, &DigitPairs[2 * High], 2);
+    std::memcpy(Out + 2, &DigitPairs[2 * (V - High * 100)], 2);
+}
+
 // The decimal digits of V at Out; returns the end. Every result line writes about fifteen of
-// these, so the digits go two at a time from the end, with the length known beforehand: log10
+// these, so the digits go four at a time from the end, with the length known beforehand: log10
 // from the bit width (1233 / 4096 is just above log10(2)), corrected by one comparison.
 char* WriteDecimal(std::uint64_t V, char* Out) {
     const auto Guess = static_cast<std::size_t>((std::bit_width(V | 1U) * 1233U) >> 12U);
     char* const End = Out + Guess + (V >= PowersOfTen[Guess] ? 1 : 0);
     char* At = End;
-    while (V >= 100) {
-        const std::uint64_t Rest = V / 100;
-        At -= 2;
-        std::memcpy(At, &DigitPairs[2 * (V - Rest * 100)], 2);
+    while (V >= 10000) {
+        const std::uint64_t Rest = V / 10000;
+        At -= 4;
+        WriteFourDigits(static_cast<std::uint32_t>(V - Rest * 10000), At);
         V = Rest;
     }
-    if (V >= 10) {
-        std::memcpy(At - 2, &DigitPairs[2 * V], 2);
+    auto Small = static_cast<std::uint32_t>(V);
+    if (Small >= 100) {
+        const std::uint32_t High = (Small * 5243U) >> 19U;
+        At -= 2;
+        std::memcpy(At, &DigitPairs[2 * (Small - High * 100)], 2);
+        Small = High;
+    }
+    if (Small >= 10) {
+        std::memcpy(At - 2, &DigitPairs[2 * Small], 2);
     } else {
-        At[-1] = static_cast<char>('0' + V);
+        At[-1] = static_cast<char>('0' + Small);
     }
     return End;
 }

@@ -32,6 +32,22 @@ INSTANTIATE_TEST_SUITE_P(
                     TConversionCase{"-$10", -16}, TConversionCase{"-$FFFFFFFF", 1},
                     TConversionCase{"-$80000000", INT32_MIN}, TConversionCase{" +0x00000001", 1}));
 
+// Eight digits are read at once where there are eight: every digit value in every place of such
+// a block, blocks followed by more digits, and characters just outside '0' .. '9' inside one.
+INSTANTIATE_TEST_SUITE_P(
+    EightAtOnce, StrToIntTable,
+    testing::Values(TConversionCase{"12345678", 12345678}, TConversionCase{"98765432", 98765432},
+                    TConversionCase{"09090909", 9090909}, TConversionCase{"99999999", 99999999},
+                    TConversionCase{"00000000", 0}, TConversionCase{"-10000000", -10000000},
+                    TConversionCase{"123456789", 123456789}, TConversionCase{"1234567890", 1234567890},
+                    TConversionCase{"1234567/", std::nullopt}, TConversionCase{"1234:678", std::nullopt},
+                    TConversionCase{"/2345678", std::nullopt}, TConversionCase{"1234567\xb9", std::nullopt},
+                    TConversionCase{"12345678:", std::nullopt}, TConversionCase{"1234 5678", std::nullopt},
+                    TConversionCase{"1234\x80"
+                                    "678",
+                                    std::nullopt},
+                    TConversionCase{"2147483650", std::nullopt}));
+
 INSTANTIATE_TEST_SUITE_P(
     Rejected, StrToIntTable,
     testing::Values(TConversionCase{"", std::nullopt}, TConversionCase{"   ", std::nullopt},
