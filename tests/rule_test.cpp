@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculator/Rule.h"
@@ -177,6 +178,143 @@ INSTANTIATE_TEST_SUITE_P(
                    "915487311"},
                   {NoRule}}),
     [](const testing::TestParamInfo<TRuleCase>& Info) { return std::string(Info.param.Name); });
+
+// The record the search leaves, one case for each family: coefficients or the factor, the initial
+// values and the next three, as the independent computation gives them.
+struct TRecordCase {
+    const char* Name;
+    std::vector<std::string> Fields;
+    TRuleFamily Family;
+    std::vector<std::string> Coefficients;
+    // A, B, C, D of the factor of H1 and H2; empty for the others.
+    std::vector<std::string> Factor;
+    std::vector<std::int32_t> Initial;
+    std::vector<std::string> Next;
+};
+
+std::vector<std::string> Texts(const std::vector<TRational>& Values) {
+    std::vector<std::string> Result;
+    for (const TRational& Value : Values) {
+        Result.push_back(RationalText(Value));
+    }
+    return Result;
+}
+
+class RuleRecordTable : public testing::TestWithParam<TRecordCase> {};
+
+TEST_P(RuleRecordTable, HoldsTheFamilysParameters) {
+    const TRecordCase& Case = GetParam();
+    const std::optional<TRule> Rule = FindRule(Calculate(Case.Fields));
+    ASSERT_TRUE(Rule);
+    EXPECT_EQ(Rule->Family, Case.Family);
+    EXPECT_EQ(Texts(Rule->Coefficients), Case.Coefficients);
+    if (!Case.Factor.empty()) {
+        const TRuleFactor& F = Rule->Factor;
+        EXPECT_EQ((std::vector<std::string>{F.A.str(), F.B.str(), F.C.str(), F.D.str()}), Case.Factor);
+    }
+    EXPECT_EQ(Rule->Initial, Case.Initial);
+    EXPECT_EQ(Texts({Rule->Next.begin(), Rule->Next.end()}), Case.Next);
+    EXPECT_EQ(Rule->N, static_cast<int>(Case.Fields.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, RuleRecordTable,
+    testing::Values(
+        TRecordCase{
+            "G", {"64", "32", "16", "8", "4", "2", "1"}, TRuleFamily::G, {"1/2"}, {}, {64}, {"1/2", "1/4", "1/8"}},
+        TRecordCase{"A1",
+                    {"1", "3", "7", "15", "31", "63", "127"},
+                    TRuleFamily::A1,
+                    {"2", "1"},
+                    {},
+                    {1},
+                    {"255", "511", "1023"}},
+        TRecordCase{"H1",
+                    {"64", "96", "192", "480", "1440", "5040", "20160"},
+                    TRuleFamily::H1,
+                    {},
+                    {"1", "1", "0", "2"},
+                    {64},
+                    {"90720", "453600", "2494800"}},
+        TRecordCase{"L2",
+                    {"2", "8", "24", "64", "160", "384", "896"},
+                    TRuleFamily::L2,
+                    {"4", "-4"},
+                    {},
+                    {2, 8},
+                    {"2048", "4608", "10240"}},
+        TRecordCase{"H2",
+                    {"1", "1", "2", "5", "14", "42", "132"},
+                    TRuleFamily::H2,
+                    {},
+                    {"4", "-6", "1", "0"},
+                    {1},
+                    {"429", "1430", "4862"}},
+        TRecordCase{"A2",
+                    {"1", "3", "6", "11", "20", "37", "70"},
+                    TRuleFamily::A2,
+                    {"3", "-2", "-1"},
+                    {},
+                    {1, 3},
+                    {"135", "264", "521"}},
+        TRecordCase{"L3",
+                    {"1", "1", "1", "3", "5", "9", "17", "31"},
+                    TRuleFamily::L3,
+                    {"1", "1", "1"},
+                    {},
+                    {1, 1, 1},
+                    {"57", "105", "193"}}),
+    [](const testing::TestParamInfo<TRecordCase>& Info) { return std::string(Info.param.Name); });
+
+// The formula's text from records made by hand, apart from the search: signs, ones left out, zero
+// terms left out, the constant last, and the factor's forms.
+struct TFormulaCase {
+    const char* Name;
+    TRule Rule;
+    const char* Formula;
+};
+
+TRule Linear(TRuleFamily Family, std::vector<TRational> Coefficients, std::vector<std::int32_t> Initial) {
+    TRule Rule;
+    Rule.Family = Family;
+    Rule.Coefficients = std::move(Coefficients);
+    Rule.Initial = std::move(Initial);
+    return Rule;
+}
+
+TRule WithFactor(TRuleFamily Family, TRuleFactor Factor) {
+    TRule Rule;
+    Rule.Family = Family;
+    Rule.Factor = std::move(Factor);
+    Rule.Initial = {1};
+    return Rule;
+}
+
+class RuleFormulaTable : public testing::TestWithParam<TFormulaCase> {};
+
+TEST_P(RuleFormulaTable, WritesTheRecord) { EXPECT_EQ(RuleFormula(GetParam().Rule), GetParam().Formula); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RuleFormulaTable,
+    testing::Values(
+        TFormulaCase{"MinusOneAndConstant", Linear(TRuleFamily::A1, {-1, 2}, {3}), "F(X) = -F(X-1) + 2, F(1) = 3"},
+        TFormulaCase{"FractionAndNegativeConstant", Linear(TRuleFamily::A1, {TRational(1, 2), -1}, {4}),
+                     "F(X) = 1/2*F(X-1) - 1, F(1) = 4"},
+        TFormulaCase{"ZeroTermLeftOut", Linear(TRuleFamily::L3, {1, 0, -3}, {1, 2, 3}),
+                     "F(X) = F(X-1) - 3*F(X-3), F(1) = 1, F(2) = 2, F(3) = 3"},
+        TFormulaCase{"FirstTermZero", Linear(TRuleFamily::L2, {0, 2}, {1, 3}), "F(X) = 2*F(X-2), F(1) = 1, F(2) = 3"},
+        TFormulaCase{"A2", Linear(TRuleFamily::A2, {-2, TRational(-1, 3), 5}, {0, 1}),
+                     "F(X) = -2*F(X-1) - 1/3*F(X-2) + 5, F(1) = 0, F(2) = 1"},
+        TFormulaCase{"FactorX", WithFactor(TRuleFamily::H1, {1, 0, 0, 1}), "F(X) = X*F(X-1), F(1) = 1"},
+        TFormulaCase{"FactorTwoTerms", WithFactor(TRuleFamily::H1, {-1, 5, 0, 1}), "F(X) = (-X+5)*F(X-1), F(1) = 1"},
+        TFormulaCase{"FactorOverAWholeNumber", WithFactor(TRuleFamily::H1, {1, 1, 0, 2}),
+                     "F(X) = (X+1)/2*F(X-1), F(1) = 1"},
+        TFormulaCase{"FactorOverX", WithFactor(TRuleFamily::H2, {4, -6, 1, 0}), "F(X) = (4*X-6)/X*F(X-1), F(1) = 1"},
+        TFormulaCase{"FactorOverTwoTerms", WithFactor(TRuleFamily::H2, {1, 3, 1, -1}),
+                     "F(X) = (X+3)/(X-1)*F(X-1), F(1) = 1"},
+        TFormulaCase{"ConstantOverTwoTerms", WithFactor(TRuleFamily::H2, {0, 3, 2, 1}),
+                     "F(X) = 3/(2*X+1)*F(X-1), F(1) = 1"}),
+    [](const testing::TestParamInfo<TFormulaCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(RuleText, WritesExactValuesAndTheOneLineForm) {
     EXPECT_EQ(RationalText(TRational(-3)), "-3");
