@@ -7,14 +7,18 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <istream>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "calculator/Differences.h"
 #include "calculator/Interpolation.h"
+#include "calculator/KnownSequences.h"
+#include "calculator/KnownText.h"
 #include "calculator/Report.h"
 #include "calculator/Rule.h"
 #include "calculator/RuleText.h"
@@ -28,8 +32,9 @@ using Zelvanor2Impl1::FieldCount;
 namespace {
 
 constexpr std::string_view Usage =
-    "Usage: zelvanor-cli [-d] [-r] [--] FIELD...   calculate from up to 8 field texts (\"\" is an empty field)\n"
-    "       zelvanor-cli [-d] [-r] --batch         one calculation per line of standard input, tab-separated fields\n"
+    "Usage: zelvanor-cli [-d] [-r] [-k] [--] FIELD...   calculate from up to 8 field texts (\"\" is an empty field)\n"
+    "       zelvanor-cli [-d] [-r] [-k] --batch         one calculation per line of standard input, tab-separated "
+    "fields\n"
     "       zelvanor-cli -h | --help\n"
     "       zelvanor-cli -V | --version\n";
 
@@ -41,7 +46,10 @@ constexpr std::string_view Help =
     "with three continued entries) and the polynomial in Newton form.\n"
     "-r, --rule: after each result and its scheme, a simpler rule of a few recurrence families that\n"
     "the values confirm, with its next three values, or \"Keine einfachere Regel gefunden.\"\n"
-    "--batch, -h and -V stand alone, -d and -r go with fields or --batch; every other argument, and\n"
+    "-k, --known: after each result, its scheme and its rule, up to three well-known sequences that\n"
+    "have the values as consecutive terms, each with its next three terms, or \"Keine bekannte Folge\n"
+    "gefunden.\" Equal terms, not a proof that the values follow the sequence.\n"
+    "--batch, -h and -V stand alone, -d, -r and -k go with fields or --batch; every other argument, and\n"
     "every argument after --, is a field text.\n"
     "Exit status: 0 every calculation gave a result, 1 a bad field or a write error, 2 wrong arguments.\n";
 
@@ -78,6 +86,8 @@ struct TAdditions {
     bool Differences = false;
     // The simpler rule's lines or the line that there is none (-r).
     bool Rule = false;
+    // The well-known sequences with the values as terms, or the line that there is none (-k).
+    bool Known = false;
 };
 
 // A window's worth of fields and a command over them.
@@ -97,6 +107,15 @@ public:
         }
         if (Additions.Rule) {
             for (const std::string& Line : Zelvanor2Impl1::RuleLines(Zelvanor2Impl1::FindRule(*Command.Result()))) {
+                Results.append(Line);
+                Results.push_back('\n');
+            }
+        }
+        if (Additions.Known) {
+            const Zelvanor2Impl1::TCalculation& Calculation = *Command.Result();
+            const std::span<const std::int32_t> Values(Calculation.Values.data(),
+                                                       static_cast<std::size_t>(Calculation.N));
+            for (const std::string& Line : Zelvanor2Impl1::KnownLines(Zelvanor2Impl1::FindKnownSequences(Values))) {
                 Results.append(Line);
                 Results.push_back('\n');
             }
@@ -268,6 +287,8 @@ bool IsDifferencesOption(std::string_view Arg) { return Arg == "-d" || Arg == "-
 
 bool IsRuleOption(std::string_view Arg) { return Arg == "-r" || Arg == "--rule"; }
 
+bool IsKnownOption(std::string_view Arg) { return Arg == "-k" || Arg == "--known"; }
+
 const TOption* FindOption(std::string_view Arg) {
     const auto* Found = std::find_if(Options.begin(), Options.end(), [Arg](const TOption& O) { return O.Name == Arg; });
     return Found == Options.end() ? nullptr : Found;
@@ -294,10 +315,11 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
     }
     const auto Separator = std::find(Args.begin(), Args.end(), std::string_view("--"));
     std::vector<std::string_view> Leading(Args.begin(), Separator);
-    // -d and -r add to whatever the other arguments ask for.
+    // -d, -r and -k add to whatever the other arguments ask for.
     TAdditions Additions;
     Additions.Differences = std::erase_if(Leading, IsDifferencesOption) > 0;
     Additions.Rule = std::erase_if(Leading, IsRuleOption) > 0;
+    Additions.Known = std::erase_if(Leading, IsKnownOption) > 0;
     const auto Trailing = static_cast<std::size_t>(Args.end() - Separator);
     for (const std::string_view Arg : Leading) {
         if (LooksLikeOption(Arg) && FindOption(Arg) == nullptr) {
@@ -310,9 +332,9 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
             if (Leading.size() + Trailing != 1) {
                 return UsageError(Err, "options stand alone");
             }
-            if ((Additions.Differences || Additions.Rule) && !Option->TakesAdditions) {
-                return UsageError(Err,
-                                  std::string(Additions.Differences ? "-d" : "-r") + " goes with fields or --batch");
+            if ((Additions.Differences || Additions.Rule || Additions.Known) && !Option->TakesAdditions) {
+                const char* Addition = Additions.Differences ? "-d" : (Additions.Rule ? "-r" : "-k");
+                return UsageError(Err, std::string(Addition) + " goes with fields or --batch");
             }
             return Option->Handler(Streams, Additions);
         }
