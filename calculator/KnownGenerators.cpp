@@ -417,7 +417,7 @@ TInteger PolyaGraphs(int N, bool Directed) {
             for (std::size_t I = 0; I < Parts.size(); ++I) {
                 Orbits += Directed ? Parts[I] - 1 : Parts[I] / 2;
                 for (std::size_t J = I + 1; J < Parts.size(); ++J) {
-                    Orbits += (Directed ? 2 : 1) * std::gcd(Parts[I], Parts[J]);
+                    Orbits += I64{Directed ? 2 : 1} * std::gcd(Parts[I], Parts[J]);
                 }
             }
             TInteger Centraliser = 1;
@@ -1404,7 +1404,7 @@ const TKnownDefinition Definitions[] = {
      [](TSink& S, const TArith&) {
          Each(S, 1, [](I64 N) {
              const int V = std::countr_zero(static_cast<std::uint64_t>(N));
-             return 8 * (V / 4) + Power(2, V % 4);
+             return I64{8} * (V / 4) + Power(2, V % 4);
          });
      }},
     {"A004011", "Thetareihe des D4-Gitters", 0,
