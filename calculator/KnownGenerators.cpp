@@ -285,24 +285,23 @@ int BigOmega(const TArith& Ar, I64 N) {
 }
 
 // The sum over the odd divisors d of n of (-1)^((d-1)/2): a quarter of the ways to write n as
-// a sum of two squares.
+// a sum of two squares. Multiplicative: e+1 for p^e with p = 1 mod 4, 1 or 0 for an even or odd
+// power of p = 3 mod 4, and 1 for a power of 2.
 I64 QuarterSquareSums(const TArith& Ar, I64 N) {
-    I64 Sum = 0;
-    for (const I64 D : Ar.Divisors(N)) {
-        if (D % 2 == 1) {
-            Sum += D % 4 == 1 ? 1 : -1;
+    I64 Product = 1;
+    for (const auto& [P, E] : Ar.Factor(N)) {
+        if (P % 4 == 1) {
+            Product *= E + 1;
+        } else if (P % 4 == 3 && E % 2 == 1) {
+            return 0;
         }
     }
-    return Sum;
+    return Product;
 }
 
-I64 OddDivisorSum(const TArith& Ar, I64 N) {
-    I64 Sum = 0;
-    for (const I64 D : Ar.Divisors(N)) {
-        Sum += D % 2 == 1 ? D : 0;
-    }
-    return Sum;
-}
+I64 OddPart(I64 N) { return N >> std::countr_zero(static_cast<std::uint64_t>(N)); }
+
+I64 OddDivisorSum(const TArith& Ar, I64 N) { return Ar.Sigma(OddPart(N), 1); }
 
 // The sum over d | n of phi(d) * 2^(n/d): n times the number of binary necklaces.
 I64 NecklaceSum(const TArith& Ar, I64 N) {
@@ -544,6 +543,7 @@ std::vector<I64> OrderedFactorizationCounts(std::size_t Count) {
     return A;
 }
 
+// Every unhappy number reaches the cycle through 4.
 bool Happy(I64 N) {
     while (N != 1 && N != 4) {
         I64 Next = 0;
@@ -565,7 +565,9 @@ bool EvenPowers(const TArith& Ar, I64 N, I64 Modulus, I64 Residue) {
     return true;
 }
 
-const TKnownDefinition Definitions[] = {
+// The rows in a few arrays rather than one: a single initializer of all of them takes some
+// compilers deeper than their default stack.
+const TKnownDefinition Definitions1[] = {
     {"A000002", "Kolakoski-Folge", 1,
      [](TSink& S, const TArith&) {
          std::vector<I64> A{1, 2, 2};
@@ -638,16 +640,20 @@ const TKnownDefinition Definitions[] = {
          });
      }},
     {"A000031", "Halsketten mit n Perlen in 2 Farben", 0,
-     [](TSink& S, const TArith& Ar) {
-         Each(S, 0, [&Ar](I64 N) { return N == 0 ? 1 : NecklaceSum(Ar, N) / N; });
+     [](TSink& S, const TArith& Ar) { Each(S, 0, [&Ar](I64 N) { return N == 0 ? 1 : NecklaceSum(Ar, N) / N; }); }},
+    {"A000032", "Lucas-Folge", 0,
+     [](TSink& S, const TArith&) {
+         Linear(S, {2, 1}, {1, 1});
      }},
-    {"A000032", "Lucas-Folge", 0, [](TSink& S, const TArith&) { Linear(S, {2, 1}, {1, 1}); }},
     {"A000035", "n mod 2", 0, [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return N % 2; }); }},
     {"A000037", "Nicht-Quadratzahlen", 1,
      [](TSink& S, const TArith&) { Where(S, 1, [](I64 N) { return SquareRoot(N) * SquareRoot(N) != N; }); }},
     {"A000040", "Primzahlen", 1, [](TSink& S, const TArith& Ar) { All(S, Ar.Primes); }},
     {"A000041", "Partitionsfunktion p(n)", 0, [](TSink& S, const TArith&) { All(S, Partitions(130)); }},
-    {"A000045", "Fibonacci-Folge", 0, [](TSink& S, const TArith&) { Linear(S, {0, 1}, {1, 1}); }},
+    {"A000045", "Fibonacci-Folge", 0,
+     [](TSink& S, const TArith&) {
+         Linear(S, {0, 1}, {1, 1});
+     }},
     {"A000048", "Primitive Halsketten mit n Perlen, Farben vertauschbar", 0,
      [](TSink& S, const TArith& Ar) {
          Each(S, 0, [&Ar](I64 N) -> I64 {
@@ -683,10 +689,19 @@ const TKnownDefinition Definitions[] = {
      }},
     {"A000069", "Odiöse Zahlen (ungerade viele Einsen binär)", 0,
      [](TSink& S, const TArith&) { Where(S, 0, [](I64 N) { return PopCount(N) % 2 == 1; }); }},
-    {"A000073", "Tribonacci-Folge", 0, [](TSink& S, const TArith&) { Linear(S, {0, 0, 1}, {1, 1, 1}); }},
-    {"A000078", "Tetranacci-Folge", 0, [](TSink& S, const TArith&) { Linear(S, {0, 0, 0, 1}, {1, 1, 1, 1}); }},
+    {"A000073", "Tribonacci-Folge", 0,
+     [](TSink& S, const TArith&) {
+         Linear(S, {0, 0, 1}, {1, 1, 1});
+     }},
+    {"A000078", "Tetranacci-Folge", 0,
+     [](TSink& S, const TArith&) {
+         Linear(S, {0, 0, 0, 1}, {1, 1, 1, 1});
+     }},
     {"A000079", "Zweierpotenzen", 0, [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return Power(2, N); }); }},
     {"A000081", "Gewurzelte Bäume mit n Knoten", 0, [](TSink& S, const TArith&) { All(S, RootedTrees(32)); }},
+};
+
+const TKnownDefinition Definitions2[] = {
     {"A000085", "Involutionen (selbstinverse Permutationen)", 0,
      [](TSink& S, const TArith&) {
          std::vector<I64> A{1, 1};
@@ -727,7 +742,10 @@ const TKnownDefinition Definitions[] = {
      [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return (N * N * N + 5 * N + 6) / 6; }); }},
     {"A000127", "Kreisteilung (Mosers Kreisproblem)", 1,
      [](TSink& S, const TArith&) { Each(S, 1, [](I64 N) { return Binomial(N, 4) + Binomial(N, 2) + 1; }); }},
-    {"A000129", "Pell-Folge", 0, [](TSink& S, const TArith&) { Linear(S, {0, 1}, {2, 1}); }},
+    {"A000129", "Pell-Folge", 0,
+     [](TSink& S, const TArith&) {
+         Linear(S, {0, 1}, {2, 1});
+     }},
     {"A000140", "Kendall-Mann-Zahlen", 1,
      [](TSink& S, const TArith&) {
          // The largest number of permutations of n elements with the same number of inversions.
@@ -781,8 +799,12 @@ const TKnownDefinition Definitions[] = {
      [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return SquareRoot(N); }); }},
     {"A000203", "Teilersummenfunktion sigma(n)", 1,
      [](TSink& S, const TArith& Ar) { Each(S, 1, [&Ar](I64 N) { return Ar.Sigma(N, 1); }); }},
-    {"A000204", "Lucas-Zahlen (ab 1)", 1, [](TSink& S, const TArith&) { Linear(S, {1, 3}, {1, 1}); }},
-    {"A000217", "Dreieckszahlen", 0, [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return N * (N + 1) / 2; }); }},
+    {"A000204", "Lucas-Zahlen (ab 1)", 1,
+     [](TSink& S, const TArith&) {
+         Linear(S, {1, 3}, {1, 1});
+     }},
+    {"A000217", "Dreieckszahlen", 0,
+     [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return N * (N + 1) / 2; }); }},
     {"A000219", "Ebene Partitionen von n", 0,
      [](TSink& S, const TArith& Ar) {
          std::vector<I64> A{1};
@@ -795,7 +817,8 @@ const TKnownDefinition Definitions[] = {
          }
          All(S, A);
      }},
-    {"A000225", "Mersenne-Zahlen", 0, [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return Power(2, N) - 1; }); }},
+    {"A000225", "Mersenne-Zahlen", 0,
+     [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return Power(2, N) - 1; }); }},
     {"A000244", "Dreierpotenzen", 0, [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return Power(3, N); }); }},
     {"A000262", "Mengen von Listen", 0,
      [](TSink& S, const TArith&) {
@@ -806,6 +829,9 @@ const TKnownDefinition Definitions[] = {
          }
          All(S, A);
      }},
+};
+
+const TKnownDefinition Definitions3[] = {
     {"A000272", "Formel von Cayley", 0,
      [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return N <= 1 ? 1 : Power(N, N - 2); }); }},
     {"A000273", "Gerichtete Graphen mit n Knoten", 0,
@@ -849,10 +875,12 @@ const TKnownDefinition Definitions[] = {
              }
          }
      }},
-    {"A000384", "Sechseckszahlen", 0, [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return N * (2 * N - 1); }); }},
+    {"A000384", "Sechseckszahlen", 0,
+     [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return N * (2 * N - 1); }); }},
     {"A000566", "Siebeneckszahlen", 0,
      [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return N * (5 * N - 3) / 2; }); }},
-    {"A000567", "Achteckszahlen", 0, [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return N * (3 * N - 2); }); }},
+    {"A000567", "Achteckszahlen", 0,
+     [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return N * (3 * N - 2); }); }},
     {"A000578", "Kubikzahlen", 0, [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return N * N * N; }); }},
     {"A000583", "Biquadratzahlen", 0, [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return N * N * N * N; }); }},
     {"A000593", "Summe der ungeraden Teiler von n", 1,
@@ -982,14 +1010,23 @@ const TKnownDefinition Definitions[] = {
          }
          All(S, Best);
      }},
+};
+
+const TKnownDefinition Definitions4[] = {
     {"A000796", "Kreiszahl Pi (Dezimalziffern)", 1,
      [](TSink& S, const TArith&) {
          // Machin's formula with twenty guard digits beyond the ones the row takes.
          const TInteger Scale = boost::multiprecision::pow(TInteger(10), 1024);
          Digits(S, (16 * ArcTangentOfInverse(5, Scale) - 4 * ArcTangentOfInverse(239, Scale)) / TInteger(10));
      }},
-    {"A000930", "Narayanas Kühe", 0, [](TSink& S, const TArith&) { Linear(S, {1, 1, 1}, {1, 0, 1}); }},
-    {"A000931", "Padovan-Folge", 0, [](TSink& S, const TArith&) { Linear(S, {1, 0, 0}, {0, 1, 1}); }},
+    {"A000930", "Narayanas Kühe", 0,
+     [](TSink& S, const TArith&) {
+         Linear(S, {1, 1, 1}, {1, 0, 1});
+     }},
+    {"A000931", "Padovan-Folge", 0,
+     [](TSink& S, const TArith&) {
+         Linear(S, {1, 0, 0}, {0, 1, 1});
+     }},
     {"A000959", "Glückliche Zahlen", 1,
      [](TSink& S, const TArith&) {
          std::vector<I64> L;
@@ -1016,9 +1053,9 @@ const TKnownDefinition Definitions[] = {
      [](TSink& S, const TArith&) {
          std::vector<I64> A{1, 1};
          for (I64 N = 2; N < 20; ++N) {
-             A.push_back((3 * (2 * N - 1) * A[static_cast<std::size_t>(N - 1)] -
-                          (N - 2) * A[static_cast<std::size_t>(N - 2)]) /
-                         (N + 1));
+             A.push_back(
+                 (3 * (2 * N - 1) * A[static_cast<std::size_t>(N - 1)] - (N - 2) * A[static_cast<std::size_t>(N - 2)]) /
+                 (N + 1));
          }
          All(S, A);
      }},
@@ -1026,9 +1063,9 @@ const TKnownDefinition Definitions[] = {
      [](TSink& S, const TArith&) {
          std::vector<I64> A{1, 1};
          for (I64 N = 2; N < 28; ++N) {
-             A.push_back(((2 * N + 1) * A[static_cast<std::size_t>(N - 1)] +
-                          3 * (N - 1) * A[static_cast<std::size_t>(N - 2)]) /
-                         (N + 2));
+             A.push_back(
+                 ((2 * N + 1) * A[static_cast<std::size_t>(N - 1)] + 3 * (N - 1) * A[static_cast<std::size_t>(N - 2)]) /
+                 (N + 2));
          }
          All(S, A);
      }},
@@ -1045,7 +1082,10 @@ const TKnownDefinition Definitions[] = {
              return Sum / N;
          });
      }},
-    {"A001045", "Jacobsthal-Folge", 0, [](TSink& S, const TArith&) { Linear(S, {0, 1}, {1, 2}); }},
+    {"A001045", "Jacobsthal-Folge", 0,
+     [](TSink& S, const TArith&) {
+         Linear(S, {0, 1}, {1, 2});
+     }},
     {"A001055", "Multiplikative Partitionen von n", 1,
      [](TSink& S, const TArith&) {
          const std::vector<I64> Ways = FactorizationCounts(1010);
@@ -1059,7 +1099,10 @@ const TKnownDefinition Definitions[] = {
      [](TSink& S, const TArith& Ar) {
          Where(S, 2, [&Ar](I64 N) { return Ar.IsPrime(N) && (Ar.IsPrime(N - 2) || Ar.IsPrime(N + 2)); });
      }},
-    {"A001110", "Quadratische Dreieckszahlen", 0, [](TSink& S, const TArith&) { Linear(S, {0, 1}, {34, -1}, 2); }},
+    {"A001110", "Quadratische Dreieckszahlen", 0,
+     [](TSink& S, const TArith&) {
+         Linear(S, {0, 1}, {34, -1}, 2);
+     }},
     {"A001113", "Eulersche Zahl e (Dezimalziffern)", 1,
      [](TSink& S, const TArith&) {
          TInteger Term = boost::multiprecision::pow(TInteger(10), 1024);
@@ -1103,20 +1146,20 @@ const TKnownDefinition Definitions[] = {
          }
      }},
     {"A001227", "Anzahl der ungeraden Teiler von n", 1,
-     [](TSink& S, const TArith& Ar) {
-         Each(S, 1, [&Ar](I64 N) {
-             const std::vector<I64> D = Ar.Divisors(N);
-             return static_cast<I64>(std::count_if(D.begin(), D.end(), [](I64 X) { return X % 2 == 1; }));
-         });
-     }},
+     [](TSink& S, const TArith& Ar) { Each(S, 1, [&Ar](I64 N) { return Ar.Sigma(OddPart(N), 0); }); }},
     {"A001263", "Narayana-Zahlen", 1,
      [](TSink& S, const TArith&) {
          Triangle(S, 1, 1, [](I64 N, I64 K) { return Binomial(N, K) * Binomial(N, K - 1) / N; });
      }},
     {"A001285", "Thue-Morse-Folge (1,2)", 0,
      [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return 1 + static_cast<I64>(PopCount(N) % 2); }); }},
+};
+
+const TKnownDefinition Definitions5[] = {
     {"A001333", "Zähler der Näherungsbrüche von Wurzel 2", 0,
-     [](TSink& S, const TArith&) { Linear(S, {1, 1}, {2, 1}); }},
+     [](TSink& S, const TArith&) {
+         Linear(S, {1, 1}, {2, 1});
+     }},
     {"A001349", "Zusammenhängende Graphen mit n Knoten", 0,
      [](TSink& S, const TArith& Ar) {
          // The inverse Euler transform of the graphs: c(n) = n b(n) - sum c(k) b(n-k), then
@@ -1163,16 +1206,16 @@ const TKnownDefinition Definitions[] = {
     {"A001477", "Natürliche Zahlen mit Null", 0, [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return N; }); }},
     {"A001478", "Negative ganze Zahlen", 1, [](TSink& S, const TArith&) { Each(S, 1, [](I64 N) { return -N; }); }},
     {"A001481", "Summen zweier Quadratzahlen", 1,
-     [](TSink& S, const TArith& Ar) {
-         Where(S, 0, [&Ar](I64 N) { return N == 0 || EvenPowers(Ar, N, 4, 3); });
-     }},
+     [](TSink& S, const TArith& Ar) { Where(S, 0, [&Ar](I64 N) { return N == 0 || EvenPowers(Ar, N, 4, 3); }); }},
     {"A001489", "Nichtpositive ganze Zahlen", 0, [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return -N; }); }},
     {"A001511", "Linealfunktion", 1,
      [](TSink& S, const TArith&) {
          Each(S, 1, [](I64 N) { return 1 + static_cast<I64>(std::countr_zero(static_cast<std::uint64_t>(N))); });
      }},
     {"A001519", "Fibonacci-Zahlen mit ungeradem Index", 0,
-     [](TSink& S, const TArith&) { Linear(S, {1, 1}, {3, -1}); }},
+     [](TSink& S, const TArith&) {
+         Linear(S, {1, 1}, {3, -1});
+     }},
     {"A001597", "Perfekte Potenzen", 1,
      [](TSink& S, const TArith&) {
          const I64 Limit = I64{1} << 22;
@@ -1186,7 +1229,10 @@ const TKnownDefinition Definitions[] = {
          Powers.erase(std::unique(Powers.begin(), Powers.end()), Powers.end());
          All(S, Powers);
      }},
-    {"A001608", "Perrin-Folge", 0, [](TSink& S, const TArith&) { Linear(S, {3, 0, 2}, {0, 1, 1}); }},
+    {"A001608", "Perrin-Folge", 0,
+     [](TSink& S, const TArith&) {
+         Linear(S, {3, 0, 2}, {0, 1, 1});
+     }},
     {"A001615", "Dedekindsche Psi-Funktion", 1,
      [](TSink& S, const TArith& Ar) {
          Each(S, 1, [&Ar](I64 N) {
@@ -1214,7 +1260,9 @@ const TKnownDefinition Definitions[] = {
     {"A001844", "Zentrierte Quadratzahlen", 0,
      [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return 2 * N * (N + 1) + 1; }); }},
     {"A001906", "Fibonacci-Zahlen mit geradem Index", 0,
-     [](TSink& S, const TArith&) { Linear(S, {0, 1}, {3, -1}); }},
+     [](TSink& S, const TArith&) {
+         Linear(S, {0, 1}, {3, -1});
+     }},
     {"A001969", "Böse Zahlen (gerade viele Einsen binär)", 0,
      [](TSink& S, const TArith&) { Where(S, 0, [](I64 N) { return PopCount(N) % 2 == 0; }); }},
     {"A002024", "n kommt n-mal vor", 1,
@@ -1269,7 +1317,13 @@ const TKnownDefinition Definitions[] = {
              }
          }
      }},
-    {"A002203", "Pell-Lucas-Folge", 0, [](TSink& S, const TArith&) { Linear(S, {2, 2}, {2, 1}); }},
+};
+
+const TKnownDefinition Definitions6[] = {
+    {"A002203", "Pell-Lucas-Folge", 0,
+     [](TSink& S, const TArith&) {
+         Linear(S, {2, 2}, {2, 1});
+     }},
     {"A002275", "Repunits (Einserzahlen)", 0,
      [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return (Power(10, N) - 1) / 9; }); }},
     {"A002322", "Carmichael-Funktion", 1,
@@ -1288,9 +1342,9 @@ const TKnownDefinition Definitions[] = {
      [](TSink& S, const TArith&) {
          std::vector<I64> A{1, 1};
          for (I64 N = 2; N < 26; ++N) {
-             A.push_back(((2 * N - 1) * A[static_cast<std::size_t>(N - 1)] +
-                          3 * (N - 1) * A[static_cast<std::size_t>(N - 2)]) /
-                         N);
+             A.push_back(
+                 ((2 * N - 1) * A[static_cast<std::size_t>(N - 1)] + 3 * (N - 1) * A[static_cast<std::size_t>(N - 2)]) /
+                 N);
          }
          All(S, A);
      }},
@@ -1390,9 +1444,7 @@ const TKnownDefinition Definitions[] = {
          }
      }},
     {"A003136", "Loeschian-Zahlen x^2+xy+y^2", 1,
-     [](TSink& S, const TArith& Ar) {
-         Where(S, 0, [&Ar](I64 N) { return N == 0 || EvenPowers(Ar, N, 3, 2); });
-     }},
+     [](TSink& S, const TArith& Ar) { Where(S, 0, [&Ar](I64 N) { return N == 0 || EvenPowers(Ar, N, 3, 2); }); }},
     {"A003215", "Zentrierte Sechseckszahlen", 0,
      [](TSink& S, const TArith&) { Each(S, 0, [](I64 N) { return 3 * N * (N + 1) + 1; }); }},
     {"A003418", "kgV(1..n)", 0,
@@ -1437,6 +1489,9 @@ const TKnownDefinition Definitions[] = {
      [](TSink& S, const TArith& Ar) { Where(S, 1, [&Ar](I64 N) { return Ar.Sigma(N, 1) < 2 * N; }); }},
     {"A005101", "Abundante Zahlen", 1,
      [](TSink& S, const TArith& Ar) { Where(S, 1, [&Ar](I64 N) { return Ar.Sigma(N, 1) > 2 * N; }); }},
+};
+
+const TKnownDefinition Definitions7[] = {
     {"A005117", "Quadratfreie Zahlen", 1,
      [](TSink& S, const TArith& Ar) { Where(S, 1, [&Ar](I64 N) { return Moebius(Ar, N) != 0; }); }},
     {"A005130", "Robbins-Zahlen (alternierende Vorzeichenmatrizen)", 0,
@@ -1509,16 +1564,14 @@ const TKnownDefinition Definitions[] = {
      [](TSink& S, const TArith&) {
          std::vector<I64> A{1, 2};
          for (I64 N = 2; N < 20; ++N) {
-             A.push_back((3 * (2 * N - 1) * A[static_cast<std::size_t>(N - 1)] -
-                          (N - 2) * A[static_cast<std::size_t>(N - 2)]) /
-                         (N + 1));
+             A.push_back(
+                 (3 * (2 * N - 1) * A[static_cast<std::size_t>(N - 1)] - (N - 2) * A[static_cast<std::size_t>(N - 2)]) /
+                 (N + 1));
          }
          All(S, A);
      }},
     {"A006530", "Größter Primfaktor", 1,
-     [](TSink& S, const TArith& Ar) {
-         Each(S, 1, [&Ar](I64 N) { return N == 1 ? 1 : Ar.Factor(N).back().first; });
-     }},
+     [](TSink& S, const TArith& Ar) { Each(S, 1, [&Ar](I64 N) { return N == 1 ? 1 : Ar.Factor(N).back().first; }); }},
     {"A006577", "Collatz-Problem: Anzahl der Schritte bis 1", 1,
      [](TSink& S, const TArith&) {
          Each(S, 1, [](I64 N) {
@@ -1582,6 +1635,9 @@ const TKnownDefinition Definitions[] = {
              return Next;
          });
      }},
+};
+
+const TKnownDefinition Definitions8[] = {
     {"A008279", "Fallende Faktorielle (Dreieck)", 0,
      [](TSink& S, const TArith&) {
          Triangle(S, 0, 0, [](I64 N, I64 K) {
@@ -1794,6 +1850,9 @@ const TKnownDefinition Definitions[] = {
              return Sum;
          });
      }},
+};
+
+const TKnownDefinition Definitions9[] = {
     {"A226898", "Hooleys Delta-Funktion", 1,
      [](TSink& S, const TArith& Ar) {
          // The most divisors in an interval (u, e u]: one that starts at a divisor is as good.
@@ -1816,6 +1875,20 @@ const TKnownDefinition Definitions[] = {
 
 }  // namespace
 
-std::span<const TKnownDefinition> KnownDefinitions() { return Definitions; }
+std::span<const TKnownDefinition> KnownDefinitions() {
+    static const std::vector<TKnownDefinition> Rows = [] {
+        std::vector<TKnownDefinition> All;
+        for (const std::span<const TKnownDefinition> Part :
+             {std::span<const TKnownDefinition>(Definitions1), std::span<const TKnownDefinition>(Definitions2),
+              std::span<const TKnownDefinition>(Definitions3), std::span<const TKnownDefinition>(Definitions4),
+              std::span<const TKnownDefinition>(Definitions5), std::span<const TKnownDefinition>(Definitions6),
+              std::span<const TKnownDefinition>(Definitions7), std::span<const TKnownDefinition>(Definitions8),
+              std::span<const TKnownDefinition>(Definitions9)}) {
+            All.insert(All.end(), Part.begin(), Part.end());
+        }
+        return All;
+    }();
+    return Rows;
+}
 
 }  // namespace Zelvanor2Impl1
