@@ -4,9 +4,10 @@
 # Installs the Debian packages that the named groups need and that are not installed yet.
 # Groups: build (compiler, CMake, Boost's headers, tests, Python for the known sequences' reference
 # terms), gui (Qt 6 and its German texts), checks (clang tools, valgrind, desktop file validators, a
-# virtual X display), bench (Google Benchmark, FLINT), display (a virtual X display and screenshot tools), i386 (the 32-bit compiler and
-# qemu-user to run its programs), windows (MinGW-w64 and Wine), wayland (a headless compositor and
-# Qt's Wayland platform). A group names each package once; "@GROUP" takes in another group.
+# virtual X display), bench (Google Benchmark, FLINT), display (a virtual X display and screenshot
+# tools), i386 (the 32-bit compiler and qemu-user to run its programs), windows (MinGW-w64 and
+# Wine), wayland (a headless compositor and Qt's Wayland platform). A group names each package
+# once; "@GROUP" takes in another group.
 set -euo pipefail
 
 declare -A Packages=(
