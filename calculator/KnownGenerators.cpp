@@ -543,17 +543,34 @@ std::vector<I64> OrderedFactorizationCounts(std::size_t Count) {
     return A;
 }
 
-// Every unhappy number reaches the cycle through 4.
-bool Happy(I64 N) {
-    while (N != 1 && N != 4) {
-        I64 Next = 0;
-        for (; N > 0; N /= 10) {
-            Next += (N % 10) * (N % 10);
-        }
-        N = Next;
+I64 DigitSquareSum(I64 N) {
+    I64 Sum = 0;
+    for (; N > 0; N /= 10) {
+        Sum += (N % 10) * (N % 10);
     }
-    return N == 1;
+    return Sum;
 }
+
+// Every unhappy number reaches the cycle through 4. The answers below 1000 are kept: one step
+// takes any number of up to twelve digits there.
+class THappiness {
+public:
+    THappiness() : Small(1000, false) {
+        for (I64 N = 1; N < 1000; ++N) {
+            I64 M = N;
+            while (M != 1 && M != 4) {
+                M = DigitSquareSum(M);
+            }
+            Small[static_cast<std::size_t>(N)] = M == 1;
+        }
+    }
+    [[nodiscard]] bool operator()(I64 N) const {
+        return Small[static_cast<std::size_t>(N < 1000 ? N : DigitSquareSum(N))];
+    }
+
+private:
+    std::vector<bool> Small;
+};
 
 // Every prime of the given residue modulo M divides N to an even power.
 bool EvenPowers(const TArith& Ar, I64 N, I64 Modulus, I64 Residue) {
@@ -1613,7 +1630,7 @@ const TKnownDefinition Definitions7[] = {
          Where(S, 2, [&Ar](I64 N) { return Ar.Factor(N).size() == 3 && BigOmega(Ar, N) == 3; });
      }},
     {"A007318", "Pascalsches Dreieck", 0, [](TSink& S, const TArith&) { Triangle(S, 0, 0, Binomial); }},
-    {"A007770", "Fröhliche Zahlen", 1, [](TSink& S, const TArith&) { Where(S, 1, Happy); }},
+    {"A007770", "Fröhliche Zahlen", 1, [](TSink& S, const TArith&) { Where(S, 1, THappiness()); }},
     {"A007953", "Quersumme", 0, [](TSink& S, const TArith&) { Each(S, 0, DigitSum); }},
     {"A008275", "Stirling-Zahlen erster Art", 1,
      [](TSink& S, const TArith&) {

@@ -87,6 +87,8 @@ TKnownTable BuildKnownTable() {
     const std::size_t Length = TKnownTable::WindowLength;
     std::vector<std::uint32_t> Keys;
     std::vector<TKnownWindow> Found;
+    Keys.reserve(Table.Rows.size() * MaxKnownTerms);
+    Found.reserve(Table.Rows.size() * MaxKnownTerms);
     for (std::size_t R = 0; R < Table.Rows.size(); ++R) {
         const std::vector<std::int32_t>& Terms = Table.Rows[R].Terms;
         for (std::size_t Start = 0; Start + Length <= Terms.size(); ++Start) {

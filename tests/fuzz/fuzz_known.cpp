@@ -66,7 +66,8 @@ std::vector<std::tuple<bool, std::string, std::size_t>> Expected(const std::vect
     const bool Few = std::set<std::int32_t>(Values.begin(), Values.end()).size() < 3;
     for (const TKnownRow& Row : KnownTable().Rows) {
         for (std::size_t Start = 0; Start + Values.size() <= Row.Terms.size() && (Start == 0 || !Few); ++Start) {
-            if (std::equal(Values.begin(), Values.end(), Row.Terms.begin() + static_cast<std::ptrdiff_t>(Start))) {
+            if (Row.Terms[Start] == Values[0] &&
+                std::equal(Values.begin(), Values.end(), Row.Terms.begin() + static_cast<std::ptrdiff_t>(Start))) {
                 Found.emplace_back(Start != 0, Row.Oeis, Start);
                 break;
             }
