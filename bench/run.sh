@@ -7,13 +7,15 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh build gui bench
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target bench_solve bench_rule zelvanor-cli floor_batch
+cmake --build --preset bench --target bench_solve bench_rule bench_known zelvanor-cli floor_batch
 build-bench/bench/bench_solve "$@"
 build-bench/bench/bench_rule "$@"
+build-bench/bench/bench_known "$@"
 
 # The rule search beside the calculation it accompanies, end to end: zelvanor-cli -r --batch and
 # zelvanor-cli --batch on the same full-range lines (no small ones after the first), the best of
-# three wall times each, the two taking turns so that neither always runs on a warmer machine.
+# three wall times each, the runs taking turns so that none always runs on a warmer machine; and
+# the same for zelvanor-cli -r -k --batch, the rule and the well-known sequences.
 cli=build-bench/app/zelvanor-cli
 lines=200000
 scratch=$(mktemp -d)
@@ -45,26 +47,42 @@ if ! grep -vE "$rule_lines" "$scratch/rule.out" | cmp -s - "$scratch/plain.out" 
   echo "zelvanor-cli -r --batch does not answer as --batch with a rule answer after each result" >&2
   exit 1
 fi
+# -r -k: the answers of -r, and after each result one known-sequence line or the line of none.
+seconds_of "$scratch/known.out" -r -k --batch >/dev/null
+known_lines='^(Bekannte Folge: |Weiter mit |Keine bekannte Folge gefunden\.$)'
+known_answers=$(grep -cE '^(Bekannte Folge: |Keine bekannte Folge gefunden\.$)' "$scratch/known.out" || true)
+if ! grep -vE "$known_lines" "$scratch/known.out" | cmp -s - "$scratch/rule.out" || [[ $known_answers -lt $results ]]; then
+  echo "zelvanor-cli -r -k --batch does not answer as -r --batch with the known sequences after each result" >&2
+  exit 1
+fi
 
 # smaller A B: the smaller of two times, B empty before the first.
 smaller() { awk -v a="$1" -v b="${2:-$1}" 'BEGIN { print (a < b ? a : b) }'; }
 plain_best=""
 rule_best=""
+known_best=""
 for turn in 1 2 3; do
-  order=(plain rule)
-  [[ $((turn % 2)) -eq 1 ]] || order=(rule plain)
+  order=(plain rule known)
+  [[ $((turn % 2)) -eq 1 ]] || order=(known rule plain)
   for run in "${order[@]}"; do
     if [[ $run == plain ]]; then
       seconds=$(seconds_of /dev/null --batch)
       plain_best=$(smaller "$seconds" "$plain_best")
-    else
+    elif [[ $run == rule ]]; then
       seconds=$(seconds_of /dev/null -r --batch)
       rule_best=$(smaller "$seconds" "$rule_best")
+    else
+      seconds=$(seconds_of /dev/null -r -k --batch)
+      known_best=$(smaller "$seconds" "$known_best")
     fi
   done
 done
-awk -v lines="$lines" -v plain="$plain_best" -v rule="$rule_best" -v found="$(grep -c '^Einfachere Regel: ' "$scratch/rule.out")" 'BEGIN {
-  printf "zelvanor-cli --batch     %d full-range lines: %.3f s (best of 3)\n", lines, plain
-  printf "zelvanor-cli -r --batch  %d full-range lines: %.3f s (best of 3), %d with a rule\n", lines, rule, found
+awk -v lines="$lines" -v plain="$plain_best" -v rule="$rule_best" -v known="$known_best" \
+  -v found="$(grep -c '^Einfachere Regel: ' "$scratch/rule.out")" \
+  -v named="$(grep -c '^Bekannte Folge: ' "$scratch/known.out")" 'BEGIN {
+  printf "zelvanor-cli --batch        %d full-range lines: %.3f s (best of 3)\n", lines, plain
+  printf "zelvanor-cli -r --batch     %d full-range lines: %.3f s (best of 3), %d with a rule\n", lines, rule, found
+  printf "zelvanor-cli -r -k --batch  %d full-range lines: %.3f s (best of 3), %d known sequences named\n", lines, known, named
   printf "ratio -r / plain: %.2f (the goal: at most 4)\n", rule / plain
+  printf "ratio -r -k / plain: %.2f (the goal: at most 5)\n", known / plain
 }'

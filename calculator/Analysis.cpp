@@ -3,12 +3,27 @@
 
 #include "calculator/Analysis.h"
 
+#include <span>
+
 namespace Zelvanor2Impl1 {
 
 TAnalysis Analyse(const TCalculation& Calculation) {
-    TAnalysis Analysis{Calculation, NextValue(Calculation), Differences(Calculation), FindRule(Calculation), {}};
+    TAnalysis Analysis;
+    Analysis.Calculation = Calculation;
+    Analysis.Next = NextValue(Calculation);
+    Analysis.Scheme = Differences(Calculation);
+    Analysis.Rule = FindRule(Calculation);
     if (Analysis.Rule && Analysis.Rule->Next[0] != TRational(Analysis.Next)) {
         Analysis.RuleNext = Analysis.Rule->Next[0];
+    }
+    Analysis.Known = FindKnownSequences(
+        std::span<const std::int32_t>(Calculation.Values.data(), static_cast<std::size_t>(Calculation.N)));
+    if (!Analysis.Known.empty()) {
+        const TInteger& Next = Analysis.Known.front().Next[0];
+        const bool ByRule = Analysis.Rule && Analysis.Rule->Next[0] == TRational(Next);
+        if (Next != Analysis.Next && !ByRule) {
+            Analysis.KnownNext = Next;
+        }
     }
     return Analysis;
 }

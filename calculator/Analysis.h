@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "calculator/Calculation.h"
 #include "calculator/Differences.h"
+#include "calculator/KnownSequences.h"
 #include "calculator/Rule.h"
 
 namespace Zelvanor2Impl1 {
@@ -22,6 +24,10 @@ struct TAnalysis {
     std::optional<TRule> Rule;
     // The rule's F(N+1) where it is not the polynomial's, so that a view marks it apart.
     std::optional<TRational> RuleNext;
+    // The well-known sequences that have the values as terms, the first to show first.
+    std::vector<TKnownMatch> Known;
+    // The first named sequence's next term where it is neither the polynomial's nor the rule's.
+    std::optional<TInteger> KnownNext;
 };
 
 // Pre: Calculation is a result as the command leaves it (N is 7 or 8 and the coefficients are

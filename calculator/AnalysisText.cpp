@@ -3,6 +3,7 @@
 
 #include "calculator/AnalysisText.h"
 
+#include "calculator/KnownText.h"
 #include "calculator/RuleText.h"
 
 namespace Zelvanor2Impl1 {
@@ -14,6 +15,11 @@ std::string AnalysisText(const TAnalysis& Analysis, const TSections& Sections) {
     }
     if (Sections.Rule) {
         for (const std::string& Line : RuleLines(Analysis.Rule)) {
+            Text.append(Line).push_back('\n');
+        }
+    }
+    if (Sections.Known) {
+        for (const std::string& Line : KnownLines(Analysis.Known)) {
             Text.append(Line).push_back('\n');
         }
     }

@@ -15,12 +15,15 @@ struct TSections {
     bool Differences = false;
     // The simpler rule's lines, or the line that there is none.
     bool Rule = false;
+    // The well-known sequences with the values as terms, or the line that there is none.
+    bool Known = false;
 
-    [[nodiscard]] bool Any() const { return Differences || Rule; }
+    [[nodiscard]] bool Any() const { return Differences || Rule || Known; }
 };
 
 // The sections asked for, in this order whatever the order they were asked in: the scheme as
-// FormatDifferences gives it, then the rule's lines; every line ends in "\n". The text that
+// FormatDifferences gives it, the rule's lines, then the named sequences' lines; every line ends
+// in "\n". The text that
 // zelvanor-cli prints after a result and that the difference window copies.
 std::string AnalysisText(const TAnalysis& Analysis, const TSections& Sections);
 

@@ -7,9 +7,11 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <istream>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,8 +30,9 @@ using Zelvanor2Impl1::TSections;
 namespace {
 
 constexpr std::string_view Usage =
-    "Usage: zelvanor-cli [-d] [-r] [--] FIELD...   calculate from up to 8 field texts (\"\" is an empty field)\n"
-    "       zelvanor-cli [-d] [-r] --batch         one calculation per line of standard input, tab-separated fields\n"
+    "Usage: zelvanor-cli [-d] [-r] [-k] [--] FIELD...   calculate from up to 8 field texts (\"\" is an empty field)\n"
+    "       zelvanor-cli [-d] [-r] [-k] --batch         one calculation per line of standard input, tab-separated "
+    "fields\n"
     "       zelvanor-cli -h | --help\n"
     "       zelvanor-cli -V | --version\n";
 
@@ -41,7 +44,10 @@ constexpr std::string_view Help =
     "with three continued entries) and the polynomial in Newton form.\n"
     "-r, --rule: after each result and its scheme, a simpler rule of a few recurrence families that\n"
     "the values confirm, with its next three values, or \"Keine einfachere Regel gefunden.\"\n"
-    "--batch, -h and -V stand alone, -d and -r go with fields or --batch; every other argument, and\n"
+    "-k, --known: after each result, its scheme and its rule, up to three well-known sequences that\n"
+    "have the values as consecutive terms, each with its next three terms, or \"Keine bekannte Folge\n"
+    "gefunden.\" Equal terms, not a proof that the values follow the sequence.\n"
+    "--batch, -h and -V stand alone, -d, -r and -k go with fields or --batch; every other argument, and\n"
     "every argument after --, is a field text.\n"
     "Exit status: 0 every calculation gave a result, 1 a bad field or a write error, 2 wrong arguments.\n";
 
@@ -254,6 +260,8 @@ bool IsDifferencesOption(std::string_view Arg) { return Arg == "-d" || Arg == "-
 
 bool IsRuleOption(std::string_view Arg) { return Arg == "-r" || Arg == "--rule"; }
 
+bool IsKnownOption(std::string_view Arg) { return Arg == "-k" || Arg == "--known"; }
+
 const TOption* FindOption(std::string_view Arg) {
     const auto* Found = std::find_if(Options.begin(), Options.end(), [Arg](const TOption& O) { return O.Name == Arg; });
     return Found == Options.end() ? nullptr : Found;
@@ -280,10 +288,11 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
     }
     const auto Separator = std::find(Args.begin(), Args.end(), std::string_view("--"));
     std::vector<std::string_view> Leading(Args.begin(), Separator);
-    // -d and -r add to whatever the other arguments ask for.
+    // -d, -r and -k add to whatever the other arguments ask for.
     TSections Additions;
     Additions.Differences = std::erase_if(Leading, IsDifferencesOption) > 0;
     Additions.Rule = std::erase_if(Leading, IsRuleOption) > 0;
+    Additions.Known = std::erase_if(Leading, IsKnownOption) > 0;
     const auto Trailing = static_cast<std::size_t>(Args.end() - Separator);
     for (const std::string_view Arg : Leading) {
         if (LooksLikeOption(Arg) && FindOption(Arg) == nullptr) {
@@ -296,9 +305,9 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
             if (Leading.size() + Trailing != 1) {
                 return UsageError(Err, "options stand alone");
             }
-            if ((Additions.Differences || Additions.Rule) && !Option->TakesAdditions) {
-                return UsageError(Err,
-                                  std::string(Additions.Differences ? "-d" : "-r") + " goes with fields or --batch");
+            if ((Additions.Differences || Additions.Rule || Additions.Known) && !Option->TakesAdditions) {
+                const char* Addition = Additions.Differences ? "-d" : (Additions.Rule ? "-r" : "-k");
+                return UsageError(Err, std::string(Addition) + " goes with fields or --batch");
             }
             return Option->Handler(Streams, Additions);
         }

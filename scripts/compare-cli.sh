@@ -5,7 +5,7 @@
 # standard output and standard error and end with the same status: argument lists good and bad,
 # and batches of full-range and small values, bad lines, CR LF line breaks, a byte order mark, a
 # byte 0x1A (Ctrl-Z) inside the input and a last line without its line break, with and without
-# the difference scheme and the simpler rule.
+# the difference scheme, the simpler rule and the well-known sequences.
 # Usage: scripts/compare-cli.sh REFERENCE_CLI COMMAND...
 #   COMMAND is the other build with whatever runs it, e.g. scripts/wine64-run.sh PREFIX cli.exe
 set -euo pipefail
@@ -42,6 +42,14 @@ printf '%s\n' \
   $'64\t32\t16\t8\t4\t2\t1' $'1\t3\t6\t6\t0\t0\t0' $'1\t-2\t4\t-8\t16\t-32\t64' \
   $'2147483647\t-2147483648\t2147483647\t-2147483646\t2147483647\t-2147483648\t2147483647\t-2147483646' \
   $'1\t2\t4\t8\t16\t32\t63' $'1\t2\t4\t8\t10\t20\t40' $'1\t4\t9\t16\t25\t36\t49' >"$scratch/rules"
+# The first seven terms and the last eight within 32 bits of every well-known sequence, so that
+# both builds must compute the whole table alike, continuations beyond 32 bits included.
+awk '!/^#/ {
+  n = 0
+  for (i = 3; i <= NF && $i != "|"; ++i) t[++n] = $i
+  if (n >= 7) { line = t[1]; for (i = 2; i <= 7; ++i) line = line "\t" t[i]; print line }
+  if (n >= 8) { line = t[n - 7]; for (i = n - 6; i <= n; ++i) line = line "\t" t[i]; print line }
+}' "$(dirname "$0")/../tests/known/reference-terms.txt" >"$scratch/known"
 : >"$scratch/empty"
 
 failures=0
@@ -97,6 +105,10 @@ for input in differential bad rules; do
   check "batch-rule-$input" "$scratch/$input" --batch -r
 done
 check "batch-differences-rule" "$scratch/rules" -d --batch -r
+check "known" "$scratch/empty" -k 1 1 2 5 15 52 203
+check "rule-and-known-bad-field" "$scratch/empty" -k -r 1 2 x 8 16 32 64
+check "batch-known" "$scratch/known" --batch -k
+check "batch-rule-known-differential" "$scratch/differential" -r -k --batch
 
 if [[ $failures -ne 0 ]]; then
   echo "$failures cases differ from $reference" >&2

@@ -57,6 +57,21 @@ INSTANTIATE_TEST_SUITE_P(
                     TAnalysisCase{"NoRule", {"1", "2", "4", "8", "10", "20", "40"}, 1, "", false}),
     [](const testing::TestParamInfo<TAnalysisCase>& Info) { return std::string(Info.param.Name); });
 
+// The first named sequence's next term is marked apart only where neither the polynomial nor the
+// rule goes on with it.
+TEST(Analysis, MarksTheNamedSequencesNextTermWhereItIsNew) {
+    const TAnalysis Primes = Analyse(Calculate({"2", "3", "5", "7", "11", "13", "17"}));
+    ASSERT_FALSE(Primes.Known.empty());
+    EXPECT_EQ(Primes.Known.front().Oeis, "A000040");
+    EXPECT_EQ(Primes.Next, 72);
+    EXPECT_EQ(Primes.KnownNext, TInteger(19));
+
+    const TAnalysis Powers = Analyse(Calculate({"1", "2", "4", "8", "16", "32", "64"}));
+    ASSERT_FALSE(Powers.Known.empty());
+    EXPECT_EQ(Powers.Known.front().Next[0], 128);
+    EXPECT_FALSE(Powers.KnownNext);
+}
+
 TEST(Analysis, RefusesWhatIsNoResult) {
     TCalculation Empty;
     EXPECT_THROW(static_cast<void>(Analyse(Empty)), std::invalid_argument);
@@ -74,6 +89,9 @@ TEST(AnalysisText, SectionsInTheirOrder) {
     EXPECT_EQ(AnalysisText(Analysis, {.Differences = true}), Scheme);
     EXPECT_EQ(AnalysisText(Analysis, {.Rule = true}), Rule);
     EXPECT_EQ(AnalysisText(Analysis, {.Differences = true, .Rule = true}), Scheme + Rule);
+    const std::string Known = AnalysisText(Analysis, {.Known = true});
+    EXPECT_EQ(Known.rfind("Bekannte Folge: ", 0), 0U) << Known;
+    EXPECT_EQ(AnalysisText(Analysis, {.Differences = true, .Rule = true, .Known = true}), Scheme + Rule + Known);
 }
 
 }  // namespace

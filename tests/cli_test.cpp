@@ -37,6 +37,10 @@ constexpr const char* DoublingRule =
     "Nach dieser Regel geht es weiter mit 128, 256, 512\n"
     "Geschlossene Form: F(X) = 2^(X-1)\n";
 constexpr const char* NoRule = "Keine einfachere Regel gefunden.\n";
+constexpr const char* DoublingKnown =
+    "Bekannte Folge: Zweierpotenzen (OEIS A000079), a(0) bis a(6)\n"
+    "Weiter mit 128, 256, 512\n";
+constexpr const char* NoKnown = "Keine bekannte Folge gefunden.\n";
 
 TEST(CommandLine, FieldsGiveTheResultLines) {
     const TRun R = RunCli({"1", "2", "4", "8", "10", "20", "40"});
@@ -201,6 +205,38 @@ INSTANTIATE_TEST_SUITE_P(
                       "Ganze Zahl eingeben! (Feld Nr. 1)\n",
                       false},
         TArgumentCase{"RuleAlone", {"-r"}, 2, "", "zelvanor-cli: no fields\n", true},
+        // -k adds the well-known sequences with the values as terms, or the line that there is none.
+        TArgumentCase{"Known",
+                      {"-k", "1", "2", "4", "8", "16", "32", "64"},
+                      0,
+                      std::string("Ergebnis:\n") + DoublingLine + DoublingKnown,
+                      "",
+                      false},
+        TArgumentCase{"KnownAfterFieldsWithoutOne",
+                      {"1", "2", "4", "8", "10", "20", "40", "--known"},
+                      0,
+                      std::string("Ergebnis:\n") + SevenValueLine + NoKnown,
+                      "",
+                      false},
+        TArgumentCase{
+            "KnownOfEightValuesInTheMiddle",
+            {"--known", "23", "29", "31", "37", "41", "43", "47", "53"},
+            0,
+            "Ergebnis:\nF(X) = +1/315*X^7 -43/360*X^6 +659/360*X^5 -1055/72*X^4 +23501/360*X^3 -28661/180*X^2 "
+            "+6891/35*X -67\n"
+            "Bekannte Folge: Primzahlen (OEIS A000040), a(9) bis a(16)\n"
+            "Weiter mit 59, 61, 67\n",
+            "",
+            false},
+        TArgumentCase{"KnownKeepsTheMessage",
+                      {"-k", "1", "2", "x", "8", "16", "32", "64"},
+                      1,
+                      "",
+                      "Ganze Zahl eingeben! (Feld Nr. 3)\n",
+                      false},
+        TArgumentCase{"KnownAlone", {"-k"}, 2, "", "zelvanor-cli: no fields\n", true},
+        TArgumentCase{
+            "KnownWithHelp", {"--known", "-h"}, 2, "", "zelvanor-cli: -k goes with fields or --batch\n", true},
         TArgumentCase{
             "RuleWithVersion", {"--rule", "-V"}, 2, "", "zelvanor-cli: -r goes with fields or --batch\n", true}),
     [](const testing::TestParamInfo<TArgumentCase>& Info) { return std::string(Info.param.Name); });
@@ -211,6 +247,7 @@ TEST(CommandLine, HelpAndVersion) {
         EXPECT_EQ(R.Status, 0);
         EXPECT_NE(R.Out.find("--batch"), std::string::npos);
         EXPECT_NE(R.Out.find("--rule"), std::string::npos);
+        EXPECT_NE(R.Out.find("--known"), std::string::npos);
         EXPECT_NE(R.Out.find(UsageStart), std::string::npos);
         EXPECT_EQ(R.Err, "");
     }
@@ -307,6 +344,42 @@ TEST(CommandLine, BatchWithDifferencesAndRule) {
         EXPECT_EQ(R.Out, std::string("Feld Nr. 3 ist leer!\nErgebnis:\nF(X) = +1\nDifferenzen:\n"
                                      "F(X)\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\nNewton-Form:\nF(X) = +1\n") +
                              NoRule);
+    }
+}
+
+// The named sequences come last, after the scheme and the rule, whatever the order of the options.
+TEST(CommandLine, KnownFollowsTheRule) {
+    const std::vector<std::string_view> Values{"1", "2", "4", "8", "16", "32", "64"};
+    std::vector<std::string_view> SchemeAndRule{"-d", "-r"};
+    SchemeAndRule.insert(SchemeAndRule.end(), Values.begin(), Values.end());
+    const TRun WithRule = RunCli(SchemeAndRule);
+    ASSERT_EQ(WithRule.Status, 0);
+    ASSERT_NE(WithRule.Out.find(DoublingRule), std::string::npos);
+    for (const std::vector<std::string_view>& Options : std::vector<std::vector<std::string_view>>{
+             {"-k", "-d", "-r"}, {"-r", "-k", "-d"}, {"--known", "--rule", "--differences"}}) {
+        std::vector<std::string_view> Args(Options);
+        Args.insert(Args.end(), Values.begin(), Values.end());
+        const TRun R = RunCli(Args);
+        EXPECT_EQ(R.Status, 0) << Options[0];
+        EXPECT_EQ(R.Out, WithRule.Out + DoublingKnown) << Options[0];
+        EXPECT_EQ(R.Err, "") << Options[0];
+    }
+}
+
+// In batch mode the named sequences follow each result, after its rule; a message stands alone.
+TEST(CommandLine, BatchWithRuleAndKnown) {
+    for (const std::vector<std::string_view>& Args : {std::vector<std::string_view>{"--batch", "-r", "-k"},
+                                                      std::vector<std::string_view>{"--known", "--batch", "-r"}}) {
+        const TRun R = RunCli(Args,
+                              "1\t2\t4\t8\t16\t32\t64\n"
+                              "1\t2\t4\tx\t16\t32\t64\n"
+                              "1\t2\t4\t8\t10\t20\t40\n");
+        EXPECT_EQ(R.Status, 1);
+        EXPECT_EQ(R.Out, std::string("Ergebnis:\n") + DoublingLine + DoublingRule + DoublingKnown +
+                             "Ganze Zahl eingeben!\n"
+                             "Ergebnis:\n" +
+                             SevenValueLine + NoRule + NoKnown);
+        EXPECT_EQ(R.Err, "");
     }
 }
 

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The table of well-known sequences: building it, as its first use does (with the heap it keeps,
+// in MiB), and matching one line of values against it, for full-range values as zelvanor-cli
+// --batch meets them and for values that are terms of the table's sequences.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "calculator/KnownSequences.h"
+#include "calculator/KnownTable.h"
+#include "calculator/KnownText.h"
+
+namespace {
+
+using namespace Zelvanor2Impl1;
+
+std::size_t HeapInUse() {
+    const struct mallinfo2 Info = mallinfo2();
+    return Info.uordblks + Info.hblkhd;
+}
+
+void BM_KnownTableBuild(benchmark::State& State) {
+    double Bytes = 0;
+    for (auto _ : State) {
+        const std::size_t Before = HeapInUse();
+        const TKnownTable Table = BuildKnownTable();
+        Bytes = static_cast<double>(HeapInUse() - Before);
+        benchmark::DoNotOptimize(Table.Windows.data());
+    }
+    State.counters["MiB"] = Bytes / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_KnownTableBuild)->Unit(benchmark::kMillisecond);
+
+void MatchEach(benchmark::State& State, const std::vector<std::vector<std::int32_t>>& Inputs) {
+    KnownTable();
+    std::size_t Next = 0;
+    for (auto _ : State) {
+        const std::vector<std::string> Lines = KnownLines(FindKnownSequences(Inputs[Next++ % Inputs.size()]));
+        benchmark::DoNotOptimize(Lines);
+    }
+}
+
+// Random full-range values, seven and eight alternating: a search that finds nothing.
+void BM_KnownMatchFullRange(benchmark::State& State) {
+    std::mt19937_64 Random(7);
+    std::uniform_int_distribution<std::int32_t> Any(INT32_MIN, INT32_MAX);
+    std::vector<std::vector<std::int32_t>> Inputs(1024);
+    for (std::size_t K = 0; K < Inputs.size(); ++K) {
+        for (std::size_t I = 0; I < (K % 2 == 0 ? 8U : 7U); ++I) {
+            Inputs[K].push_back(Any(Random));
+        }
+    }
+    MatchEach(State, Inputs);
+}
+BENCHMARK(BM_KnownMatchFullRange);
+
+// Windows of the table's rows, at their first term and later, with ties, two-valued ones that
+// only the first terms can match, and near misses.
+void BM_KnownMatchFound(benchmark::State& State) {
+    MatchEach(State, {{2, 3, 5, 7, 11, 13, 17},
+                      {1, 1, 2, 5, 15, 52, 203},
+                      {1, 2, 4, 8, 16, 31, 57},
+                      {23, 29, 31, 37, 41, 43, 47, 53},
+                      {1, 1, 1, 2, 1, 3, 1},
+                      {11, 18, 29, 47, 76, 123, 199, 322},
+                      {0, 1, 0, 1, 0, 1, 0},
+                      {1, 0, 1, 0, 1, 0, 1},
+                      {2, 3, 5, 7, 11, 13, 19},
+                      {1, 2, 2, 3, 3, 4, 4}});
+}
+BENCHMARK(BM_KnownMatchFound);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "calculator/KnownGenerators.h"
+
+namespace Zelvanor2Impl1 {
+
+struct TKnownRow {
+    const char* Oeis;
+    const char* Name;
+    int Offset;
+    // a(Offset), a(Offset+1), ...: the leading terms within the signed 32-bit range, at most
+    // MaxKnownTerms of them.
+    std::vector<std::int32_t> Terms;
+    // The three terms after those.
+    std::array<TInteger, KnownTermsAfter> After;
+};
+
+// One place where a window of the index starts.
+struct TKnownWindow {
+    std::uint16_t Row;
+    std::uint16_t Start;
+};
+
+// Every row with its terms, and an index of the windows by a hash of their first seven terms.
+// Windows that a query of seven or eight values can match only at a row's first term (their
+// values lie on a line, or take fewer than three values) are left out of the index.
+struct TKnownTable {
+    static constexpr std::size_t WindowLength = 7;
+    static constexpr unsigned BucketBits = 17;
+
+    std::vector<TKnownRow> Rows;
+    // The windows of bucket b are Windows[BucketStart[b]] .. Windows[BucketStart[b+1]-1], by row
+    // and start.
+    std::vector<std::uint32_t> BucketStart;
+    std::vector<TKnownWindow> Windows;
+};
+
+// The bucket of the seven values at Values.
+std::size_t KnownBucket(const std::int32_t* Values);
+
+// Computes every row and the index; the table that the matching uses is built once, on first use.
+TKnownTable BuildKnownTable();
+const TKnownTable& KnownTable();
+
+}  // namespace Zelvanor2Impl1

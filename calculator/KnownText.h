@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calculator/KnownSequences.h"
+
+namespace Zelvanor2Impl1 {
+
+// The lines of every view of the named sequences, without line ends, two for each match:
+//   "Bekannte Folge: Primzahlen (OEIS A000040), a(1) bis a(7)"
+//   "Weiter mit 19, 23, 29"
+// or the single line "Keine bekannte Folge gefunden." for none.
+std::vector<std::string> KnownLines(const std::vector<TKnownMatch>& Matches);
+
+// One match on one line, for the window: "Bekannte Folge: Primzahlen – weiter mit 19, 23, 29"
+// (with an en dash, UTF-8).
+std::string KnownSummary(const TKnownMatch& Match);
+
+}  // namespace Zelvanor2Impl1

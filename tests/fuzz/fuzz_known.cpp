@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Seven or eight values, either taken from the input as they are or cut from a row of the table
+// of well-known sequences (at a place and with one value changed as the input says), so that
+// matches are found often. Every match shown must be the first window of its row that holds the
+// values, with the indices and the continuation of that window; and the matches must be exactly
+// those that a search of every window of every row finds, in their order, at most three. The
+// text must never throw.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "calculator/KnownSequences.h"
+#include "calculator/KnownTable.h"
+#include "calculator/KnownText.h"
+
+namespace {
+
+using namespace Zelvanor2Impl1;
+
+[[noreturn]] void Fail(const char* What, const std::string& Detail) {
+    std::fprintf(stderr, "%s: %s\n", What, Detail.c_str());
+    __builtin_trap();
+}
+
+// Reads the input a byte at a time, zeros once it is used up.
+class TBytes {
+public:
+    TBytes(const std::uint8_t* Data, std::size_t Size) : Data(Data), Size(Size) {}
+    std::uint8_t Byte() { return At < Size ? Data[At++] : 0; }
+    std::uint32_t Word() {
+        std::uint32_t V = 0;
+        for (int i = 0; i < 4; ++i) {
+            V = V << 8U | Byte();
+        }
+        return V;
+    }
+
+private:
+    const std::uint8_t* Data;
+    std::size_t Size;
+    std::size_t At = 0;
+};
+
+TInteger TermAt(const TKnownRow& Row, std::size_t At) {
+    return At < Row.Terms.size() ? TInteger(Row.Terms[At]) : Row.After.at(At - Row.Terms.size());
+}
+
+// Every row's first window that holds the values, by brute force, ordered as the matches are:
+// those at the row's first term first, then by A-number.
+std::vector<std::tuple<bool, std::string, std::size_t>> Expected(const std::vector<std::int32_t>& Values) {
+    std::vector<std::tuple<bool, std::string, std::size_t>> Found;
+    bool Line = true;
+    for (std::size_t i = 2; i < Values.size(); ++i) {
+        Line = Line && std::int64_t{Values[i]} - Values[i - 1] == std::int64_t{Values[1]} - Values[0];
+    }
+    if (Line) {
+        return Found;
+    }
+    const bool Few = std::set<std::int32_t>(Values.begin(), Values.end()).size() < 3;
+    for (const TKnownRow& Row : KnownTable().Rows) {
+        for (std::size_t Start = 0; Start + Values.size() <= Row.Terms.size() && (Start == 0 || !Few); ++Start) {
+            if (Row.Terms[Start] == Values[0] &&
+                std::equal(Values.begin(), Values.end(), Row.Terms.begin() + static_cast<std::ptrdiff_t>(Start))) {
+                Found.emplace_back(Start != 0, Row.Oeis, Start);
+                break;
+            }
+        }
+    }
+    std::sort(Found.begin(), Found.end());
+    if (Found.size() > MaxKnownMatches) {
+        Found.resize(MaxKnownMatches);
+    }
+    return Found;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+    TBytes In(Data, Size);
+    const std::uint8_t Mode = In.Byte();
+    const std::size_t N = (Mode & 1U) != 0 ? 8 : 7;
+    const std::vector<TKnownRow>& Rows = KnownTable().Rows;
+    std::vector<std::int32_t> Values;
+    if ((Mode & 2U) != 0) {
+        const TKnownRow& Row = Rows[In.Byte() % Rows.size()];
+        if (Row.Terms.size() < N) {
+            return 0;
+        }
+        const std::size_t Start = In.Word() % (Row.Terms.size() - N + 1);
+        Values.assign(Row.Terms.begin() + static_cast<std::ptrdiff_t>(Start),
+                      Row.Terms.begin() + static_cast<std::ptrdiff_t>(Start + N));
+        if ((Mode & 4U) != 0) {
+            Values[In.Byte() % N] += static_cast<std::int8_t>(In.Byte()) % 3;
+        }
+    } else {
+        for (std::size_t i = 0; i < N; ++i) {
+            Values.push_back((Mode & 4U) != 0 ? static_cast<std::int8_t>(In.Byte()) / 16
+                                              : static_cast<std::int32_t>(In.Word()));
+        }
+    }
+    const std::vector<TKnownMatch> Matches = FindKnownSequences(Values);
+    const std::vector<std::string> Lines = KnownLines(Matches);
+    const auto Wanted = Expected(Values);
+    if (Matches.size() != Wanted.size()) {
+        Fail("matches other than every window's search", std::to_string(Matches.size()));
+    }
+    for (std::size_t m = 0; m < Matches.size(); ++m) {
+        const TKnownMatch& Match = Matches[m];
+        const auto Row =
+            std::find_if(Rows.begin(), Rows.end(), [&](const TKnownRow& R) { return R.Oeis == Match.Oeis; });
+        if (Row == Rows.end() || Match.Name != Row->Name) {
+            Fail("match of no row", Match.Oeis);
+        }
+        if (std::get<1>(Wanted[m]) != Match.Oeis) {
+            Fail("matches in another order", Match.Oeis);
+        }
+        const auto Start = static_cast<std::size_t>(Match.First - Row->Offset);
+        if (Start != std::get<2>(Wanted[m]) || Match.Last - Match.First + 1 != static_cast<int>(N)) {
+            Fail("match is not the row's first window", Match.Oeis);
+        }
+        for (std::size_t i = 0; i < N; ++i) {
+            if (Row->Terms.at(Start + i) != Values[i]) {
+                Fail("match is not a window of its row", Match.Oeis);
+            }
+        }
+        for (std::size_t i = 0; i < Match.Next.size(); ++i) {
+            if (Match.Next[i] != TermAt(*Row, Start + N + i)) {
+                Fail("continuation is not the row's", Match.Oeis);
+            }
+        }
+        if (KnownSummary(Match).rfind("Bekannte Folge: " + Match.Name, 0) != 0 ||
+            Lines.at(2 * m).rfind("Bekannte Folge: " + Match.Name, 0) != 0) {
+            Fail("text does not name the match", Match.Oeis);
+        }
+    }
+    return 0;
+}
