@@ -24,7 +24,6 @@
 #include "calculator/Analysis.h"
 #include "calculator/AnalysisText.h"
 #include "calculator/Differences.h"
-#include "calculator/RuleText.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -349,11 +348,9 @@ void TDifferenceWindow::ShowAnalysis(const TAnalysis& Analysis) {
     const QString Newton = QString::fromStdString(FormatNewtonForm(Model->CurrentScheme()));
     NewtonForm->setText(Newton);
     NewtonForm->setAccessibleName(Newton);
-    QStringList Rule;
-    for (const std::string& Line : RuleLines(Analysis.Rule)) {
-        Rule.append(QString::fromStdString(Line));
-    }
-    RuleForm->setText(Rule.join(QLatin1Char('\n')));
+    // The rule, then the named sequences, as the copy has them.
+    const QString Lines = QString::fromStdString(AnalysisText(Analysis, {.Rule = true, .Known = true}));
+    RuleForm->setText(Lines.chopped(1));
     RuleForm->setAccessibleName(RuleForm->text());
     const int N = Analysis.Calculation.N;
     Legend->setToolTip(QStringLiteral("Die Fortsetzung beginnt in der konstanten Zeile: Sie wird mit demselben Wert "
@@ -412,7 +409,7 @@ void TDifferenceWindow::FitTable() {
 void TDifferenceWindow::Copy() {
     if (Shown()) {
         QGuiApplication::clipboard()->setText(
-            QString::fromStdString(AnalysisText(*Shown(), {.Differences = true, .Rule = true})));
+            QString::fromStdString(AnalysisText(*Shown(), {.Differences = true, .Rule = true, .Known = true})));
     }
 }
 

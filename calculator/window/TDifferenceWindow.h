@@ -41,7 +41,7 @@ private:
     TDifferenceModel* Model;
     QTableView* Table;
     QLabel* NewtonForm;
-    // The simpler rule's lines, or that there is none.
+    // The simpler rule's lines, or that there is none, and the named sequences' lines.
     QLabel* RuleForm;
     QLabel* Legend;
 };

@@ -397,17 +397,18 @@ private slots:
             QCOMPARE(Entry->text(), QStringLiteral("Tabelle kopieren"));
             Entry->trigger();
         }
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Differenzen:\n"
-                                                                      "F(X)\t1\t2\t4\t8\t10\t20\t40\t1\t-341\t-1550\n"
-                                                                      "\u03941\t1\t2\t4\t2\t10\t20\t-39\t-342\t-1209\n"
-                                                                      "\u03942\t1\t2\t-2\t8\t10\t-59\t-303\t-867\n"
-                                                                      "\u03943\t1\t-4\t10\t2\t-69\t-244\t-564\n"
-                                                                      "\u03944\t-5\t14\t-8\t-71\t-175\t-320\n"
-                                                                      "\u03945\t19\t-22\t-63\t-104\t-145\n"
-                                                                      "\u03946\t-41\t-41\t-41\t-41\n"
-                                                                      "Newton-Form:\n") +
-                                                           SevenNewton +
-                                                           QStringLiteral("\nKeine einfachere Regel gefunden.\n"));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("Differenzen:\n"
+                                "F(X)\t1\t2\t4\t8\t10\t20\t40\t1\t-341\t-1550\n"
+                                "\u03941\t1\t2\t4\t2\t10\t20\t-39\t-342\t-1209\n"
+                                "\u03942\t1\t2\t-2\t8\t10\t-59\t-303\t-867\n"
+                                "\u03943\t1\t-4\t10\t2\t-69\t-244\t-564\n"
+                                "\u03944\t-5\t14\t-8\t-71\t-175\t-320\n"
+                                "\u03945\t19\t-22\t-63\t-104\t-145\n"
+                                "\u03946\t-41\t-41\t-41\t-41\n"
+                                "Newton-Form:\n") +
+                     SevenNewton +
+                     QStringLiteral("\nKeine einfachere Regel gefunden.\nKeine bekannte Folge gefunden.\n"));
     }
 
     void theSchemeIsAnAccessibleTable() {
@@ -594,22 +595,27 @@ private slots:
             QStringLiteral("C(a,k) ist der Binomialkoeffizient a\u00b7(a\u22121)\u00b7\u2026\u00b7(a\u2212k+1)/k!"));
     }
 
-    void theSimplerRuleBelowTheNewtonLine_data() {
+    void theSimplerRuleAndNamedSequencesBelowTheNewtonLine_data() {
         QTest::addColumn<QStringList>("Fields");
         QTest::addColumn<QString>("Lines");
         QTest::newRow("doubling") << QStringList{"1", "2", "4", "8", "16", "32", "64"}
                                   << QStringLiteral(
                                          "Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1\n"
                                          "Nach dieser Regel geht es weiter mit 128, 256, 512\n"
-                                         "Geschlossene Form: F(X) = 2^(X-1)");
+                                         "Geschlossene Form: F(X) = 2^(X-1)\n"
+                                         "Bekannte Folge: Zweierpotenzen (OEIS A000079), a(0) bis a(6)\n"
+                                         "Weiter mit 128, 256, 512");
         QTest::newRow("Fibonacci") << QStringList{"1", "1", "2", "3", "5", "8", "13"}
                                    << QStringLiteral(
                                           "Einfachere Regel: F(X) = F(X-1) + F(X-2), F(1) = 1, F(2) = 1\n"
-                                          "Nach dieser Regel geht es weiter mit 21, 34, 55");
-        QTest::newRow("no rule") << Seven << QStringLiteral("Keine einfachere Regel gefunden.");
+                                          "Nach dieser Regel geht es weiter mit 21, 34, 55\n"
+                                          "Bekannte Folge: Fibonacci-Folge (OEIS A000045), a(1) bis a(7)\n"
+                                          "Weiter mit 21, 34, 55");
+        QTest::newRow("no rule") << Seven
+                                 << QStringLiteral("Keine einfachere Regel gefunden.\nKeine bekannte Folge gefunden.");
     }
 
-    void theSimplerRuleBelowTheNewtonLine() {
+    void theSimplerRuleAndNamedSequencesBelowTheNewtonLine() {
         QFETCH(QStringList, Fields);
         QFETCH(QString, Lines);
         Open(Fields);
@@ -621,9 +627,9 @@ private slots:
         // The copy ends with the same lines.
         View()->findChild<QAction*>(QStringLiteral("aTabelleKopieren"))->trigger();
         QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("\n") + Lines + QStringLiteral("\n")));
-        // A new result brings its own rule.
+        // A new result brings its own rule and named sequences.
         Calculate(Seven);
-        QCOMPARE(Rule->text(), QStringLiteral("Keine einfachere Regel gefunden."));
+        QCOMPARE(Rule->text(), QStringLiteral("Keine einfachere Regel gefunden.\nKeine bekannte Folge gefunden."));
     }
 
     void fullRangeNumbersAreNotCut_data() {
