@@ -122,7 +122,8 @@ private:
 // ("1 2 4 8", "1, 2, 4, 8").
 bool SplitIntoFields(std::string_view Line, std::array<TTextField, FieldCount>& Fields) {
     std::size_t Count = 0;
-    if (Line.find('\t') == std::string_view::npos) {
+    std::size_t Tab = Line.find('\t');
+    if (Tab == std::string_view::npos) {
         const std::vector<std::string_view> Pieces = Zelvanor2Impl1::SplitNumberList(Line);
         if (Pieces.size() > Fields.size()) {
             return false;
@@ -135,12 +136,12 @@ bool SplitIntoFields(std::string_view Line, std::array<TTextField, FieldCount>& 
             if (Count == Fields.size()) {
                 return false;
             }
-            const std::size_t Tab = Line.find('\t');
             Fields[Count++].Value.assign(Line.substr(0, Tab));
             if (Tab == std::string_view::npos) {
                 break;
             }
             Line.remove_prefix(Tab + 1);
+            Tab = Line.find('\t');
         }
     }
     for (std::size_t i = Count; i < Fields.size(); ++i) {
@@ -293,8 +294,8 @@ int PrintHelp(const TStreams& Streams, const TSettings& /*Settings*/) {
         "zelvanor-cli: the polynomial through the values at X = 1 .. n, exactly.\n"
         "Field texts are whole numbers from -2147483648 to 2147483647: leading blanks, an optional sign,\n"
         "and decimal digits or up to 8 hexadecimal digits after $, x or 0x. The eighth field is optional.\n"
-        "--batch: a line with a tab holds the field texts between its tabs (\"\" an empty field); any\n"
-        "other line is a list such as 1 2 4 8 or 1, 2, 4, 8, as the window takes a pasted one.\n");
+        "--batch: a line with a tab holds the field texts between its tabs, empty ones too; any other\n"
+        "line is a list such as 1 2 4 8 or 1, 2, 4, 8, split as the window splits a pasted one.\n");
     for (const TOption& Option : Options) {
         Output.Text.append(Option.Help);
     }
