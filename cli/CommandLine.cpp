@@ -232,8 +232,7 @@ constexpr TOption Mode(char Short, std::string_view Long, int (*Run)(const TStre
 }
 
 // Every option, the flags first, in the order the help text lists them and a usage error names
-// the first of them given. A short letter must be none that starts a field text (a digit, x,
-// X), so that "-5" and "-x1F" stay numbers.
+// the first of them given.
 constexpr std::array Options{
     Flag(
         'd', "--differences", [](TSettings& S) { S.Sections.Differences = true; },
@@ -252,6 +251,11 @@ constexpr std::array Options{
     Mode('h', "--help", PrintHelp, TFlags::Refused),
     Mode('V', "--version", PrintVersion, TFlags::Refused),
 };
+static_assert(std::none_of(Options.begin(), Options.end(),
+                           [](const TOption& O) {
+                               return (O.Short >= '0' && O.Short <= '9') || O.Short == 'x' || O.Short == 'X';
+                           }),
+              "a short option's letter would turn field texts such as -5 or -x1F into options");
 
 using TOptionIndex = std::size_t;
 
