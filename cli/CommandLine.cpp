@@ -6,21 +6,22 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <istream>
+#include <optional>
 #include <ostream>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "calculator/Analysis.h"
 #include "calculator/AnalysisText.h"
 #include "calculator/Interpolation.h"
+#include "calculator/NumberList.h"
 #include "calculator/Report.h"
 #include "cli/ConsoleStreams.h"
+#include "cli/JsonLines.h"
 #include "cli/LineReader.h"
+#include "cli/Output.h"
 
 namespace ZelvanorCli {
 
@@ -29,29 +30,15 @@ using Zelvanor2Impl1::TSections;
 
 namespace {
 
-constexpr std::string_view Usage =
-    "Usage: zelvanor-cli [-d] [-r] [-k] [--] FIELD...   calculate from up to 8 field texts (\"\" is an empty field)\n"
-    "       zelvanor-cli [-d] [-r] [-k] --batch         one calculation per line of standard input, tab-separated "
-    "fields\n"
-    "       zelvanor-cli -h | --help\n"
-    "       zelvanor-cli -V | --version\n";
-
-constexpr std::string_view Help =
-    "zelvanor-cli: the polynomial through the values at X = 1 .. n, exactly.\n"
-    "Field texts are whole numbers from -2147483648 to 2147483647: leading blanks, an optional sign,\n"
-    "and decimal digits or up to 8 hexadecimal digits after $, x or 0x. The eighth field is optional.\n"
-    "-d, --differences: after each result, the difference scheme (one tab-separated line per row,\n"
-    "with three continued entries) and the polynomial in Newton form.\n"
-    "-r, --rule: after each result and its scheme, a simpler rule of a few recurrence families that\n"
-    "the values confirm, with its next three values, or \"Keine einfachere Regel gefunden.\"\n"
-    "-k, --known: after each result, its scheme and its rule, up to three well-known sequences that\n"
-    "have the values as consecutive terms, each with its next three terms, or \"Keine bekannte Folge\n"
-    "gefunden.\" Equal terms, not a proof that the values follow the sequence.\n"
-    "--batch, -h and -V stand alone, -d, -r and -k go with fields or --batch; every other argument, and\n"
-    "every argument after --, is a field text.\n"
-    "Exit status: 0 every calculation gave a result, 1 a bad field or a write error, 2 wrong arguments.\n";
-
 constexpr std::string_view ZuVieleFelder = "Zu viele Felder!";
+
+enum class TFormat { Text, Json };
+
+// What the flags among the arguments ask of a run.
+struct TSettings {
+    TSections Sections;
+    TFormat Format = TFormat::Text;
+};
 
 class TTextField : public Zelvanor2Impl1::TEditField {
 public:
@@ -61,39 +48,60 @@ public:
     std::string Value;
 };
 
-// Result lines are appended to a text the caller writes out; a message is kept for the caller,
-// which knows where it goes.
+// Result lines are appended to a text the caller writes out, unless they are not wanted there; a
+// message is kept for the caller, which knows where it goes.
 class TTextHost : public Zelvanor2Impl1::TCommandHost {
 public:
-    explicit TTextHost(std::string& Results) : Results(Results) {}
+    TTextHost(std::string& Results, bool KeepLines) : Results(Results), KeepLines(KeepLines) {}
     void ShowMessage(const std::string& Text) override { Message = Text; }
     void SetScreenCursor(Zelvanor2Impl1::TCursor /*Cursor*/) override {}
     void AddResultLine(std::string_view Line) override {
-        Results.append(Line);
-        Results.push_back('\n');
+        if (KeepLines) {
+            Results.append(Line);
+            Results.push_back('\n');
+        }
     }
     std::string Message;
 
 private:
     std::string& Results;
+    bool KeepLines;
 };
 
-// A window's worth of fields and a command over them.
+// A window's worth of fields and a command over them, answering in the format asked for.
 class TCalculator {
 public:
-    TCalculator(std::string& Results, TSections Additions)
-        : Results(Results), Additions(Additions), Host(Results), Command(Host, Zelvanor2Impl1::FieldPointers(Fields)) {}
+    // A JSON line holds the result line itself, so the command's lines are not kept.
+    TCalculator(std::string& Results, const TSettings& Settings)
+        : Results(Results),
+          Settings(Settings),
+          Host(Results, Settings.Format == TFormat::Text),
+          Command(Host, Zelvanor2Impl1::FieldPointers(Fields)) {}
 
-    // False when the command showed a message, which Message() then holds and Report() explains.
+    // Appends the result of the fields' texts and returns true, or appends nothing and returns
+    // false when the command showed a message, which Message() then holds and Report() explains.
     bool Calculate() {
         Command.bRechneClick();
         if (!Command.Result()) {
             return false;
         }
-        if (Additions.Any()) {
-            Results.append(Zelvanor2Impl1::AnalysisText(Zelvanor2Impl1::Analyse(*Command.Result()), Additions));
+        if (Settings.Format == TFormat::Json) {
+            AppendJsonResult(Results, Zelvanor2Impl1::Analyse(*Command.Result()), Settings.Sections);
+        } else if (Settings.Sections.Any()) {
+            Results.append(Zelvanor2Impl1::AnalysisText(Zelvanor2Impl1::Analyse(*Command.Result()), Settings.Sections));
         }
         return true;
+    }
+
+    // Appends a batch line's answer that is a message: the window's words on a line, or the JSON
+    // error with the field it names (none: 0).
+    void AppendMessage(std::string_view Text, int Field) {
+        if (Settings.Format == TFormat::Json) {
+            AppendJsonError(Results, Text, Field);
+        } else {
+            Results.append(Text);
+            Results.push_back('\n');
+        }
     }
 
     [[nodiscard]] const std::string& Message() const { return Host.Message; }
@@ -103,82 +111,44 @@ public:
 
 private:
     std::string& Results;
-    TSections Additions;
+    TSettings Settings;
     TTextHost Host;
     Zelvanor2Impl1::TInterpolationCommand Command;
 };
 
-// Puts the tab-separated texts of Line into the fields and empties the rest; false when there are
-// more texts than fields.
+// Puts the field texts of a batch line into the fields and empties the rest; false when there are
+// more texts than fields. A line with a tab holds the texts between its tabs, empty ones
+// included, as a spreadsheet writes a row; any other line is a list, split as a paste is
+// ("1 2 4 8", "1, 2, 4, 8").
 bool SplitIntoFields(std::string_view Line, std::array<TTextField, FieldCount>& Fields) {
     std::size_t Count = 0;
-    for (;;) {
-        if (Count == Fields.size()) {
+    std::size_t Tab = Line.find('\t');
+    if (Tab == std::string_view::npos) {
+        const std::vector<std::string_view> Pieces = Zelvanor2Impl1::SplitNumberList(Line);
+        if (Pieces.size() > Fields.size()) {
             return false;
         }
-        const std::size_t Tab = Line.find('\t');
-        Fields[Count++].Value.assign(Line.substr(0, Tab));
-        if (Tab == std::string_view::npos) {
-            break;
+        for (; Count < Pieces.size(); ++Count) {
+            Fields[Count].Value.assign(Pieces[Count]);
         }
-        Line.remove_prefix(Tab + 1);
+    } else {
+        for (;;) {
+            if (Count == Fields.size()) {
+                return false;
+            }
+            Fields[Count++].Value.assign(Line.substr(0, Tab));
+            if (Tab == std::string_view::npos) {
+                break;
+            }
+            Line.remove_prefix(Tab + 1);
+            Tab = Line.find('\t');
+        }
     }
     for (std::size_t i = Count; i < Fields.size(); ++i) {
         Fields[i].Value.clear();
     }
     return true;
 }
-
-// Collects output and hands it to the stream in large pieces; remembers the first failure, with
-// the system's reason for it.
-class TOutput {
-public:
-    explicit TOutput(std::ostream& Out) : Out(Out) { Text.reserve(Capacity); }
-
-    std::string Text;
-
-    // Writes what has been collected once there is plenty of it.
-    void Drain() {
-        if (Text.size() >= Capacity) {
-            Write();
-        }
-    }
-
-    // Writes everything and flushes the stream, so that a reader waiting for it gets it now.
-    void Flush() {
-        Write();
-        if (!FailedFlag && Out.flush().fail()) {
-            Fail();
-        }
-    }
-
-    [[nodiscard]] bool Failed() const { return FailedFlag; }
-    [[nodiscard]] int Error() const { return ErrorNumber; }
-
-private:
-    static constexpr std::size_t Capacity = std::size_t{1} << 16;
-
-    void Write() {
-        if (!FailedFlag && !Text.empty()) {
-            errno = 0;
-            const auto Size = static_cast<std::streamsize>(Text.size());
-            if (Out.rdbuf()->sputn(Text.data(), Size) != Size) {
-                Fail();
-            }
-        }
-        Text.clear();
-    }
-
-    void Fail() {
-        FailedFlag = true;
-        ErrorNumber = errno;
-        Out.setstate(std::ios::badbit);
-    }
-
-    std::ostream& Out;
-    bool FailedFlag = false;
-    int ErrorNumber = 0;
-};
 
 // The exit status after the output has been written out. A reader that has gone away (a closed
 // pipe) ends the program quietly, as other tools do; any other failure is reported.
@@ -201,24 +171,22 @@ struct TStreams {
     std::ostream& Err;
 };
 
-int RunBatch(const TStreams& Streams, TSections Additions) {
+int RunBatch(const TStreams& Streams, const TSettings& Settings) {
     TOutput Output(Streams.Out);
-    TCalculator Calculator(Output.Text, Additions);
+    TCalculator Calculator(Output.Text, Settings);
     TLineReader Reader(*Streams.In.rdbuf());
     bool AllSucceeded = true;
     while (!Reader.AtEnd() && !Output.Failed()) {
         Reader.ReadBlock([&Output] { Output.Flush(); });
         for (std::string_view Line; Reader.NextLine(Line);) {
             if (!SplitIntoFields(Line, Calculator.Fields)) {
-                Output.Text.append(ZuVieleFelder);
-                Output.Text.push_back('\n');
+                Calculator.AppendMessage(ZuVieleFelder, 0);
                 Streams.Err << "zelvanor-cli: line " << Reader.LineNumber() << ": more than " << FieldCount
                             << " fields\n";
                 AllSucceeded = false;
             } else if (!Calculator.Calculate()) {
                 // Batch answers keep the window's words; they come in the order of the lines.
-                Output.Text.append(Calculator.Message());
-                Output.Text.push_back('\n');
+                Calculator.AppendMessage(Calculator.Message(), Calculator.Report().Field);
                 AllSucceeded = false;
             }
             Output.Drain();
@@ -227,44 +195,154 @@ int RunBatch(const TStreams& Streams, TSections Additions) {
     return Finish(Output, Streams.Err, AllSucceeded ? ExitSuccess : ExitBadInput);
 }
 
-int PrintText(const TStreams& Streams, std::string_view Text) {
+int PrintHelp(const TStreams& Streams, const TSettings& Settings);
+
+int PrintVersion(const TStreams& Streams, const TSettings& /*Settings*/) {
     TOutput Output(Streams.Out);
-    Output.Text.append(Text);
+    Output.Text.append("zelvanor-cli " ZELVANOR_VERSION "\n");
     return Finish(Output, Streams.Err, ExitSuccess);
 }
 
-int PrintHelp(const TStreams& Streams, TSections /*Additions*/) {
-    return PrintText(Streams, std::string(Help).append(Usage));
-}
+// Whether a mode takes the flags; a mode that does not stands alone.
+enum class TFlags { Taken, Refused };
 
-int PrintVersion(const TStreams& Streams, TSections /*Additions*/) {
-    return PrintText(Streams, "zelvanor-cli " ZELVANOR_VERSION "\n");
-}
-
-// The options that stand alone, but for -d and -r where they apply.
+// An option: a flag, which adds to what a run prints and goes with fields or a mode that takes
+// flags, or a mode, which is the run and stands alone but for the flags it takes.
 struct TOption {
-    std::string_view Name;
-    int (*Handler)(const TStreams& Streams, TSections Additions);
-    bool TakesAdditions;
+    // The letter after "-", which combines with other short options ("-dr"); '\0' for none.
+    char Short;
+    std::string_view Long;
+    // A flag's effect on the settings; null for a mode.
+    void (*Set)(TSettings&);
+    // A mode's run; null for a flag.
+    int (*Mode)(const TStreams&, const TSettings&);
+    TFlags Flags;
+    // A flag's lines in the help text.
+    std::string_view Help;
 };
 
-constexpr std::array<TOption, 5> Options{{
-    {"--batch", RunBatch, true},
-    {"-h", PrintHelp, false},
-    {"--help", PrintHelp, false},
-    {"-V", PrintVersion, false},
-    {"--version", PrintVersion, false},
-}};
+constexpr char NoShort = '\0';
 
-bool IsDifferencesOption(std::string_view Arg) { return Arg == "-d" || Arg == "--differences"; }
+constexpr TOption Flag(char Short, std::string_view Long, void (*Set)(TSettings&), std::string_view Help) {
+    return {Short, Long, Set, nullptr, TFlags::Refused, Help};
+}
 
-bool IsRuleOption(std::string_view Arg) { return Arg == "-r" || Arg == "--rule"; }
+constexpr TOption Mode(char Short, std::string_view Long, int (*Run)(const TStreams&, const TSettings&), TFlags Flags) {
+    return {Short, Long, nullptr, Run, Flags, {}};
+}
 
-bool IsKnownOption(std::string_view Arg) { return Arg == "-k" || Arg == "--known"; }
+// Every option, the flags first, in the order the help text lists them and a usage error names
+// the first of them given.
+constexpr std::array Options{
+    Flag(
+        'd', "--differences", [](TSettings& S) { S.Sections.Differences = true; },
+        "-d, --differences: after each result, the difference scheme (one tab-separated line per row,\n"
+        "with three continued entries) and the polynomial in Newton form.\n"),
+    Flag(
+        'r', "--rule", [](TSettings& S) { S.Sections.Rule = true; },
+        "-r, --rule: after each result and its scheme, a simpler rule of a few recurrence families that\n"
+        "the values confirm, with its next three values, or \"Keine einfachere Regel gefunden.\"\n"),
+    Flag(
+        'k', "--known", [](TSettings& S) { S.Sections.Known = true; },
+        "-k, --known: after each result, its scheme and its rule, up to three well-known sequences that\n"
+        "have the values as consecutive terms, each with its next three terms, or \"Keine bekannte Folge\n"
+        "gefunden.\" Equal terms, not a proof that the values follow the sequence.\n"),
+    Flag(
+        NoShort, "--json", [](TSettings& S) { S.Format = TFormat::Json; },
+        "--json: one JSON object per calculation, each on a line: \"values\", \"formula\", \"coefficients\"\n"
+        "and \"next\" (exact numbers as strings), with -d \"differences\", with -r \"rule\" (null for\n"
+        "none) and with -k \"known\" (a list of \"oeis\", \"name\", \"first\" and \"next\"); a bad field\n"
+        "gives {\"error\": ..., \"field\": ...}, also on standard output.\n"),
+    Mode(NoShort, "--batch", RunBatch, TFlags::Taken),
+    Mode('h', "--help", PrintHelp, TFlags::Refused),
+    Mode('V', "--version", PrintVersion, TFlags::Refused),
+};
+static_assert(std::none_of(Options.begin(), Options.end(),
+                           [](const TOption& O) {
+                               return (O.Short >= '0' && O.Short <= '9') || O.Short == 'x' || O.Short == 'X';
+                           }),
+              "a short option's letter would turn field texts such as -5 or -x1F into options");
 
-const TOption* FindOption(std::string_view Arg) {
-    const auto* Found = std::find_if(Options.begin(), Options.end(), [Arg](const TOption& O) { return O.Name == Arg; });
-    return Found == Options.end() ? nullptr : Found;
+using TOptionIndex = std::size_t;
+
+// "-d" for a flag with a short letter, its long name otherwise.
+std::string OptionName(const TOption& Option) {
+    return Option.Short != NoShort ? std::string{'-', Option.Short} : std::string(Option.Long);
+}
+
+// "[-dr] [--json]": the flags for the usage lines.
+std::string FlagsSynopsis() {
+    std::string Letters;
+    std::string LongOnly;
+    for (const TOption& Option : Options) {
+        if (Option.Set == nullptr) {
+            continue;
+        }
+        if (Option.Short != NoShort) {
+            Letters.push_back(Option.Short);
+        } else {
+            LongOnly.append(" [").append(Option.Long).append("]");
+        }
+    }
+    return "[-" + Letters + "]" + LongOnly;
+}
+
+std::string Usage() {
+    const std::string Flags = FlagsSynopsis();
+    return "Usage: zelvanor-cli " + Flags + " [--] FIELD...   calculate from up to " + std::to_string(FieldCount) +
+           " field texts (\"\" is an empty field)\n"
+           "       zelvanor-cli " +
+           Flags +
+           " --batch         one calculation per line of standard input\n"
+           "       zelvanor-cli -h | --help\n"
+           "       zelvanor-cli -V | --version\n";
+}
+
+int PrintHelp(const TStreams& Streams, const TSettings& /*Settings*/) {
+    TOutput Output(Streams.Out);
+    Output.Text.append(
+        "zelvanor-cli: the polynomial through the values at X = 1 .. n, exactly.\n"
+        "Field texts are whole numbers from -2147483648 to 2147483647: leading blanks, an optional sign,\n"
+        "and decimal digits or up to 8 hexadecimal digits after $, x or 0x. The eighth field is optional.\n"
+        "--batch: a line with a tab holds the field texts between its tabs, empty ones too; any other\n"
+        "line is a list such as 1 2 4 8 or 1, 2, 4, 8, split as the window splits a pasted one.\n");
+    for (const TOption& Option : Options) {
+        Output.Text.append(Option.Help);
+    }
+    Output.Text.append(
+        "--batch, -h and -V stand alone, the other options go with fields or --batch, and short ones\n"
+        "combine (-dr); every other argument, and every argument after --, is a field text.\n"
+        "Exit status: 0 every calculation gave a result, 1 a bad field or a write error, 2 wrong arguments.\n");
+    Output.Text.append(Usage());
+    return Finish(Output, Streams.Err, ExitSuccess);
+}
+
+// The options an argument names: one for a long option, one for each letter of a cluster of short
+// ones ("-dr"); none for any other argument, which is a field text ("-5", "-x1F", "-", "-dx").
+std::vector<TOptionIndex> NamedOptions(std::string_view Arg) {
+    const auto Find = [](auto&& Matches) -> std::optional<TOptionIndex> {
+        const auto* Found = std::find_if(Options.begin(), Options.end(), Matches);
+        return Found == Options.end() ? std::nullopt
+                                      : std::optional(static_cast<TOptionIndex>(Found - Options.begin()));
+    };
+    std::vector<TOptionIndex> Named;
+    if (Arg.starts_with("--")) {
+        if (const auto Index = Find([Arg](const TOption& O) { return O.Long == Arg; })) {
+            Named.push_back(*Index);
+        }
+        return Named;
+    }
+    if (Arg.size() < 2 || Arg.front() != '-') {
+        return Named;
+    }
+    for (const char Letter : Arg.substr(1)) {
+        const auto Index = Find([Letter](const TOption& O) { return O.Short != NoShort && O.Short == Letter; });
+        if (!Index) {
+            return {};
+        }
+        Named.push_back(*Index);
+    }
+    return Named;
 }
 
 // "--" and a letter: the shape of a long option, so a mistyped option is not taken as a field.
@@ -276,7 +354,7 @@ int UsageError(std::ostream& Err, std::string_view Problem) {
     if (!Problem.empty()) {
         Err << "zelvanor-cli: " << Problem << '\n';
     }
-    Err << Usage;
+    Err << Usage();
     return ExitUsage;
 }
 
@@ -287,32 +365,40 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
         return UsageError(Err, {});
     }
     const auto Separator = std::find(Args.begin(), Args.end(), std::string_view("--"));
-    std::vector<std::string_view> Leading(Args.begin(), Separator);
-    // -d, -r and -k add to whatever the other arguments ask for.
-    TSections Additions;
-    Additions.Differences = std::erase_if(Leading, IsDifferencesOption) > 0;
-    Additions.Rule = std::erase_if(Leading, IsRuleOption) > 0;
-    Additions.Known = std::erase_if(Leading, IsKnownOption) > 0;
+    TSettings Settings;
+    std::array<bool, Options.size()> FlagGiven{};
+    std::vector<TOptionIndex> Modes;
+    std::vector<std::string_view> Fields;
+    for (auto Arg = Args.begin(); Arg != Separator; ++Arg) {
+        const std::vector<TOptionIndex> Named = NamedOptions(*Arg);
+        if (Named.empty()) {
+            if (LooksLikeOption(*Arg)) {
+                return UsageError(Err, "unknown option '" + std::string(*Arg) + "'");
+            }
+            Fields.push_back(*Arg);
+        }
+        for (const TOptionIndex Index : Named) {
+            if (Options[Index].Set != nullptr) {
+                Options[Index].Set(Settings);
+                FlagGiven[Index] = true;
+            } else {
+                Modes.push_back(Index);
+            }
+        }
+    }
     const auto Trailing = static_cast<std::size_t>(Args.end() - Separator);
-    for (const std::string_view Arg : Leading) {
-        if (LooksLikeOption(Arg) && FindOption(Arg) == nullptr) {
-            return UsageError(Err, "unknown option '" + std::string(Arg) + "'");
+    if (!Modes.empty()) {
+        if (Modes.size() + Fields.size() + Trailing != 1) {
+            return UsageError(Err, "options stand alone");
         }
-    }
-    const TStreams Streams{In, Out, Err};
-    for (const std::string_view Arg : Leading) {
-        if (const TOption* Option = FindOption(Arg)) {
-            if (Leading.size() + Trailing != 1) {
-                return UsageError(Err, "options stand alone");
-            }
-            if ((Additions.Differences || Additions.Rule || Additions.Known) && !Option->TakesAdditions) {
-                const char* Addition = Additions.Differences ? "-d" : (Additions.Rule ? "-r" : "-k");
-                return UsageError(Err, std::string(Addition) + " goes with fields or --batch");
-            }
-            return Option->Handler(Streams, Additions);
+        const TOption& Mode = Options[Modes.front()];
+        const auto* const FirstFlag = std::find(FlagGiven.begin(), FlagGiven.end(), true);
+        if (Mode.Flags == TFlags::Refused && FirstFlag != FlagGiven.end()) {
+            return UsageError(Err, OptionName(Options[static_cast<TOptionIndex>(FirstFlag - FlagGiven.begin())]) +
+                                       " goes with fields or --batch");
         }
+        return Mode.Mode({In, Out, Err}, Settings);
     }
-    std::vector<std::string_view> Fields(Leading.begin(), Leading.end());
     if (Separator != Args.end()) {
         Fields.insert(Fields.end(), Separator + 1, Args.end());
     }
@@ -320,18 +406,23 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
         return UsageError(Err, "no fields");
     }
     if (Fields.size() > FieldCount) {
-        return UsageError(Err, "at most 8 fields");
+        return UsageError(Err, "at most " + std::to_string(FieldCount) + " fields");
     }
     TOutput Output(Out);
-    TCalculator Calculator(Output.Text, Additions);
+    TCalculator Calculator(Output.Text, Settings);
     for (std::size_t i = 0; i < Fields.size(); ++i) {
         Calculator.Fields[i].Value = Fields[i];
     }
     if (Calculator.Calculate()) {
         return Finish(Output, Err, ExitSuccess);
     }
-    // The window shows which field is bad by moving the focus there; here the message says so.
-    Err << Zelvanor2Impl1::MessageText(Calculator.Report(), Zelvanor2Impl1::TFieldMention::WithField) << '\n';
+    if (Settings.Format == TFormat::Json) {
+        // A script reads every answer, this one too, from standard output.
+        Calculator.AppendMessage(Calculator.Message(), Calculator.Report().Field);
+    } else {
+        // The window shows which field is bad by moving the focus there; here the message says so.
+        Err << Zelvanor2Impl1::MessageText(Calculator.Report(), Zelvanor2Impl1::TFieldMention::WithField) << '\n';
+    }
     return Finish(Output, Err, ExitBadInput);
 }
 

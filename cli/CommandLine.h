@@ -18,11 +18,13 @@ inline constexpr int ExitWriteError = 1;
 inline constexpr int ExitUsage = 2;
 
 // Runs zelvanor-cli with the given arguments (without the program name). "--batch", "-h",
-// "--help", "-V" and "--version" are options and stand alone; "-d" or "--differences" and "-r" or
-// "--rule" go with fields or "--batch" and add each result's difference scheme and then its
-// simpler rule (or the line that there is none); any other "--" and a letter is an unknown option;
-// every other argument, and every one after "--", is a field text ("-5" is -5). Nothing at all is
-// a usage error. A failed write to Out is reported on Err ("write error" and the reason,
+// "--help", "-V" and "--version" are modes and stand alone; the flags "-d" or "--differences",
+// "-r" or "--rule" and "--json" go with fields or "--batch": each result's difference scheme and
+// then its simpler rule (or the line that there is none), and every answer as a JSON line. Short
+// options combine ("-dr"); an argument is such a cluster only when every letter after its dash is
+// one, so "-5" and "-x1F" are field texts. Any other "--" and a letter is an unknown option;
+// every other argument, and every one after "--", is a field text. Nothing at all is a usage
+// error. A failed write to Out is reported on Err ("write error" and the reason,
 // ExitWriteError), except a reader that has gone away, which ends the run quietly.
 int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& Out, std::ostream& Err);
 

@@ -4,8 +4,9 @@
 # Runs two builds of zelvanor-cli on the same cases and fails unless both write the same bytes to
 # standard output and standard error and end with the same status: argument lists good and bad,
 # and batches of full-range and small values, bad lines, CR LF line breaks, a byte order mark, a
-# byte 0x1A (Ctrl-Z) inside the input and a last line without its line break, with and without
-# the difference scheme, the simpler rule and the well-known sequences.
+# byte 0x1A (Ctrl-Z) inside the input, a last line without its line break and lines written as
+# lists, with and without the difference scheme, the simpler rule and the well-known sequences,
+# as text and as JSON.
 # Usage: scripts/compare-cli.sh REFERENCE_CLI COMMAND...
 #   COMMAND is the other build with whatever runs it, e.g. scripts/wine64-run.sh PREFIX cli.exe
 set -euo pipefail
@@ -51,6 +52,9 @@ awk '!/^#/ {
   if (n >= 8) { line = t[n - 7]; for (i = n - 6; i <= n; ++i) line = line "\t" t[i]; print line }
 }' "$(dirname "$0")/../tests/known/reference-terms.txt" >"$scratch/known"
 : >"$scratch/empty"
+# Lines without a tab are lists.
+printf '%s\n' '1 2 4 8 10 20 40' '1, 4, 9, 16, 25, 36, 49, 64' '-5;-3;-1;1;3;5;7' '  1 2 3  ' '1;;3;4;5;6;7' \
+  '1 2 3 4 5 6 7 8 9' '$7FFFFFFF 0x10 x1F -$10 +6 7 8' >"$scratch/lists"
 
 failures=0
 # check NAME INPUT ARG...: one run of each build with the same arguments and input.
@@ -97,7 +101,11 @@ check "rule" "$scratch/empty" -r 1 2 4 8 16 32 64
 check "rule-full-range" "$scratch/empty" --rule 2147483647 -2147483648 2147483647 -2147483646 2147483647 -2147483648 2147483647 -2147483646
 check "differences-and-rule" "$scratch/empty" -r -d 1 1 2 5 14 42 132
 check "rule-bad-field" "$scratch/empty" -r 1 2 x 8 16 32 64
-for input in differential bad crlf bom ctrl-z no-final-break empty; do
+check "combined-options" "$scratch/empty" -dr 1 1 2 5 14 42 132
+check "json" "$scratch/empty" --json -dr 1 2 4 8 16 32 64
+check "json-full-range" "$scratch/empty" --json -d -r 2147483647 -2147483648 2147483647 -2147483646 2147483647 -2147483648 2147483647 -2147483646
+check "json-bad-field" "$scratch/empty" --json 1 2 x 8 10 20 40
+for input in differential bad crlf bom ctrl-z no-final-break empty lists; do
   check "batch-$input" "$scratch/$input" --batch
 done
 check "batch-differences" "$scratch/bad" --batch -d
@@ -109,6 +117,10 @@ check "known" "$scratch/empty" -k 1 1 2 5 15 52 203
 check "rule-and-known-bad-field" "$scratch/empty" -k -r 1 2 x 8 16 32 64
 check "batch-known" "$scratch/known" --batch -k
 check "batch-rule-known-differential" "$scratch/differential" -r -k --batch
+for input in differential bad lists; do
+  check "batch-json-$input" "$scratch/$input" --batch --json
+done
+check "batch-json-rules" "$scratch/rules" --json -dr --batch
 
 if [[ $failures -ne 0 ]]; then
   echo "$failures cases differ from $reference" >&2

@@ -2,11 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <limits>
+#include <map>
+#include <random>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "cli/CommandLine.h"
@@ -124,7 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
         TArgumentCase{"UnknownOption", {"--bogus"}, 2, "", "zelvanor-cli: unknown option '--bogus'\n", true},
         TArgumentCase{
             "UnknownOptionAmongFields", {"1", "--x", "4"}, 2, "", "zelvanor-cli: unknown option '--x'\n", true},
-        TArgumentCase{"NineFields", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, 2, "", "", true},
+        TArgumentCase{"NineFields",
+                      {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
+                      2,
+                      "",
+                      "zelvanor-cli: at most 8 fields\n",
+                      true},
         TArgumentCase{"BatchNotAlone", {"--batch", "1"}, 2, "", "", true},
         TArgumentCase{"HelpNotAlone", {"1", "--help"}, 2, "", "", true},
         TArgumentCase{"ShortHelpNotAlone", {"-h", "-V"}, 2, "", "", true},
@@ -238,7 +249,64 @@ INSTANTIATE_TEST_SUITE_P(
         TArgumentCase{
             "KnownWithHelp", {"--known", "-h"}, 2, "", "zelvanor-cli: -k goes with fields or --batch\n", true},
         TArgumentCase{
-            "RuleWithVersion", {"--rule", "-V"}, 2, "", "zelvanor-cli: -r goes with fields or --batch\n", true}),
+            "RuleWithVersion", {"--rule", "-V"}, 2, "", "zelvanor-cli: -r goes with fields or --batch\n", true},
+        // Short options combine as getopt's do, and the cluster's letters keep their rules.
+        TArgumentCase{"ClusterOfFlagAndMode", {"-rh"}, 2, "", "zelvanor-cli: -r goes with fields or --batch\n", true},
+        TArgumentCase{"ClusterOfModes", {"-hV"}, 2, "", "zelvanor-cli: options stand alone\n", true},
+        TArgumentCase{"ClusterOfFlagsAlone", {"-dr"}, 2, "", "zelvanor-cli: no fields\n", true},
+        TArgumentCase{"ClusterAfterSeparatorIsAField",
+                      {"--", "-dr", "2", "4", "8", "16", "32", "64"},
+                      1,
+                      "",
+                      "Ganze Zahl eingeben! (Feld Nr. 1)\n",
+                      false},
+        // A dash and anything but option letters is a field text, so a number stays one.
+        TArgumentCase{"FlagAndDigitIsAField",
+                      {"-d5", "2", "4", "8", "16", "32", "64"},
+                      1,
+                      "",
+                      "Ganze Zahl eingeben! (Feld Nr. 1)\n",
+                      false},
+        TArgumentCase{"FlagAndUnknownLetterIsAField",
+                      {"-dq", "2", "4", "8", "16", "32", "64"},
+                      1,
+                      "",
+                      "Ganze Zahl eingeben! (Feld Nr. 1)\n",
+                      false},
+        TArgumentCase{"HexAfterDashIsAField",
+                      {"-d", "-x1", "-x2", "-x3", "-x4", "-x5", "-x6", "-x7"},
+                      0,
+                      "Ergebnis:\nF(X) = -1*X\nDifferenzen:\n"
+                      "F(X)\t-1\t-2\t-3\t-4\t-5\t-6\t-7\t-8\t-9\t-10\n"
+                      "\u0394"
+                      "1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\n"
+                      "Newton-Form:\nF(X) = -1 -1*C(X-1,1)\n",
+                      "",
+                      false},
+        TArgumentCase{"JsonAlone", {"--json"}, 2, "", "zelvanor-cli: no fields\n", true},
+        TArgumentCase{
+            "JsonWithHelp", {"--json", "--help"}, 2, "", "zelvanor-cli: --json goes with fields or --batch\n", true},
+        // The first flag in the table's order is named, whatever the order given.
+        TArgumentCase{"FlagsWithVersion",
+                      {"--json", "-r", "-d", "-V"},
+                      2,
+                      "",
+                      "zelvanor-cli: -d goes with fields or --batch\n",
+                      true},
+        TArgumentCase{"JsonUnknownOption", {"--json", "--jsn"}, 2, "", "zelvanor-cli: unknown option '--jsn'\n", true},
+        // A bad field is an answer too: on standard output, as JSON.
+        TArgumentCase{"JsonBadField",
+                      {"--json", "1", "2", "x", "8", "10", "20", "40"},
+                      1,
+                      "{\"error\":\"Ganze Zahl eingeben!\",\"field\":3}\n",
+                      "",
+                      false},
+        TArgumentCase{"JsonEmptyField",
+                      {"-r", "--json", "1", "2", "", "8", "10", "20", "40"},
+                      1,
+                      "{\"error\":\"Feld Nr. 3 ist leer!\",\"field\":3}\n",
+                      "",
+                      false}),
     [](const testing::TestParamInfo<TArgumentCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(CommandLine, HelpAndVersion) {
@@ -248,6 +316,7 @@ TEST(CommandLine, HelpAndVersion) {
         EXPECT_NE(R.Out.find("--batch"), std::string::npos);
         EXPECT_NE(R.Out.find("--rule"), std::string::npos);
         EXPECT_NE(R.Out.find("--known"), std::string::npos);
+        EXPECT_NE(R.Out.find("--json"), std::string::npos);
         EXPECT_NE(R.Out.find(UsageStart), std::string::npos);
         EXPECT_EQ(R.Err, "");
     }
@@ -303,8 +372,8 @@ TEST(CommandLine, RuleFollowsTheDifferences) {
     const TRun WithScheme = RunCli(Scheme);
     ASSERT_EQ(WithScheme.Status, 0);
     ASSERT_NE(WithScheme.Out.find("Newton-Form:\n"), std::string::npos);
-    for (const std::vector<std::string_view>& Options :
-         std::vector<std::vector<std::string_view>>{{"-d", "-r"}, {"-r", "-d"}, {"--rule", "--differences"}}) {
+    for (const std::vector<std::string_view>& Options : std::vector<std::vector<std::string_view>>{
+             {"-d", "-r"}, {"-r", "-d"}, {"--rule", "--differences"}, {"-dr"}, {"-rd"}, {"-rdr"}}) {
         std::vector<std::string_view> Args(Options);
         Args.insert(Args.end(), Values.begin(), Values.end());
         const TRun R = RunCli(Args);
@@ -338,7 +407,8 @@ TEST(CommandLine, BatchWithRule) {
 
 TEST(CommandLine, BatchWithDifferencesAndRule) {
     for (const std::vector<std::string_view>& Args :
-         {std::vector<std::string_view>{"--batch", "-d", "-r"}, std::vector<std::string_view>{"-r", "--batch", "-d"}}) {
+         {std::vector<std::string_view>{"--batch", "-d", "-r"}, std::vector<std::string_view>{"-r", "--batch", "-d"},
+          std::vector<std::string_view>{"-rd", "--batch"}}) {
         const TRun R = RunCli(Args, "1\t2\n1\t1\t1\t1\t1\t1\t1\t1\n");
         EXPECT_EQ(R.Status, 1);
         EXPECT_EQ(R.Out, std::string("Feld Nr. 3 ist leer!\nErgebnis:\nF(X) = +1\nDifferenzen:\n"
@@ -488,6 +558,237 @@ TEST(CommandLine, BatchAnswersEachLineBeforeWaitingForTheNext) {
     EXPECT_EQ(ZelvanorCli::Run(Args, In, Out, Err), 1);
     EXPECT_EQ(InBuffer.SeenBeforeRead, (std::vector<std::string>{"", "Ergebnis:\nF(X) = +1\n"}));
     EXPECT_EQ(OutBuffer.Flushed, "Ergebnis:\nF(X) = +1\nFeld Nr. 3 ist leer!\n");
+}
+
+struct TBatchLineCase {
+    const char* Name;
+    std::string Line;
+    std::string Out;  // exactly
+    int Status;
+};
+
+class BatchLines : public testing::TestWithParam<TBatchLineCase> {};
+
+// A line with a tab holds the field texts between its tabs; any other line is a list, split as a
+// paste is.
+TEST_P(BatchLines, AreSplitByTheirKind) {
+    const TBatchLineCase& C = GetParam();
+    const TRun R = RunCli({"--batch"}, C.Line + "\n");
+    EXPECT_EQ(R.Out, C.Out);
+    EXPECT_EQ(R.Status, C.Status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BatchLines,
+    testing::Values(TBatchLineCase{"Blanks", "1 2 3 4 5 6 7", "Ergebnis:\nF(X) = +1*X\n", 0},
+                    TBatchLineCase{"PaddedBlanks", "  1   2 3 4 5 6 7  ", "Ergebnis:\nF(X) = +1*X\n", 0},
+                    TBatchLineCase{"CommasAndBlanks", "1, 4, 9, 16, 25, 36, 49, 64", "Ergebnis:\nF(X) = +1*X^2\n", 0},
+                    TBatchLineCase{"Semicolons", "4;7;12;19;28;39;52", "Ergebnis:\nF(X) = +1*X^2+3\n", 0},
+                    TBatchLineCase{"SignsAndHexadecimal", "-1 -2 -3 -$4 -x5 -0x6 -7", "Ergebnis:\nF(X) = -1*X\n", 0},
+                    TBatchLineCase{"ListTooShort", "1 2 3 4 5 6", "Feld Nr. 7 ist leer!\n", 1},
+                    TBatchLineCase{"ListTooLong", "1 2 3 4 5 6 7 8 9", "Zu viele Felder!\n", 1},
+                    // Two semicolons enclose an empty cell, as in a spreadsheet's row.
+                    TBatchLineCase{"EmptyCell", "1;;3;4;5;6;7", "Feld Nr. 2 ist leer!\n", 1},
+                    TBatchLineCase{"ListWithNoNumber", "1 2 drei 4 5 6 7", "Ganze Zahl eingeben!\n", 1},
+                    TBatchLineCase{"OneNumber", "5", "Feld Nr. 2 ist leer!\n", 1},
+                    TBatchLineCase{"Empty", "", "Feld Nr. 1 ist leer!\n", 1},
+                    // With a tab, a blank is part of its field's text and an empty field stays empty.
+                    TBatchLineCase{"TabKeepsBlanksInTheField", "1 2\t3\t4\t5\t6\t7\t8", "Ganze Zahl eingeben!\n", 1},
+                    TBatchLineCase{"TabKeepsTheTrailingBlank", "1 \t2\t3\t4\t5\t6\t7", "Ganze Zahl eingeben!\n", 1},
+                    TBatchLineCase{"TabKeepsEmptyFields", "1\t\t3\t4\t5\t6\t7", "Feld Nr. 2 ist leer!\n", 1},
+                    TBatchLineCase{"TabKeepsCommas", "1,2\t3\t4\t5\t6\t7\t8", "Ganze Zahl eingeben!\n", 1}),
+    [](const testing::TestParamInfo<TBatchLineCase>& Info) { return std::string(Info.param.Name); });
+
+TEST(CommandLine, BatchListTooLongIsNotedWithItsLine) {
+    const TRun R = RunCli({"--batch"}, "1 2 3 4 5 6 7\n1,2,3,4,5,6,7,8,9\n");
+    EXPECT_EQ(R.Err, "zelvanor-cli: line 2: more than 8 fields\n");
+}
+
+using TJson = nlohmann::ordered_json;
+
+// Every line of Out as JSON; a line that does not parse fails the test.
+std::vector<TJson> JsonLines(const std::string& Out) {
+    std::vector<TJson> Objects;
+    std::istringstream Lines(Out);
+    for (std::string Line; std::getline(Lines, Line);) {
+        EXPECT_TRUE(TJson::accept(Line)) << Line;
+        Objects.push_back(TJson::parse(Line, nullptr, false));
+    }
+    EXPECT_TRUE(Out.empty() || Out.back() == '\n');
+    return Objects;
+}
+
+TEST(CommandLineJson, ResultWithEverySection) {
+    const TRun R = RunCli({"--json", "-dr", "1", "2", "4", "8", "16", "32", "64"});
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Err, "");
+    const std::vector<TJson> Objects = JsonLines(R.Out);
+    ASSERT_EQ(Objects.size(), 1U);
+    EXPECT_EQ(Objects[0], TJson::parse(R"json({
+        "values": [1, 2, 4, 8, 16, 32, 64],
+        "formula": "F(X) = +1/720*X^6 -1/48*X^5 +23/144*X^4 -9/16*X^3 +241/180*X^2 -11/12*X +1",
+        "coefficients": ["1/720", "-1/48", "23/144", "-9/16", "241/180", "-11/12", "1"],
+        "next": "127",
+        "differences": [["1", "2", "4", "8", "16", "32", "64", "127", "247", "466"],
+                        ["1", "2", "4", "8", "16", "32", "63", "120", "219"],
+                        ["1", "2", "4", "8", "16", "31", "57", "99"],
+                        ["1", "2", "4", "8", "15", "26", "42"],
+                        ["1", "2", "4", "7", "11", "16"],
+                        ["1", "2", "3", "4", "5"],
+                        ["1", "1", "1", "1"]],
+        "rule": ["Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1",
+                 "Nach dieser Regel geht es weiter mit 128, 256, 512",
+                 "Geschlossene Form: F(X) = 2^(X-1)"]
+})json"));
+}
+
+// Without -d and -r their members are left out; zero coefficients are there, so that the list
+// has one entry per power; a polynomial without a rule has null.
+TEST(CommandLineJson, MembersFollowTheFlags) {
+    const TRun Plain = RunCli({"--json", "1", "4", "9", "16", "25", "36", "49", "64"});
+    EXPECT_EQ(Plain.Status, 0);
+    EXPECT_EQ(Plain.Out, R"({"values":[1,4,9,16,25,36,49,64],"formula":"F(X) = +1*X^2",)"
+                         R"("coefficients":["0","0","0","0","0","1","0","0"],"next":"81"})"
+                         "\n");
+    const TRun WithRule = RunCli({"-r", "--json", "1", "2", "4", "8", "10", "20", "40"});
+    const std::vector<TJson> Objects = JsonLines(WithRule.Out);
+    ASSERT_EQ(Objects.size(), 1U);
+    EXPECT_TRUE(Objects[0].at("rule").is_null());
+    EXPECT_FALSE(Objects[0].contains("differences"));
+    EXPECT_EQ(Objects[0].at("next"), "1");
+}
+
+TEST(CommandLineJson, BatchAnswersEveryLineWithAnObject) {
+    const TRun R = RunCli({"--batch", "--json"},
+                          "1\t2\n"
+                          "1\t2\t3\t4\t5\t6\t7\t8\t9\n"
+                          "1\tx\t3\t4\t5\t6\t7\n"
+                          "1 2 3 4 5 6 7\n");
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_EQ(R.Err, "zelvanor-cli: line 2: more than 8 fields\n");
+    const std::vector<TJson> Objects = JsonLines(R.Out);
+    ASSERT_EQ(Objects.size(), 4U);
+    EXPECT_EQ(Objects[0], TJson::parse(R"({"error": "Feld Nr. 3 ist leer!", "field": 3})"));
+    EXPECT_EQ(Objects[1], TJson::parse(R"({"error": "Zu viele Felder!", "field": null})"));
+    EXPECT_EQ(Objects[2], TJson::parse(R"({"error": "Ganze Zahl eingeben!", "field": 2})"));
+    EXPECT_EQ(Objects[3].at("formula"), "F(X) = +1*X");
+}
+
+// The coefficient texts of a result line, by power: "F(X) = +1*X^2+3" gives {2: "1", 0: "3"}.
+std::map<int, std::string> CoefficientsOfLine(std::string_view Line) {
+    std::map<int, std::string> Coefficients;
+    const std::string_view Start = "F(X) = ";
+    EXPECT_TRUE(Line.starts_with(Start)) << Line;
+    Line.remove_prefix(Start.size());
+    if (Line == "0") {
+        return Coefficients;
+    }
+    while (!Line.empty()) {
+        EXPECT_TRUE(Line.front() == '+' || Line.front() == '-') << Line;
+        const std::size_t End = std::min(Line.find_first_of("+-", 1), Line.size());
+        std::string_view Term = Line.substr(0, End);
+        Line.remove_prefix(End);
+        while (Term.ends_with(' ')) {
+            Term.remove_suffix(1);
+        }
+        int Power = 0;
+        const std::size_t Times = Term.find("*X");
+        if (Times != std::string_view::npos) {
+            Power = Term.substr(Times) == "*X" ? 1 : std::stoi(std::string(Term.substr(Times + 3)));
+            Term = Term.substr(0, Times);
+        }
+        Coefficients[Power] = std::string(Term.front() == '+' ? Term.substr(1) : Term);
+    }
+    return Coefficients;
+}
+
+std::vector<std::string> SplitAtTabs(const std::string& Line) {
+    std::vector<std::string> Pieces;
+    std::istringstream Stream(Line);
+    for (std::string Piece; std::getline(Stream, Piece, '\t');) {
+        Pieces.push_back(Piece);
+    }
+    return Pieces;
+}
+
+// Seven and eight full-range values, with a few rules, lists and bad lines among them.
+std::string MixedBatch() {
+    std::string Input =
+        "1\t2\t4\t8\t16\t32\t64\n1\t1\t2\t3\t5\t8\t13\n1\t2\t6\t24\t120\t720\t5040\n"
+        "1\t1\t1\t3\t5\t9\t17\t31\n1\t1\t2\t5\t14\t42\t132\n0\t0\t0\t0\t0\t0\t0\n"
+        "1 2 4 8 10 20 40\n-5, -3, -1, 1, 3, 5, 7\n1\t2\n1\tx\t3\t4\t5\t6\t7\n1 2 3 4 5 6 7 8 9\n"
+        "2147483647\t-2147483648\t2147483647\t-2147483648\t2147483647\t-2147483648\t2147483647\t-2147483648\n";
+    std::mt19937 Random(29);
+    std::uniform_int_distribution<std::int32_t> Value(std::numeric_limits<std::int32_t>::min(),
+                                                      std::numeric_limits<std::int32_t>::max());
+    for (int Line = 0; Line < 200; ++Line) {
+        const int N = Line % 2 == 0 ? 8 : 7;
+        for (int i = 0; i < N; ++i) {
+            Input.append(i == 0 ? "" : "\t").append(std::to_string(Value(Random)));
+        }
+        Input.push_back('\n');
+    }
+    return Input;
+}
+
+// The JSON form says in numbers what the text form says in lines: each object is checked against
+// the text that the same line gives without --json.
+TEST(CommandLineJson, NumbersEqualTheTextForm) {
+    const std::string Input = MixedBatch();
+    const TRun Text = RunCli({"--batch", "-d", "-r"}, Input);
+    const TRun Json = RunCli({"--batch", "--json", "-dr"}, Input);
+    EXPECT_EQ(Json.Status, Text.Status);
+    EXPECT_EQ(Json.Err, Text.Err);
+    std::vector<std::string> Lines;
+    std::istringstream TextLines(Text.Out);
+    for (std::string Line; std::getline(TextLines, Line);) {
+        Lines.push_back(Line);
+    }
+    std::size_t At = 0;
+    const auto NextLine = [&Lines, &At]() -> std::string { return At < Lines.size() ? Lines[At++] : "(none)"; };
+    const std::vector<TJson> Objects = JsonLines(Json.Out);
+    for (const TJson& Object : Objects) {
+        if (Object.contains("error")) {
+            EXPECT_EQ(NextLine(), Object.at("error"));
+            continue;
+        }
+        EXPECT_EQ(NextLine(), "Ergebnis:");
+        const std::string Formula = NextLine();
+        EXPECT_EQ(Formula, Object.at("formula"));
+        const TJson& Coefficients = Object.at("coefficients");
+        const auto N = static_cast<int>(Coefficients.size());
+        ASSERT_EQ(Object.at("values").size(), Coefficients.size());
+        const std::map<int, std::string> InLine = CoefficientsOfLine(Formula);
+        for (int k = 0; k < N; ++k) {
+            const auto Found = InLine.find(N - 1 - k);
+            EXPECT_EQ(Coefficients[k], Found == InLine.end() ? "0" : Found->second)
+                << Formula << " power " << N - 1 - k;
+        }
+        EXPECT_EQ(NextLine(), "Differenzen:");
+        for (const TJson& Row : Object.at("differences")) {
+            std::vector<std::string> Entries = SplitAtTabs(NextLine());
+            ASSERT_FALSE(Entries.empty());
+            Entries.erase(Entries.begin());
+            EXPECT_EQ(TJson(Entries), Row);
+        }
+        const TJson& Top = Object.at("differences").at(0);
+        for (int i = 0; i < N; ++i) {
+            EXPECT_EQ(Top[i], std::to_string(Object.at("values")[i].get<std::int32_t>()));
+        }
+        EXPECT_EQ(Top[N], Object.at("next"));
+        EXPECT_EQ(NextLine(), "Newton-Form:");
+        NextLine();
+        if (Object.at("rule").is_null()) {
+            EXPECT_EQ(NextLine(), "Keine einfachere Regel gefunden.");
+        } else {
+            for (const TJson& RuleLine : Object.at("rule")) {
+                EXPECT_EQ(NextLine(), RuleLine);
+            }
+        }
+    }
+    EXPECT_EQ(At, Lines.size());
+    // The batch has one answer per line, and the text form as many answers.
+    EXPECT_EQ(Objects.size(), static_cast<std::size_t>(std::count(Input.begin(), Input.end(), '\n')));
 }
 
 }  // namespace

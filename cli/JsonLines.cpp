@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/JsonLines.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <vector>
+
+#include "calculator/Analysis.h"
+#include "calculator/AnalysisText.h"
+#include "calculator/PolynomialText.h"
+#include "calculator/RuleText.h"
+
+namespace ZelvanorCli {
+
+namespace {
+
+// Keeps the members in the order they are added, which is the order the help text names them.
+using TJson = nlohmann::ordered_json;
+
+// "-41/720", "65/48", "0": the fraction's text without the plus sign the result line gives it.
+std::string CoefficientText(const Math_u::TFraction& Coefficient) {
+    std::string Text = Math_u::FracToStr(Coefficient);
+    if (Text.front() == '+') {
+        Text.erase(0, 1);
+    }
+    return Text;
+}
+
+TJson DifferenceRows(const Zelvanor2Impl1::TDifferenceScheme& Scheme) {
+    TJson Rows = TJson::array();
+    for (const Zelvanor2Impl1::TDifferenceRow& Row : Scheme.Rows) {
+        TJson Entries = TJson::array();
+        for (const std::int64_t Entry : Row.Given) {
+            Entries.push_back(std::to_string(Entry));
+        }
+        for (const std::int64_t Entry : Row.Continued) {
+            Entries.push_back(std::to_string(Entry));
+        }
+        Rows.push_back(std::move(Entries));
+    }
+    return Rows;
+}
+
+void AppendLine(std::string& Out, const TJson& Object) {
+    Out.append(Object.dump());
+    Out.push_back('\n');
+}
+
+}  // namespace
+
+void AppendJsonResult(std::string& Out, const Zelvanor2Impl1::TAnalysis& Analysis,
+                      const Zelvanor2Impl1::TSections& Sections) {
+    const Zelvanor2Impl1::TCalculation& Calculation = Analysis.Calculation;
+    const auto N = static_cast<std::size_t>(Calculation.N);
+    TJson Object;
+    Object["values"] =
+        std::vector<std::int32_t>(Calculation.Values.begin(), Calculation.Values.begin() + Calculation.N);
+    Object["formula"] = Zelvanor2Impl1::FormatPolynomial(Calculation.Coefficients, Calculation.N);
+    TJson Coefficients = TJson::array();
+    for (std::size_t k = 0; k < N; ++k) {
+        Coefficients.push_back(CoefficientText(Calculation.Coefficients.at(k)));
+    }
+    Object["coefficients"] = std::move(Coefficients);
+    Object["next"] = std::to_string(Analysis.Next);
+    if (Sections.Differences) {
+        Object["differences"] = DifferenceRows(Analysis.Scheme);
+    }
+    if (Sections.Rule) {
+        Object["rule"] = Analysis.Rule ? TJson(Zelvanor2Impl1::RuleLines(Analysis.Rule)) : TJson(nullptr);
+    }
+    if (Sections.Known) {
+        TJson Known = TJson::array();
+        for (const Zelvanor2Impl1::TKnownMatch& Match : Analysis.Known) {
+            TJson Entry;
+            Entry["oeis"] = Match.Oeis;
+            Entry["name"] = Match.Name;
+            Entry["first"] = Match.First;
+            TJson Next = TJson::array();
+            for (const Zelvanor2Impl1::TInteger& Term : Match.Next) {
+                Next.push_back(Term.str());
+            }
+            Entry["next"] = std::move(Next);
+            Known.push_back(std::move(Entry));
+        }
+        Object["known"] = std::move(Known);
+    }
+    AppendLine(Out, Object);
+}
+
+void AppendJsonError(std::string& Out, std::string_view Message, int Field) {
+    TJson Object;
+    Object["error"] = Message;
+    Object["field"] = Field != 0 ? TJson(Field) : TJson(nullptr);
+    AppendLine(Out, Object);
+}
+
+}  // namespace ZelvanorCli

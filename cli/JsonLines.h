@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Zelvanor2Impl1 {
+struct TAnalysis;
+struct TSections;
+}  // namespace Zelvanor2Impl1
+
+namespace ZelvanorCli {
+
+// zelvanor-cli --json: one JSON object per calculation, each on a line of its own (JSON Lines).
+
+// Appends the object of a result and its line break: "values" (the numbers), "formula" (the
+// result line), "coefficients" (reduced fractions as strings, highest power first, one for every
+// power, "0" included) and "next" (F(N+1) as a string); with Sections.Differences also
+// "differences" (each row's given and then its continued entries, as strings) and with
+// Sections.Rule "rule" (the rule's lines, or null when there is none), with Sections.Known "known"
+// (for each named sequence "oeis", "name", "first", the index of its first term among the values,
+// and "next", its next three terms). Exact numbers are strings because they may exceed what a
+// reader's double holds exactly.
+void AppendJsonResult(std::string& Out, const Zelvanor2Impl1::TAnalysis& Analysis,
+                      const Zelvanor2Impl1::TSections& Sections);
+
+// Appends {"error": Message, "field": Field} and its line break; a Field of 0 (no field) is null.
+void AppendJsonError(std::string& Out, std::string_view Message, int Field);
+
+}  // namespace ZelvanorCli
