@@ -33,7 +33,11 @@ std::string ValueText(int X, const std::string& Y) { return "F(" + std::to_strin
 // A marker of its own for a next value that another way of going on gives.
 TMarkerSet OtherNext(std::string Id, std::string Name, TMarkerShape Shape, std::uint32_t Fill, int X,
                      const TRational& Value, const std::string& Way) {
-    return {std::move(Id), std::move(Name), Shape, Fill, {{static_cast<double>(X), Value.convert_to<double>()}},
+    return {std::move(Id),
+            std::move(Name),
+            Shape,
+            Fill,
+            {{static_cast<double>(X), Value.convert_to<double>()}},
             {ValueText(X, RationalText(Value) + " (" + Way + ")")}};
 }
 

@@ -252,18 +252,19 @@ void PaintGraph(QPainter& Painter, const TGraphContent& Content, const TGraphFra
 }
 
 QString MarkerTextAt(const TGraphContent& Content, const TGraphFrame& Frame, const QPointF& Position) {
-    // The set on top first, as the pointer sees it.
+    // Every marker under the pointer, the one on top first, so that none hides another's value.
+    QStringList Texts;
     for (std::size_t i = Content.Data.Markers.size(); i-- > 0;) {
         const TMarkerSet& Set = Content.Data.Markers[i];
         const QList<QPointF>& Centres = Frame.Markers[qsizetype(i)];
         for (qsizetype k = 0; k < Centres.size(); ++k) {
             const QPointF Off = Position - Centres[k];
             if (std::hypot(Off.x(), Off.y()) <= HollowMarkerSize / 2 + 1) {
-                return QString::fromStdString(Set.Exact[static_cast<std::size_t>(k)]);
+                Texts.append(QString::fromStdString(Set.Exact[static_cast<std::size_t>(k)]));
             }
         }
     }
-    return {};
+    return Texts.join(QLatin1Char('\n'));
 }
 
 }  // namespace Zelvanor2Impl1

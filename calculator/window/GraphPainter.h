@@ -64,7 +64,8 @@ struct TGraphFrame {
 // Paints the graph as Frame lays it out, on any device.
 void PaintGraph(QPainter& Painter, const TGraphContent& Content, const TGraphFrame& Frame, const TGraphLook& Look);
 
-// The marker's exact value under Position, if one lies there: "F(2) = 2".
+// The exact values of the markers under Position, a line each, the marker on top first:
+// "F(2) = 2"; empty where there is none.
 [[nodiscard]] QString MarkerTextAt(const TGraphContent& Content, const TGraphFrame& Frame, const QPointF& Position);
 
 // Text broken at its blanks into lines no wider than Room.

@@ -140,24 +140,24 @@ TPictureFormat PictureFormatOf(const QString& Path) {
 
 QString FilterOf(TPictureFormat Format) {
     switch (Format) {
-    case TPictureFormat::Svg:
-        return QStringLiteral("SVG-Grafik (*.svg)");
-    case TPictureFormat::Pdf:
-        return QStringLiteral("PDF-Dokument (*.pdf)");
-    case TPictureFormat::Png:
-        break;
+        case TPictureFormat::Svg:
+            return QStringLiteral("SVG-Grafik (*.svg)");
+        case TPictureFormat::Pdf:
+            return QStringLiteral("PDF-Dokument (*.pdf)");
+        case TPictureFormat::Png:
+            break;
     }
     return QStringLiteral("PNG-Bild (*.png)");
 }
 
 QString EndingOf(TPictureFormat Format) {
     switch (Format) {
-    case TPictureFormat::Svg:
-        return QStringLiteral(".svg");
-    case TPictureFormat::Pdf:
-        return QStringLiteral(".pdf");
-    case TPictureFormat::Png:
-        break;
+        case TPictureFormat::Svg:
+            return QStringLiteral(".svg");
+        case TPictureFormat::Pdf:
+            return QStringLiteral(".pdf");
+        case TPictureFormat::Png:
+            break;
     }
     return QStringLiteral(".png");
 }
@@ -184,17 +184,17 @@ std::optional<QString> SavePicture(const TPictureSource& Source, const QString& 
     // file, the same for every format.
     QByteArray Bytes;
     switch (PictureFormatOf(Path)) {
-    case TPictureFormat::Svg:
+        case TPictureFormat::Svg:
 #if ZELVANOR_SVG
-        Bytes = Svg(Source);
+            Bytes = Svg(Source);
 #endif
-        break;
-    case TPictureFormat::Pdf:
-        Bytes = Pdf(Source);
-        break;
-    case TPictureFormat::Png:
-        Bytes = Png(RasterPicture(Source));
-        break;
+            break;
+        case TPictureFormat::Pdf:
+            Bytes = Pdf(Source);
+            break;
+        case TPictureFormat::Png:
+            Bytes = Png(RasterPicture(Source));
+            break;
     }
     return WriteWhole(Bytes, Path);
 }

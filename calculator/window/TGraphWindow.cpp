@@ -96,7 +96,7 @@ QString WithEnding(const QString& Path, TPictureFormat Chosen) {
 
 TGraphWindow::TGraphWindow(QWidget* Parent)
     : TResultView(Parent, QStringLiteral("Graph"), QStringLiteral("Bild kopieren"), QStringLiteral("aBildKopieren")),
-      View(new TGraphView(this, Shown)),
+      View(new TGraphView(this, ShownGraph)),
       NextValueLabel(new QLabel(this)),
       aBildSpeichern(new QAction(QStringLiteral("Bild speichern \u2026"), this)),
       SavePrompt(new TSavePrompt(this)),
@@ -124,7 +124,7 @@ void TGraphWindow::ShowAnalysis(const TAnalysis& Analysis) {
     const QString RuleNext = Analysis.RuleNext ? QString::fromStdString(RationalText(*Analysis.RuleNext)) : QString();
     const QString Text = QStringLiteral("N\u00e4chster Wert: F(%1) = %2").arg(Calculation.N + 1).arg(Analysis.Next) +
                          (RuleNext.isEmpty() ? QString() : QStringLiteral(" (nach der Regel: %1)").arg(RuleNext));
-    Shown = GraphContentOf(Analysis, QString());
+    ShownGraph = GraphContentOf(Analysis, QString());
     NextValueLabel->setText(Text);
     NextValueLabel->setAccessibleName(Text);
     // What the picture shows, for a screen reader: the formula as the result area has it, which a
@@ -138,13 +138,13 @@ TGraphFrame TGraphWindow::ScreenFrame() const { return View->Frame(); }
 TGraphLook TGraphWindow::Look() const { return ScreenLook(View->palette()); }
 
 TGraphContent TGraphWindow::PictureContent() const {
-    TGraphContent Picture = *Shown;
+    TGraphContent Picture = *ShownGraph;
     Picture.Footer = NextValueLabel->text();
     return Picture;
 }
 
 void TGraphWindow::Copy() {
-    if (Shown) {
+    if (ShownGraph) {
         const TGraphContent Picture = PictureContent();
         CopyPicture({Picture, ResultLine, NextValueLabel->text()});
     }
@@ -172,7 +172,7 @@ void TGraphWindow::SavePictureAs() {
 }
 
 bool TGraphWindow::SavePicture(const QString& Path) {
-    if (!Shown) {
+    if (!ShownGraph) {
         return false;
     }
     const TGraphContent Picture = PictureContent();

@@ -32,7 +32,7 @@ public:
     explicit TGraphWindow(QWidget* Parent);
 
     // What the graph shows, once a result is shown.
-    [[nodiscard]] const std::optional<TGraphContent>& Content() const { return Shown; }
+    [[nodiscard]] const std::optional<TGraphContent>& Content() const { return ShownGraph; }
     // The graph as it is laid out and coloured on screen now.
     [[nodiscard]] TGraphFrame ScreenFrame() const;
     [[nodiscard]] TGraphLook Look() const;
@@ -54,7 +54,7 @@ private:
     [[nodiscard]] TGraphContent PictureContent() const;
 
     QString ResultLine;
-    std::optional<TGraphContent> Shown;
+    std::optional<TGraphContent> ShownGraph;
     TGraphView* View;
     QLabel* NextValueLabel;
     QAction* aBildSpeichern;

@@ -201,7 +201,7 @@ QList<QAction*> TZelvanor2::ResultActions() const {
     for (const TView& View : Views) {
         Actions.append(View.Entry);
     }
-    return Actions << aFormelKopieren << aLatexKopieren;
+    return Actions << aFormelKopieren << aLatexKopieren << Worksheet->Actions();
 }
 
 void TZelvanor2::ShowNewest() {
@@ -284,7 +284,7 @@ void TZelvanor2::CreateActions() {
     connect(Worksheet, &TWorksheetEntries::NoResult, this, &TZelvanor2::ShowNoResultNote);
     // Nothing to show or copy before the first result.
     ShowNewest();
-    reErgebnis->SetMenuActions(ResultActions() + Worksheet->Actions());
+    reErgebnis->SetMenuActions(ResultActions());
 }
 
 void TZelvanor2::ActiveFormCreate() {
@@ -464,8 +464,8 @@ void TZelvanor2::CopyFormula() {
 
 void TZelvanor2::CopyLatex() {
     if (Newest) {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(
-            FormatLatex(Newest->Calculation.Coefficients, Newest->Calculation.N)));
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(FormatLatex(Newest->Calculation.Coefficients, Newest->Calculation.N)));
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
@@ -152,8 +153,8 @@ qreal SchemeTable(QPainter& Painter, const QRectF& Page, qreal Top, const TDiffe
             Put(Start + Column++ * Cell, RowTop, QString::number(Entry), Font, false);
         }
         for (const std::int64_t Entry : Entries.Continued) {
-            Put(Start + Column++ * Cell, RowTop, QString::number(Entry), Row == Scheme.ConstantRow() ? Constant : Continued,
-                true);
+            Put(Start + Column++ * Cell, RowTop, QString::number(Entry),
+                Row == Scheme.ConstantRow() ? Constant : Continued, true);
         }
         RowTop += Line;
     }
@@ -179,10 +180,10 @@ void PaintWorksheet(QPainter& Painter, const QRectF& Page, const TAnalysis& Anal
     qreal Top = Page.top();
     Top = Paragraph(Painter, Page, Top, QStringLiteral("Zelvanor2 \u2013 Arbeitsblatt"), Sized(HeadingPixels, true));
     Top = Paragraph(Painter, Page, Top, ValuesText(Calculation), Text);
-    Top = Paragraph(Painter, Page, Top,
-                    QStringLiteral("Formel: ") +
-                        QString::fromStdString(FormatSchool(Calculation.Coefficients, Calculation.N)),
-                    Heading);
+    Top = Paragraph(
+        Painter, Page, Top,
+        QStringLiteral("Formel: ") + QString::fromStdString(FormatSchool(Calculation.Coefficients, Calculation.N)),
+        Heading);
     Top = Paragraph(Painter, Page, Top, NextText(Analysis), Text) + Gap / 2;
     Top = Paragraph(Painter, Page, Top, QStringLiteral("Differenzenschema"), Heading);
     Top = SchemeTable(Painter, Page, Top, Analysis.Scheme);
@@ -229,6 +230,7 @@ TWorksheetEntries::TWorksheetEntries(QWidget* Window, TNewest Newest)
       aPdfSpeichern(new QAction(QStringLiteral("Als &PDF speichern \u2026"), Window)),
       SavePrompt(new TSavePrompt(this)),
       SaveFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
+    SavePrompt->setObjectName(QStringLiteral("arbeitsblattSpeichern"));
     aDrucken->setObjectName(QStringLiteral("aDrucken"));
     aDrucken->setShortcut(QKeySequence::Print);
     aPdfSpeichern->setObjectName(QStringLiteral("aPdfSpeichern"));
@@ -236,6 +238,12 @@ TWorksheetEntries::TWorksheetEntries(QWidget* Window, TNewest Newest)
     for (QAction* Action : Actions()) {
         Action->setShortcutContext(Qt::WindowShortcut);
         Window->addAction(Action);
+        // While the entry is disabled for want of a result, its shortcut says so.
+        auto* Disabled = new QShortcut(Action->shortcut(), Window);
+        Disabled->setEnabled(!Action->isEnabled());
+        connect(Action, &QAction::enabledChanged, Disabled,
+                [Disabled](bool Enabled) { Disabled->setEnabled(!Enabled); });
+        connect(Disabled, &QShortcut::activated, this, &TWorksheetEntries::NoResult);
     }
     connect(aDrucken, &QAction::triggered, this, &TWorksheetEntries::Print);
     connect(aPdfSpeichern, &QAction::triggered, this, &TWorksheetEntries::SavePdf);

@@ -34,7 +34,8 @@ void PaintWorksheet(QPainter& Painter, const QRectF& Page, const TAnalysis& Anal
 void PrintWorksheet(QPrinter& Printer, const TAnalysis& Analysis);
 
 // The entries "Drucken …" (Ctrl+P) and "Als PDF speichern …" (Ctrl+Shift+P) of the main window,
-// which every view window takes too. Without a result they ask NoResult to say so.
+// which every view window takes too. The main window enables them while there is a result; their
+// shortcuts without one, and the entries if a result is gone, signal NoResult.
 class TWorksheetEntries : public QObject {
     Q_OBJECT
 
