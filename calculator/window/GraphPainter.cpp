@@ -173,9 +173,20 @@ QRectF TGraphFrame::LegendEntry(qsizetype Index) const {
 
 QStringList Wrapped(const QString& Text, const QFont& Font, qreal Room) {
     const QFontMetricsF Metrics(Font);
+    // A sign stays with the term after it, so that no line ends in one.
+    QStringList Words;
+    for (const QString& Word : Text.split(QLatin1Char(' '))) {
+        const bool AfterSign =
+            !Words.isEmpty() && Words.last().size() == 1 && QStringLiteral("+-\u2212=").contains(Words.last());
+        if (AfterSign) {
+            Words.last() += QLatin1Char(' ') + Word;
+        } else {
+            Words.append(Word);
+        }
+    }
     QStringList Lines;
     QString Line;
-    for (const QString& Word : Text.split(QLatin1Char(' '))) {
+    for (const QString& Word : Words) {
         const QString Longer = Line.isEmpty() ? Word : Line + QLatin1Char(' ') + Word;
         if (!Line.isEmpty() && Metrics.horizontalAdvance(Longer) > Room) {
             Lines.append(Line);

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPageLayout>
@@ -31,7 +32,7 @@ namespace {
 constexpr int PictureWidth = 720;
 constexpr int PictureHeight = 500;
 constexpr int PictureFontPixels = 13;
-// The PDF's device pixels are those of the picture: 96 to the inch, 72 points.
+// The vector files' device pixels are those of the picture: 96 to the inch, 72 points.
 constexpr int PdfResolution = 96;
 constexpr double PointsPerPixel = 72.0 / PdfResolution;
 
@@ -63,6 +64,9 @@ QByteArray Svg(const TPictureSource& Source) {
     Buffer.open(QIODevice::WriteOnly);
     QSvgGenerator Generator;
     Generator.setOutputDevice(&Buffer);
+    // Its width and height in millimetres are those of the picture's pixels, 96 to the inch, as
+    // a browser takes them.
+    Generator.setResolution(PdfResolution);
     Generator.setSize(PictureSize());
     Generator.setViewBox(QRect(QPoint(0, 0), PictureSize()));
     Generator.setTitle(Source.Title);
@@ -105,6 +109,9 @@ QSize PictureSize() { return {PictureWidth, PictureHeight}; }
 
 QFont PictureFont() {
     QFont Font = QGuiApplication::font();
+    // The family the desktop's font resolves to, not an alias such as "Sans Serif", which a file
+    // read elsewhere would not know.
+    Font.setFamily(QFontInfo(Font).family());
     Font.setPixelSize(PictureFontPixels);
     return Font;
 }

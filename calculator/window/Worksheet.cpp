@@ -116,6 +116,8 @@ qreal SchemeTable(QPainter& Painter, const QRectF& Page, qreal Top, const TDiffe
             break;
         }
     }
+    // Room to spare spreads the scheme out, up to twice its narrowest, so it reads as a table.
+    Cell = std::max(Cell, std::min((Page.width() - LabelWidth) / Columns, 2 * Cell));
     const QFont Plain = Sized(Pixels);
     QFont Continued = Plain;
     Continued.setItalic(true);
