@@ -66,10 +66,9 @@ TEST(Analysis, RefusesWhatIsNoResult) {
 TEST(AnalysisText, SectionsInTheirOrder) {
     const TAnalysis Analysis = Analyse(Calculate({"1", "2", "4", "8", "16", "32", "64"}));
     const std::string Scheme = FormatDifferences(Analysis.Scheme);
-    const std::string Rule =
-        "Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1\n"
-        "Nach dieser Regel geht es weiter mit 128, 256, 512\n"
-        "Geschlossene Form: F(X) = 2^(X-1)\n";
+    const std::string Rule = "Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1\n"
+                             "Nach dieser Regel geht es weiter mit 128, 256, 512\n"
+                             "Geschlossene Form: F(X) = 2^(X-1)\n";
     EXPECT_EQ(AnalysisText(Analysis, {}), "");
     EXPECT_EQ(AnalysisText(Analysis, {.Differences = true}), Scheme);
     EXPECT_EQ(AnalysisText(Analysis, {.Rule = true}), Rule);
