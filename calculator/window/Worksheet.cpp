@@ -37,11 +37,11 @@ namespace {
 // Device-independent pixels to the inch, the worksheet's unit.
 constexpr qreal UnitsPerInch = 96;
 constexpr int PdfResolution = 1200;
-constexpr qreal PageMarginMm = 15;
+constexpr qreal PageMarginMm = 12;
 constexpr int HeadingPixels = 20;
 constexpr int TextPixels = 12;
 constexpr int TablePixels = 11;
-// The smallest the scheme's numbers shrink to, and the room around each of them.
+// The smallest the scheme's numbers shrink to, and the room around each of them at TablePixels.
 constexpr int SmallestTablePixels = 4;
 constexpr qreal CellPadding = 8;
 constexpr qreal Gap = 10;
@@ -96,21 +96,24 @@ qreal SchemeTable(QPainter& Painter, const QRectF& Page, qreal Top, const TDiffe
     qreal Cell = 0;
     qreal LabelWidth = 0;
     for (;; --Pixels) {
-        const QFontMetricsF Metrics(Sized(Pixels, true));
+        const QFontMetricsF Metrics(Sized(Pixels));
+        const QFontMetricsF BoldMetrics(Sized(Pixels, true));
         Cell = 0;
         LabelWidth = 0;
-        for (const TDifferenceRow& Row : Scheme.Rows) {
-            for (const std::int64_t Entry : Row.Given) {
-                Cell = std::max(Cell, Metrics.horizontalAdvance(QString::number(Entry)));
+        for (int Row = 0; Row <= Scheme.ConstantRow(); ++Row) {
+            const TDifferenceRow& Entries = Scheme.Rows[std::size_t(Row)];
+            const QFontMetricsF& Used = Row == Scheme.ConstantRow() ? BoldMetrics : Metrics;
+            for (const std::int64_t Entry : Entries.Given) {
+                Cell = std::max(Cell, Used.horizontalAdvance(QString::number(Entry)));
             }
-            for (const std::int64_t Entry : Row.Continued) {
-                Cell = std::max(Cell, Metrics.horizontalAdvance(QString::number(Entry)));
+            for (const std::int64_t Entry : Entries.Continued) {
+                Cell = std::max(Cell, Used.horizontalAdvance(QString::number(Entry)));
             }
         }
         for (const QString& Label : Labels) {
-            LabelWidth = std::max(LabelWidth, Metrics.horizontalAdvance(Label));
+            LabelWidth = std::max(LabelWidth, BoldMetrics.horizontalAdvance(Label));
         }
-        Cell += CellPadding;
+        Cell += CellPadding * Pixels / TablePixels;
         LabelWidth += CellPadding;
         if (LabelWidth + Columns * Cell <= Page.width() || Pixels == SmallestTablePixels) {
             break;
