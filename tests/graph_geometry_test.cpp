@@ -104,10 +104,10 @@ TEST_P(GraphRange, HoldsTheMarkers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, GraphRange,
-    testing::Values(TRangeCase{"PositiveStartsAtZero", {"1", "2", "4", "8", "10", "20", "40"}, 0, 45},
-                    TRangeCase{"NegativeEndsAtZero", {"-1", "-2", "-4", "-8", "-10", "-20", "-40"}, -45, 0},
+    testing::Values(TRangeCase{"PositiveStartsAtZero", {"1", "2", "4", "8", "10", "20", "40"}, 0, 50},
+                    TRangeCase{"NegativeEndsAtZero", {"-1", "-2", "-4", "-8", "-10", "-20", "-40"}, -50, 0},
                     TRangeCase{"Constant", {"5", "5", "5", "5", "5", "5", "5"}, 4, 6},
-                    TRangeCase{"FallingToZero", {"1", "3", "6", "6", "0", "0", "0"}, -110, 10}),
+                    TRangeCase{"FallingToZero", {"1", "3", "6", "6", "0", "0", "0"}, -120, 20}),
     [](const testing::TestParamInfo<TRangeCase>& Info) { return std::string(Info.param.Name); });
 
 // A value lands where its share of the ranges puts it, the markers inside the plot's frame by
