@@ -142,7 +142,6 @@ int main(int argc, char** argv) {
     Zelvanor2Impl1::InstallGermanQtTexts(Application);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelvanor.zelvanor"));
     Zelvanor2Impl1::TZelvanor2 Window;
-    Window.WarmUpViewsAfterFirstPaint();
     Window.show();
     return QApplication::exec();
 }

@@ -13,7 +13,7 @@
 //
 // A single start prints "MAPPED_MS RESULT_MS": from the moment the parent started it until the
 // window was first exposed, and until a typed value was calculated into the result area; with
-// "graph", "FIRST_MS LATER_MS": from the key press to the first paint of the graph's chart, for
+// "graph", "FIRST_MS LATER_MS": from the key press to the first paint of the graph, for
 // the first Ctrl+G after start-up and for one after the graph was closed again. It needs a display
 // (for instance Xvfb with QT_QPA_PLATFORM=xcb).
 
@@ -112,9 +112,7 @@ int StartOnce(int argc, char** argv, bool Zelvanor) {
     std::unique_ptr<QWidget> Window;
     if (Zelvanor) {
         // Started as the program starts it.
-        auto Calculator = std::make_unique<Zelvanor2Impl1::TZelvanor2>();
-        Calculator->WarmUpViewsAfterFirstPaint();
-        Window = std::move(Calculator);
+        Window = std::make_unique<Zelvanor2Impl1::TZelvanor2>();
     } else {
         Window = BareWindow();
     }
@@ -138,15 +136,14 @@ int StartOnce(int argc, char** argv, bool Zelvanor) {
 }
 
 #ifndef ZELVANOR_BARE_ONLY
-// Calls OnPaint when the graph's chart is first painted after Arm.
+// Calls OnPaint when the graph is first painted after Arm.
 class TGraphPaintWatch : public QObject {
 public:
     void Arm(std::function<void()> OnPaint) { this->OnPaint = std::move(OnPaint); }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QEvent::Paint && OnPaint && Watched->parent() != nullptr &&
-            Watched->parent()->objectName() == QLatin1String("graph")) {
+        if (Event->type() == QEvent::Paint && OnPaint && Watched->objectName() == QLatin1String("graph")) {
             auto Callback = std::move(OnPaint);
             OnPaint = nullptr;
             Callback();
@@ -164,7 +161,6 @@ constexpr int PauseMs = 300;
 int GraphOnce(int argc, char** argv) {
     QApplication Application(argc, argv);
     Zelvanor2Impl1::TZelvanor2 Window;
-    Window.WarmUpViewsAfterFirstPaint();
     TGraphPaintWatch Watch;
     Application.installEventFilter(&Watch);
     QLineEdit* Field = TestSupport::FieldOf(Window, SeventhField);
@@ -275,7 +271,7 @@ int RunAll(const std::string& Self, int Runs) {
     std::array<std::vector<TSample>, 2> Samples;
     const std::array<const char*, 2> Modes{"bare", "zelvanor"};
     // The bare window runs from a program that links nothing but Qt Widgets, so that the libraries
-    // the Zelvanor window needs besides (Qt Charts for its graph) count against it alone.
+    // the Zelvanor window needs besides (Qt Print Support, Qt SVG) count against it alone.
     const std::string Bare = Self.substr(0, Self.rfind('/') + 1) + "startup_bare";
     const std::array<const char*, 2> Programs{Bare.c_str(), Self.c_str()};
     RunChild(Programs[0], "bare", Samples[0].emplace_back());  // warms the file cache; not counted

@@ -26,4 +26,18 @@ std::string AnalysisText(const TAnalysis& Analysis, const TSections& Sections) {
     return Text;
 }
 
+std::string NextValueLine(const TAnalysis& Analysis) {
+    std::string Text =
+        "N\xC3\xA4"
+        "chster Wert: F(" +
+        std::to_string(Analysis.Calculation.N + 1) + ") = " + std::to_string(Analysis.Next);
+    if (Analysis.RuleNext) {
+        Text += " (nach der Regel: " + RationalText(*Analysis.RuleNext) + ")";
+    }
+    if (Analysis.KnownNext) {
+        Text += " (" + Analysis.Known.front().Name + ": " + Analysis.KnownNext->str() + ")";
+    }
+    return Text;
+}
+
 }  // namespace Zelvanor2Impl1

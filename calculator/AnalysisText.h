@@ -27,4 +27,9 @@ struct TSections {
 // zelvanor-cli prints after a result and that the difference window copies.
 std::string AnalysisText(const TAnalysis& Analysis, const TSections& Sections);
 
+// The next value as the graph and the worksheet state it, with the other ways of going on where
+// they differ: "Nächster Wert: F(8) = 127 (nach der Regel: 128)", "Nächster Wert: F(8) = 72
+// (Primzahlen: 19)" (UTF-8).
+std::string NextValueLine(const TAnalysis& Analysis);
+
 }  // namespace Zelvanor2Impl1

@@ -80,4 +80,38 @@ std::string FormatLatex(const Math_u::TVector& Coefficients, int N) {
     return Line;
 }
 
+std::string FormatSchool(const Math_u::TVector& Coefficients, int N) {
+    // Powers stay below MaxOrder, a single digit each.
+    constexpr std::array<const char*, 10> Raised{"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+                                                 "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    const std::string Minus = "\u2212";
+    std::string Line = "F(X) = ";
+    bool First = true;
+    PolynomialTerms(Coefficients, N, [&](const TTerm& Term) {
+        const std::string Text = Math_u::FracToStr(Term.Coefficient);
+        const bool Negative = Text.front() == '-';
+        if (First) {
+            Line += Negative ? Minus : "";
+        } else {
+            Line += Negative ? " " + Minus + " " : " + ";
+        }
+        First = false;
+        const std::string_view Magnitude = std::string_view(Text).substr(1);
+        const bool One = Magnitude == "1";
+        if (!One || Term.Power == 0) {
+            Line += Magnitude;
+        }
+        if (Term.Power >= 1) {
+            Line += One ? "X" : "\u00b7X";
+        }
+        if (Term.Power >= 2) {
+            Line += Raised.at(static_cast<std::size_t>(Term.Power));
+        }
+    });
+    if (First) {
+        Line += '0';
+    }
+    return Line;
+}
+
 }  // namespace Zelvanor2Impl1

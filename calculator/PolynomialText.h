@@ -46,4 +46,11 @@ void AppendPolynomial(std::string& Line, const Math_u::TVector& Coefficients, in
 // a power of X, then X^{k} or X; "F(X) = 0" when no term is left. Pre: 0 <= N <= MaxOrder.
 std::string FormatLatex(const Math_u::TVector& Coefficients, int N);
 
+// The same polynomial as a school book writes it, in UTF-8, for the graph's title and the
+// worksheet: "F(X) = " and the terms joined by " + " or " − " (a real minus sign, U+2212; the
+// first term with "−" only if negative), each magnitude as p/q or p, left out when it is 1 before
+// a power of X, then "·X" with the power raised ("·X⁶") or "X" alone for a magnitude of 1;
+// "F(X) = 0" when no term is left. Pre: 0 <= N <= MaxOrder.
+std::string FormatSchool(const Math_u::TVector& Coefficients, int N);
+
 }  // namespace Zelvanor2Impl1

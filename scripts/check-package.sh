@@ -23,9 +23,11 @@ for file in usr/bin/zelvanor usr/bin/zelvanor-cli \
   [[ -e "$scratch/unpacked/$file" ]] || { echo "missing from the package: $file" >&2; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for runtime in libqt6widgets6 libqt6charts6 libqt6svg6 qt6-qpa-plugins qt6-translations-l10n; do
+for runtime in libqt6widgets6 libqt6printsupport6 libqt6svg6 qt6-qpa-plugins qt6-translations-l10n; do
   [[ "$depends" == *"$runtime"* ]] || { echo "package does not depend on $runtime: $depends" >&2; exit 1; }
 done
+# The graph is painted by the program itself.
+[[ "$depends" != *libqt6charts6* ]] || { echo "package still depends on Qt Charts: $depends" >&2; exit 1; }
 recommends=$(dpkg-deb -f "$deb" Recommends)
 [[ "$recommends" == *qt6-wayland* ]] || { echo "package does not recommend qt6-wayland: $recommends" >&2; exit 1; }
 

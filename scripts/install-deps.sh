@@ -3,24 +3,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the named groups need and that are not installed yet.
 # Groups: build (compiler, CMake, the headers of Boost and nlohmann/json, tests, Python for the
-# known sequences' reference terms), gui (Qt 6 and its German texts), checks (clang tools, valgrind,
-# desktop file validators, a virtual X display), bench (Google Benchmark, FLINT), display (a virtual
-# X display and screenshot tools), i386 (the 32-bit compiler and qemu-user to run its programs),
-# windows (MinGW-w64 and Wine), wayland (a headless compositor and Qt's Wayland platform). A group
-# names each package once; "@GROUP" takes in another group.
+# known sequences' reference terms), gui (Qt 6 and its German texts), checks (clang tools,
+# valgrind, desktop file validators, a PDF's text for the tests, a virtual X display), bench
+# (Google Benchmark, FLINT), display (a virtual X display, screenshot tools and a PDF's pages as
+# pictures), i386 (the 32-bit compiler and qemu-user to run its programs), windows (MinGW-w64 and
+# Wine), wayland (a headless compositor and Qt's Wayland platform). A group names each package
+# once; "@GROUP" takes in another group.
 set -euo pipefail
 
 declare -A Packages=(
   [build]="g++ cmake ninja-build pkgconf libboost-dev nlohmann-json3-dev libgtest-dev libgmp-dev python3"
-  [gui]="qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev @fonts"
-  [checks]="clang clang-tidy clang-format valgrind desktop-file-utils appstream dpkg-dev file lintian reuse man-db @xvfb"
+  [gui]="qt6-base-dev qt6-svg-dev libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev @fonts"
+  [checks]="clang clang-tidy clang-format valgrind desktop-file-utils appstream dpkg-dev file lintian reuse man-db @pdf @xvfb"
   [bench]="libbenchmark-dev libflint-dev"
-  [display]="@xvfb x11-utils xdotool openbox imagemagick @fonts"
+  [display]="@xvfb x11-utils xdotool openbox imagemagick @pdf @fonts"
   [i386]="g++-multilib googletest qemu-user"
   [windows]="g++-mingw-w64-x86-64-posix googletest wine64"
   [wayland]="weston qt6-wayland"
   [xvfb]="xvfb xauth"
   [fonts]="fonts-dejavu-core"
+  [pdf]="poppler-utils"
 )
 
 wanted=()

@@ -6,7 +6,8 @@
 # seventh field and "Rechne" pressed; screenshot.png, the main window after a second calculation
 # with full-range values, whose long result line wraps, and differences-full-range.png, the
 # difference window of that calculation; rule.png, the main window with the simpler rule of the
-# powers of two below the fields, and graph-rule.png, their graph with the rule's next value.
+# powers of two below the fields, graph-rule.png, their graph with the rule's next value, and
+# worksheet.png, their worksheet's page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs}
@@ -98,5 +99,21 @@ xdotool key Return
 sleep 0.5
 import -window "$window" "$out/rule.png"
 grab_graph "$out/graph-rule.png"
+
+# Their worksheet, saved as PDF through the file dialog, whose name field has the focus; its page
+# as a picture.
+sheet=$(mktemp -d)
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key ctrl+shift+p
+find_window 'Arbeitsblatt speichern' >/dev/null
+sleep 0.5
+xdotool type --delay 20 -- "$sheet/arbeitsblatt.pdf"
+xdotool key Return
+for _ in $(seq 50); do
+  [[ -s "$sheet/arbeitsblatt.pdf" ]] && break
+  sleep 0.1
+done
+pdftoppm -png -r 60 -singlefile "$sheet/arbeitsblatt.pdf" "$out/worksheet"
+rm -r "$sheet"
 echo "saved $out/graph.png, $out/differences.png, $out/screenshot.png, $out/differences-full-range.png," \
-  "$out/rule.png and $out/graph-rule.png"
+  "$out/rule.png, $out/graph-rule.png and $out/worksheet.png"

@@ -4,26 +4,37 @@
 #include "calculator/window/GraphPicture.h"
 
 #include <QBuffer>
-#include <QChart>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
-#include <QGraphicsLayout>
-#include <QGraphicsScene>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
-#include <QSvgGenerator>
 #include <array>
 #include <cerrno>
+
+#include "calculator/window/GraphPainter.h"
+
+#if ZELVANOR_SVG
+#include <QSvgGenerator>
+#endif
 
 namespace Zelvanor2Impl1 {
 
 namespace {
 
-// Pixels per device-independent pixel of the raster picture.
-constexpr int PictureScale = 2;
+constexpr int PictureWidth = 720;
+constexpr int PictureHeight = 500;
+constexpr int PictureFontPixels = 13;
+// The vector files' device pixels are those of the picture: 96 to the inch, 72 points.
+constexpr int PdfResolution = 96;
+constexpr double PointsPerPixel = 72.0 / PdfResolution;
 
 struct TKnownError {
     int Code;
@@ -41,32 +52,45 @@ const std::array<TKnownError, 7> KnownErrors{{
     {ENAMETOOLONG, "Der Name ist zu lang."},
 }};
 
-// Draws the chart at its size with Painter: in a scene of its own for the time, laid out at once.
-void Draw(QChart& Chart, QPainter& Painter) {
-    QGraphicsScene Scene;
-    Scene.addItem(&Chart);
-    Chart.layout()->activate();
-    const QRectF Area(QPointF(0, 0), Chart.size());
-    Scene.render(&Painter, Area, Area);
-    Scene.removeItem(&Chart);
+void Draw(const TPictureSource& Source, QPainter& Painter) {
+    const QRectF Area(QPointF(0, 0), QSizeF(PictureSize()));
+    PaintGraph(Painter, Source.Content, FrameOf(Source.Content, Area, PictureFont()), PaperLook());
 }
 
+#if ZELVANOR_SVG
 QByteArray Svg(const TPictureSource& Source) {
     QByteArray Bytes;
     QBuffer Buffer(&Bytes);
     Buffer.open(QIODevice::WriteOnly);
     QSvgGenerator Generator;
     Generator.setOutputDevice(&Buffer);
-    const QSize Size = Source.Chart.size().toSize();
-    Generator.setSize(Size);
-    Generator.setViewBox(QRect(QPoint(0, 0), Size));
+    // Its width and height in millimetres are those of the picture's pixels, 96 to the inch, as
+    // a browser takes them.
+    Generator.setResolution(PdfResolution);
+    Generator.setSize(PictureSize());
+    Generator.setViewBox(QRect(QPoint(0, 0), PictureSize()));
     Generator.setTitle(Source.Title);
     Generator.setDescription(Source.Description);
     QPainter Painter(&Generator);
-    Painter.setRenderHint(QPainter::Antialiasing);
-    // White to the edges, as the raster picture: the chart's background leaves a border.
-    Painter.fillRect(QRect(QPoint(0, 0), Size), Qt::white);
-    Draw(Source.Chart, Painter);
+    Draw(Source, Painter);
+    Painter.end();
+    return WithGenericFont(Bytes);
+}
+#endif
+
+QByteArray Pdf(const TPictureSource& Source) {
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::WriteOnly);
+    QPdfWriter Writer(&Buffer);
+    Writer.setTitle(Source.Title);
+    Writer.setCreator(QStringLiteral("Zelvanor"));
+    Writer.setResolution(PdfResolution);
+    const QSizeF Points = QSizeF(PictureSize()) * PointsPerPixel;
+    Writer.setPageLayout(QPageLayout(QPageSize(Points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                     QPageLayout::Portrait, QMarginsF()));
+    QPainter Painter(&Writer);
+    Draw(Source, Painter);
     Painter.end();
     return Bytes;
 }
@@ -81,13 +105,23 @@ QByteArray Png(const QImage& Image) {
 
 }  // namespace
 
+QSize PictureSize() { return {PictureWidth, PictureHeight}; }
+
+QFont PictureFont() {
+    QFont Font = QGuiApplication::font();
+    // The family the desktop's font resolves to, not an alias such as "Sans Serif", which a file
+    // read elsewhere would not know.
+    Font.setFamily(QFontInfo(Font).family());
+    Font.setPixelSize(PictureFontPixels);
+    return Font;
+}
+
 QImage RasterPicture(const TPictureSource& Source) {
-    QImage Image(Source.Chart.size().toSize() * PictureScale, QImage::Format_ARGB32_Premultiplied);
+    QImage Image(PictureSize() * PictureScale, QImage::Format_ARGB32_Premultiplied);
     Image.setDevicePixelRatio(PictureScale);
     Image.fill(Qt::white);
     QPainter Painter(&Image);
-    Painter.setRenderHint(QPainter::Antialiasing);
-    Draw(Source.Chart, Painter);
+    Draw(Source, Painter);
     return Image;
 }
 
@@ -99,17 +133,77 @@ void CopyPicture(const TPictureSource& Source) {
     QGuiApplication::clipboard()->setMimeData(Data);
 }
 
-bool IsSvgPath(const QString& Path) { return Path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive); }
+bool CanWriteSvg() { return ZELVANOR_SVG != 0; }
 
-std::optional<QString> SavePicture(const TPictureSource& Source, const QString& Path) {
-    // Made in memory first, so that a full disk or a lost drive shows up as a failed write of the
-    // file, the same for both formats.
-    const QByteArray Bytes = IsSvgPath(Path) ? Svg(Source) : Png(RasterPicture(Source));
+TPictureFormat PictureFormatOf(const QString& Path) {
+    if (CanWriteSvg() && Path.endsWith(EndingOf(TPictureFormat::Svg), Qt::CaseInsensitive)) {
+        return TPictureFormat::Svg;
+    }
+    if (Path.endsWith(EndingOf(TPictureFormat::Pdf), Qt::CaseInsensitive)) {
+        return TPictureFormat::Pdf;
+    }
+    return TPictureFormat::Png;
+}
+
+QString FilterOf(TPictureFormat Format) {
+    switch (Format) {
+        case TPictureFormat::Svg:
+            return QStringLiteral("SVG-Grafik (*.svg)");
+        case TPictureFormat::Pdf:
+            return QStringLiteral("PDF-Dokument (*.pdf)");
+        case TPictureFormat::Png:
+            break;
+    }
+    return QStringLiteral("PNG-Bild (*.png)");
+}
+
+QString EndingOf(TPictureFormat Format) {
+    switch (Format) {
+        case TPictureFormat::Svg:
+            return QStringLiteral(".svg");
+        case TPictureFormat::Pdf:
+            return QStringLiteral(".pdf");
+        case TPictureFormat::Png:
+            break;
+    }
+    return QStringLiteral(".png");
+}
+
+QStringList PictureFilters() {
+    QStringList Filters{FilterOf(TPictureFormat::Png)};
+    if (CanWriteSvg()) {
+        Filters.append(FilterOf(TPictureFormat::Svg));
+    }
+    Filters.append(FilterOf(TPictureFormat::Pdf));
+    return Filters;
+}
+
+std::optional<QString> WriteWhole(const QByteArray& Bytes, const QString& Path) {
     QSaveFile File(Path);
     if (File.open(QIODevice::WriteOnly) && File.write(Bytes) == Bytes.size() && File.commit()) {
         return std::nullopt;
     }
     return FileErrorText(File.errorString());
+}
+
+std::optional<QString> SavePicture(const TPictureSource& Source, const QString& Path) {
+    // Made in memory first, so that a full disk or a lost drive shows up as a failed write of the
+    // file, the same for every format.
+    QByteArray Bytes;
+    switch (PictureFormatOf(Path)) {
+        case TPictureFormat::Svg:
+#if ZELVANOR_SVG
+            Bytes = Svg(Source);
+#endif
+            break;
+        case TPictureFormat::Pdf:
+            Bytes = Pdf(Source);
+            break;
+        case TPictureFormat::Png:
+            Bytes = Png(RasterPicture(Source));
+            break;
+    }
+    return WriteWhole(Bytes, Path);
 }
 
 QString FileErrorText(const QString& SystemText) {
@@ -127,6 +221,25 @@ QString FileErrorText(const QString& SystemText) {
 QString SaveErrorText(const QString& Path, const QString& Reason) {
     return QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n\n%2")
         .arg(QDir::toNativeSeparators(Path), Reason);
+}
+
+QByteArray WithGenericFont(const QByteArray& Svg) {
+    static const QRegularExpression Family(QStringLiteral("font-family=\"([^\"]*)\""));
+    QString Text = QString::fromUtf8(Svg);
+    QString Result;
+    qsizetype Last = 0;
+    for (auto Match = Family.globalMatch(Text); Match.hasNext();) {
+        const QRegularExpressionMatch One = Match.next();
+        QString Families = One.captured(1);
+        if (!Families.endsWith(QLatin1String("sans-serif"))) {
+            Families += QStringLiteral(", sans-serif");
+        }
+        Result += Text.mid(Last, One.capturedStart() - Last);
+        Result += QStringLiteral("font-family=\"%1\"").arg(Families);
+        Last = One.capturedEnd();
+    }
+    Result += Text.mid(Last);
+    return Result.toUtf8();
 }
 
 }  // namespace Zelvanor2Impl1

@@ -5,20 +5,32 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
-class QChart;
+class QFont;
+class QPainter;
 
 namespace Zelvanor2Impl1 {
 
-// The graph as a picture to take away, the same for the clipboard and for a file: the chart
-// itself, drawn at its size, as a raster image at twice that in pixels so that it prints sharp, or
-// as an SVG vector file. Title and Description name the picture's content inside an SVG file.
+struct TGraphContent;
+
+// The graph as a picture to take away, the same for the clipboard, a file and the worksheet: in
+// the light colours of paper, at a size of its own whatever the window's (and a font of a fixed
+// size), as a raster image at twice that in pixels so that it prints sharp, as an SVG or a PDF
+// vector file. Title and Description name the picture's content inside a vector file.
 struct TPictureSource {
-    QChart& Chart;
+    const TGraphContent& Content;
     QString Title;
     QString Description;
 };
+
+// The picture's size in device-independent pixels, and its font.
+[[nodiscard]] QSize PictureSize();
+[[nodiscard]] QFont PictureFont();
+
+// Pixels per device-independent pixel of the raster picture.
+constexpr int PictureScale = 2;
 
 [[nodiscard]] QImage RasterPicture(const TPictureSource& Source);
 
@@ -26,11 +38,25 @@ struct TPictureSource {
 // every other.
 void CopyPicture(const TPictureSource& Source);
 
-// Whether Path names an SVG file (ending ".svg" in any case); every other name gets PNG.
-[[nodiscard]] bool IsSvgPath(const QString& Path);
+enum class TPictureFormat { Png, Svg, Pdf };
 
-// Writes the picture to Path, whole or not at all: it goes beside the target first and is renamed
-// over it at the end. Returns the reason, in German, when it could not be written.
+// Whether this build writes SVG files (it does where Qt SVG was found).
+[[nodiscard]] bool CanWriteSvg();
+
+// The format a file name asks for by its ending, in any case: ".svg" (where SVG can be written)
+// or ".pdf"; every other name gets PNG.
+[[nodiscard]] TPictureFormat PictureFormatOf(const QString& Path);
+
+// The save dialog's filters, PNG first, and the filter of each format.
+[[nodiscard]] QStringList PictureFilters();
+[[nodiscard]] QString FilterOf(TPictureFormat Format);
+[[nodiscard]] QString EndingOf(TPictureFormat Format);
+
+// Writes Bytes to Path, whole or not at all: they go beside the target first and are renamed
+// over it at the end. Returns the reason, in German, when the file could not be written.
+[[nodiscard]] std::optional<QString> WriteWhole(const QByteArray& Bytes, const QString& Path);
+
+// Writes the picture to Path in the format its name asks for, as WriteWhole does.
 [[nodiscard]] std::optional<QString> SavePicture(const TPictureSource& Source, const QString& Path);
 
 // The reason a file could not be written, from the system's text for it: the common causes in
@@ -39,5 +65,9 @@ void CopyPicture(const TPictureSource& Source);
 
 // The message for a picture that could not be saved to Path.
 [[nodiscard]] QString SaveErrorText(const QString& Path, const QString& Reason);
+
+// An SVG file's font families with the generic "sans-serif" after them, so that a browser
+// without the families named draws its own sans-serif font.
+[[nodiscard]] QByteArray WithGenericFont(const QByteArray& Svg);
 
 }  // namespace Zelvanor2Impl1

@@ -3,73 +3,66 @@
 
 #pragma once
 
-#include <cstdint>
 #include <memory>
+#include <optional>
 
-#include "calculator/Calculation.h"
+#include "calculator/window/GraphPainter.h"
+#include "calculator/window/GraphPicture.h"
 #include "calculator/window/TResultView.h"
 
 class QAction;
-class QChart;
-class QChartView;
 class QLabel;
-class QScatterSeries;
 
 namespace Zelvanor2Impl1 {
 
 class TSavePrompt;
+class TGraphView;
 
 // The graph of one calculation, a window of its own: the curve of F over 0 <= X <= n+1, the given
 // values as markers (those of the two yellow fields in yellow), the next value F(n+1) as a hollow
-// marker, the formula as the title, a legend of the markers and the exact next value below. The
-// chart can be copied or saved as a picture for paper, PNG or SVG, always light; on screen a dark
-// desktop palette gives a dark chart. The chart takes the focus, is a chart to a screen reader,
-// and its accessible description names the formula and the next value.
+// marker, the rule's next value as a marker of its own, the formula as the title, a legend of the
+// markers and the exact next value below. The picture can be copied or saved for paper, as PNG,
+// SVG or PDF, always light and at a size of its own; on screen a dark desktop palette gives a dark
+// graph. The graph takes the focus, is a chart to a screen reader, and its accessible
+// description names the formula and the next value.
 class TGraphWindow : public TResultView {
     Q_OBJECT
 
 public:
     explicit TGraphWindow(QWidget* Parent);
 
-    // Draws a graph window once, out of sight and thrown away, so that what only the first one
-    // needs (Qt Charts' set-up, its fonts and glyphs) is ready before the user asks for a graph.
-    static void WarmUp();
+    // What the graph shows, once a result is shown.
+    [[nodiscard]] const std::optional<TGraphContent>& Content() const { return ShownGraph; }
+    // The graph as it is laid out and coloured on screen now.
+    [[nodiscard]] TGraphFrame ScreenFrame() const;
+    [[nodiscard]] TGraphLook Look() const;
 
 public slots:
     // Asks for a file and saves the picture there.
     void SavePictureAs();
-    // Saves the picture as SVG if Path ends in ".svg", else as PNG; says so in a message box if
-    // the file cannot be written, and then leaves no file behind.
+    // Saves the picture in the format that Path's ending asks for (PNG for any other); says so in
+    // a message box if the file cannot be written, and then leaves no file behind.
     bool SavePicture(const QString& Path);
 
 protected:
     void ShowAnalysis(const TAnalysis& Analysis) override;
     void Copy() override;
-    void changeEvent(QEvent* Event) override;
 
 private:
-    // The chart of what is shown, for a picture: in light colours whatever the palette, the next
-    // value below the legend, at the size the window's chart has.
-    [[nodiscard]] std::unique_ptr<QChart> PictureChart() const;
     void ShowSaveError(const QString& Path, const QString& Reason);
-    // A marker under the pointer tells its value exactly, not as the drawing rounded it.
-    void ShowExactValuesOnHover(const QList<QScatterSeries*>& Marks, const TCalculation& Calculation,
-                                std::int64_t Next);
-    // Shows Chart and deletes the one shown before.
-    void SetChart(QChart* Chart);
+    // The picture's content: the graph with the next value below the legend.
+    [[nodiscard]] TGraphContent PictureContent() const;
 
-    QString Formula;
-    QChartView* View;
+    QString ResultLine;
+    std::optional<TGraphContent> ShownGraph;
+    TGraphView* View;
     QLabel* NextValueLabel;
     QAction* aBildSpeichern;
     TSavePrompt* SavePrompt;
     // Where the last picture was saved and in which format, for the next one while the program
     // runs.
     QString SaveFolder;
-    QString SaveFilter;
-    // The simpler rule's next value where it differs from the polynomial's, for its marker's
-    // tooltip.
-    QString RuleNextText;
+    TPictureFormat SaveFormat = TPictureFormat::Png;
 };
 
 }  // namespace Zelvanor2Impl1

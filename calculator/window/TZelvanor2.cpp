@@ -24,7 +24,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextCursor>
-#include <QTimer>
 #include <QToolTip>
 #include <QUndoStack>
 
@@ -38,6 +37,7 @@
 #include "calculator/window/TResultArea.h"
 #include "calculator/window/TResultView.h"
 #include "calculator/window/TRuleLine.h"
+#include "calculator/window/Worksheet.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -201,7 +201,7 @@ QList<QAction*> TZelvanor2::ResultActions() const {
     for (const TView& View : Views) {
         Actions.append(View.Entry);
     }
-    return Actions << aFormelKopieren << aLatexKopieren;
+    return Actions << aFormelKopieren << aLatexKopieren << Worksheet->Actions();
 }
 
 void TZelvanor2::ShowNewest() {
@@ -265,6 +265,7 @@ void TZelvanor2::OpenView(std::size_t Index) {
         for (const TView& Other : Views) {
             View.Window->addAction(Other.Entry);
         }
+        View.Window->addActions(Worksheet->Actions());
     }
     View.Window->Open(Newest);
 }
@@ -279,6 +280,8 @@ void TZelvanor2::CreateActions() {
     aFormelKopieren->setObjectName(QStringLiteral("aFormelKopieren"));
     aLatexKopieren = new QAction(QStringLiteral("Als La&TeX kopieren"), this);
     aLatexKopieren->setObjectName(QStringLiteral("aLatexKopieren"));
+    Worksheet = new TWorksheetEntries(this, [this] { return Newest; });
+    connect(Worksheet, &TWorksheetEntries::NoResult, this, &TZelvanor2::ShowNoResultNote);
     // Nothing to show or copy before the first result.
     ShowNewest();
     reErgebnis->SetMenuActions(ResultActions());
@@ -345,11 +348,6 @@ bool TZelvanor2::event(QEvent* Event) {
         OpenMessage->raise();
         OpenMessage->activateWindow();
     }
-    // Once the window is on the screen, and not before, so that start-up does not wait for it.
-    if (Event->type() == QEvent::Paint && WarmUpPending) {
-        WarmUpPending = false;
-        QTimer::singleShot(0, this, &TGraphWindow::WarmUp);
-    }
     return Handled;
 }
 
@@ -362,8 +360,6 @@ bool TZelvanor2::eventFilter(QObject* Watched, QEvent* Event) {
     }
     return QWidget::eventFilter(Watched, Event);
 }
-
-void TZelvanor2::WarmUpViewsAfterFirstPaint() { WarmUpPending = true; }
 
 void TZelvanor2::resizeEvent(QResizeEvent* Event) {
     // The result area takes any room the user gives the window.

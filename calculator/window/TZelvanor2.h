@@ -26,6 +26,7 @@ class TFieldWidget;
 class TResultArea;
 class TResultView;
 class TRuleLine;
+class TWorksheetEntries;
 
 // The main window: eight input fields, "Clear", "Rechne" and the result area. It wires the widgets
 // to the interpolation command and supplies the operations the command needs. The newest result
@@ -36,10 +37,6 @@ class TZelvanor2 : public QWidget, public TCommandHost {
 
 public:
     explicit TZelvanor2(QWidget* Parent = nullptr);
-
-    // Once the window is first painted, draws a graph out of sight, so that the first Ctrl+G
-    // costs about what a later one does. The program asks for it; tests leave it out.
-    void WarmUpViewsAfterFirstPaint();
 
     void ShowMessage(const std::string& Text) override;
     void SetScreenCursor(TCursor Cursor) override;
@@ -102,7 +99,6 @@ private:
     std::array<TQtFieldAdapter, FieldCount> eFeld;
     TInterpolationCommand Command;
     bool Activated = false;
-    bool WarmUpPending = false;
 
     QAction* aFormelKopieren = nullptr;
     QAction* aLatexKopieren = nullptr;
@@ -130,6 +126,8 @@ private:
     // difference window, which shows it whole.
     TRuleLine* RuleLine;
     QAction* aDifferenzen = nullptr;
+    // The worksheet's entries, on the newest result.
+    TWorksheetEntries* Worksheet = nullptr;
 };
 
 }  // namespace Zelvanor2Impl1

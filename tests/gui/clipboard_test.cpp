@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "calculator/window/GraphPicture.h"
 #include "calculator/window/TGraphWindow.h"
 #include "calculator/window/TZelvanor2.h"
 #include "tests/gui/WindowLookup.h"
@@ -130,8 +131,8 @@ private slots:
         QVERIFY(Clipboard()->mimeData()->formats().contains(QStringLiteral("image/png")));
         QImage Pasted;
         QVERIFY(Pasted.loadFromData(Clipboard()->mimeData()->data(QStringLiteral("image/png")), "PNG"));
-        // The chart itself, at twice its size in pixels.
-        QCOMPARE(Pasted.size(), Graph->findChild<QWidget*>(QStringLiteral("graph"))->size() * 2);
+        // The picture at a size of its own, twice that in pixels.
+        QCOMPARE(Pasted.size(), Zelvanor2Impl1::PictureSize() * Zelvanor2Impl1::PictureScale);
     }
 };
 

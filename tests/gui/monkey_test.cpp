@@ -233,6 +233,8 @@ private:
                                       {Qt::Key_G, Qt::ControlModifier},
                                       {Qt::Key_D, Qt::ControlModifier},
                                       {Qt::Key_S, Qt::ControlModifier},
+                                      {Qt::Key_P, Qt::ControlModifier},
+                                      {Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier},
                                       {Qt::Key_F10, Qt::ShiftModifier},
                                       {Qt::Key_Menu, Qt::NoModifier},
                                       {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};

@@ -5,26 +5,20 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileDialog>
-#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
-#include <QLegend>
-#include <QLegendMarker>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScatterSeries>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -34,7 +28,6 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeView>
-#include <QValueAxis>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <cerrno>
@@ -42,6 +35,9 @@
 #include <functional>
 #include <memory>
 
+#include "calculator/Analysis.h"
+#include "calculator/PolynomialText.h"
+#include "calculator/RuleText.h"
 #include "calculator/window/GermanQt.h"
 #include "calculator/window/GraphPicture.h"
 #include "calculator/window/SavePrompt.h"
@@ -49,10 +45,13 @@
 #include "calculator/window/TGraphWindow.h"
 #include "calculator/window/TResultArea.h"
 #include "calculator/window/TZelvanor2.h"
+#include "calculator/window/Worksheet.h"
 #include "tests/gui/WindowLookup.h"
 
 using Zelvanor2Impl1::TDifferenceWindow;
+using Zelvanor2Impl1::TGraphFrame;
 using Zelvanor2Impl1::TGraphWindow;
+using Zelvanor2Impl1::TMarkerSet;
 using Zelvanor2Impl1::TResultArea;
 using Zelvanor2Impl1::TSavePrompt;
 using Zelvanor2Impl1::TZelvanor2;
@@ -92,6 +91,28 @@ QPalette DarkPalette() {
     return Dark;
 }
 
+// The text of a PDF file, as pdftotext reads it, its lines joined by blanks.
+QString PdfText(const QString& Path) {
+    QProcess Reader;
+    Reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-enc"), QStringLiteral("UTF-8"), Path, QStringLiteral("-")});
+    if (!Reader.waitForFinished(20000)) {
+        return {};
+    }
+    return QString::fromUtf8(Reader.readAllStandardOutput()).simplified();
+}
+
+// The number of pages of a PDF file, as pdfinfo counts them.
+int PdfPages(const QString& Path) {
+    QProcess Info;
+    Info.start(QStringLiteral("pdfinfo"), {Path});
+    if (!Info.waitForFinished(20000)) {
+        return 0;
+    }
+    const QRegularExpression Pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return Pages.match(QString::fromUtf8(Info.readAllStandardOutput())).captured(1).toInt();
+}
+
 // The step between neighbouring labels is 1, 2 or 5 times a power of ten.
 bool IsNiceStep(double Step) {
     const double Leading = Step / std::pow(10.0, std::floor(std::log10(Step)));
@@ -106,7 +127,8 @@ const QString FibonacciLine =
     QStringLiteral("F(X) = +1/144*X^6 -41/240*X^5 +241/144*X^4 -395/48*X^3 +1535/72*X^2 -133/5*X +13");
 
 // The window's own entries of the result area's context menu, exactly, access keys and all.
-const QStringList OwnEntries{"&Graph anzeigen", "&Differenzen anzeigen", "&Formel kopieren", "Als La&TeX kopieren"};
+const QStringList OwnEntries{"&Graph anzeigen",     "&Differenzen anzeigen", "&Formel kopieren",
+                             "Als La&TeX kopieren", "Dr&ucken \u2026",       "Als &PDF speichern \u2026"};
 // Qt's standard entries of an editable text's context menu in German, without access keys and
 // shortcuts; "" is a separator.
 const QStringList GermanStandardEntries{
@@ -202,32 +224,52 @@ private:
     TDifferenceWindow* Differences() const { return Window->findChild<TDifferenceWindow*>(); }
     bool DifferencesShown() const { return Differences() != nullptr && Differences()->isVisible(); }
     QString NextValueText() const { return Graph()->findChild<QLabel*>(QStringLiteral("naechsterWert"))->text(); }
-    QChart* Chart() const { return Graph()->findChild<QChartView*>(QStringLiteral("graph"))->chart(); }
-    template <typename TSeries>
-    TSeries* Series(const char* Name) const {
-        for (QAbstractSeries* Candidate : Chart()->series()) {
-            if (Candidate->objectName() == QLatin1String(Name)) {
-                return qobject_cast<TSeries*>(Candidate);
+    QWidget* GraphView() const { return Graph()->findChild<QWidget*>(QStringLiteral("graph")); }
+    TGraphFrame Frame() const { return Graph()->ScreenFrame(); }
+    // The painter's markers of one kind, by their name.
+    const TMarkerSet* Set(const char* Id) const {
+        for (const TMarkerSet& Candidate : Graph()->Content()->Data.Markers) {
+            if (Candidate.Id == Id) {
+                return &Candidate;
             }
         }
         return nullptr;
     }
-    QString LastResultLine() const { return Result()->document()->lastBlock().text(); }
-    // The formula's lines above the plot.
-    QGraphicsTextItem* TitleItem() const {
-        for (QGraphicsItem* Item : Chart()->childItems()) {
-            if (auto* Text = dynamic_cast<QGraphicsTextItem*>(Item);
-                Text != nullptr && Text->objectName() == QLatin1String("titel")) {
-                return Text;
+    // Where Set's markers are in the graph on screen.
+    QList<QPointF> PlacesOf(const char* Id) const {
+        const auto& Markers = Graph()->Content()->Data.Markers;
+        for (std::size_t i = 0; i < Markers.size(); ++i) {
+            if (Markers[i].Id == Id) {
+                return Frame().Markers.value(qsizetype(i));
             }
         }
-        return nullptr;
+        return {};
+    }
+    static QList<QPointF> PointsOf(const TMarkerSet& Set) {
+        QList<QPointF> Points;
+        for (const auto& Point : Set.Points) {
+            Points.append(QPointF(Point.X, Point.Y));
+        }
+        return Points;
+    }
+    QString LastResultLine() const { return Result()->document()->lastBlock().text(); }
+    // The formula as the graph's title writes it: the school notation of the newest result.
+    QString SchoolFormula() const {
+        const Zelvanor2Impl1::TCalculation& Calculation = Graph()->Shown()->Calculation;
+        return QString::fromStdString(Zelvanor2Impl1::FormatSchool(Calculation.Coefficients, Calculation.N));
+    }
+    // The tooltip that the pointer at Place of the graph shows; empty if none.
+    QString ToolTipAt(const QPointF& Place) const {
+        QToolTip::hideText();
+        QHelpEvent Event(QEvent::ToolTip, Place.toPoint(), GraphView()->mapToGlobal(Place.toPoint()));
+        QApplication::sendEvent(GraphView(), &Event);
+        return Event.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
     }
     // A view's window: the graph or the difference scheme, by its entry's name.
     QWidget* ViewOf(const QString& Entry) const {
         return Entry == QLatin1String("aGraph") ? static_cast<QWidget*>(Graph()) : Differences();
     }
-    QSize PictureSize() const { return Chart()->size().toSize() * 2; }
+    static QSize PictureSize() { return Zelvanor2Impl1::PictureSize() * Zelvanor2Impl1::PictureScale; }
     QLabel* PasteNote() const { return Window->findChild<QLabel*>(QStringLiteral("hinweis")); }
     QStringList FieldTexts() const {
         QStringList Texts;
@@ -548,8 +590,10 @@ private slots:
         QCOMPARE(Entries.value(1)->text(), QStringLiteral("&Differenzen anzeigen"));
         QCOMPARE(Entries.value(2)->text(), QStringLiteral("&Formel kopieren"));
         QCOMPARE(Entries.value(3)->text(), QStringLiteral("Als La&TeX kopieren"));
-        QVERIFY(Entries.value(4)->isSeparator());
-        QVERIFY(Entries.size() > 5);  // the standard entries follow
+        QCOMPARE(Entries.value(4)->text(), QStringLiteral("Dr&ucken \u2026"));
+        QCOMPARE(Entries.value(5)->text(), QStringLiteral("Als &PDF speichern \u2026"));
+        QVERIFY(Entries.value(6)->isSeparator());
+        QVERIFY(Entries.size() > 7);  // the standard entries follow
         for (int i = 0; i < 4; ++i) {
             QVERIFY(!Entries[i]->isEnabled());
         }
@@ -566,11 +610,10 @@ private slots:
         QCOMPARE(Graph()->windowTitle(), QStringLiteral("Zelvanor2 \u2013 Graph"));
         QCOMPARE(NextValueText(), QStringLiteral("N\u00e4chster Wert: F(8) = 1"));
         QCOMPARE(Graph()->findChild<QLabel*>(QStringLiteral("naechsterWert"))->accessibleName(), NextValueText());
-        QCOMPARE(Graph()->findChild<QChartView*>(QStringLiteral("graph"))->accessibleName(), QStringLiteral("Graph"));
+        QCOMPARE(GraphView()->accessibleName(), QStringLiteral("Graph"));
         Calculate({"1", "2", "4", "8", "10", "20", "40", "80"});
         QCOMPARE(NextValueText(), QStringLiteral("N\u00e4chster Wert: F(9) = 291"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(Graph()->findChild<QChartView*>(QStringLiteral("graph")))
-                     ->text(QAccessible::Description),
+        QCOMPARE(QAccessible::queryAccessibleInterface(GraphView())->text(QAccessible::Description),
                  LastResultLine() + QStringLiteral("; N\u00e4chster Wert: F(9) = 291"));
         // A message leaves the graph as it was.
         SetFields({"1", "2", "4", "8", "10", "20", "x", "80"});
@@ -615,11 +658,11 @@ private slots:
         QTRY_VERIFY(GraphShown());
         const int N = static_cast<int>(Fields.size());
         QCOMPARE(NextValueText(), QStringLiteral("N\u00e4chster Wert: ") + Next);
-        QVERIFY(TitleItem() != nullptr);
-        QCOMPARE(TitleItem()->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' ')), LastResultLine());
+        // The title is the formula in school notation, its lines as wide as the graph.
+        QCOMPARE(Frame().TitleLines.join(QLatin1Char(' ')), SchoolFormula());
+        QVERIFY(SchoolFormula().startsWith(QStringLiteral("F(X) = ")));
         // A screen reader reads the formula and the next value.
-        QCOMPARE(QAccessible::queryAccessibleInterface(Graph()->findChild<QChartView*>(QStringLiteral("graph")))
-                     ->text(QAccessible::Description),
+        QCOMPARE(QAccessible::queryAccessibleInterface(GraphView())->text(QAccessible::Description),
                  LastResultLine() + QStringLiteral("; N\u00e4chster Wert: ") + Next);
 
         // The markers sit exactly at the given values; the yellow fields' values are marked apart.
@@ -628,43 +671,37 @@ private slots:
         for (int i = 0; i < N; ++i) {
             (i < 6 ? Given : Chosen).append(QPointF(i + 1, Fields[i].toDouble()));
         }
-        QCOMPARE(Series<QScatterSeries>("werte")->points(), Given);
-        QCOMPARE(Series<QScatterSeries>("fortsetzung")->points(), Chosen);
-        QCOMPARE(Series<QScatterSeries>("fortsetzung")->brush().color(), QColor(Qt::yellow));
-        const QList<QPointF> NextPoint = Series<QScatterSeries>("naechster")->points();
+        QCOMPARE(PointsOf(*Set("werte")), Given);
+        QCOMPARE(PointsOf(*Set("fortsetzung")), Chosen);
+        QCOMPARE(QColor::fromRgb(QRgb(Set("fortsetzung")->Fill.value())), QColor(Qt::yellow));
+        const QList<QPointF> NextPoint = PointsOf(*Set("naechster"));
         QCOMPARE(NextPoint.size(), 1);
         // The polynomial's next value, without what the simpler rule says.
         const QString PolynomialNext = Next.section(QStringLiteral(" ("), 0, 0);
         QCOMPARE(NextPoint[0], QPointF(N + 1, PolynomialNext.section(QLatin1Char(' '), -1).toDouble()));
-        QCOMPARE(Series<QScatterSeries>("naechster")->brush().style(), Qt::NoBrush);
+        QVERIFY(!Set("naechster")->Fill.has_value());
 
         // The curve runs from 0 to n+1 through every marker, within a fraction of a pixel.
-        const auto* AxisY = qobject_cast<QValueAxis*>(Chart()->axes(Qt::Vertical).value(0));
-        const QList<QPointF> Curve = Series<QLineSeries>("kurve")->points();
-        QCOMPARE(Curve.first().x(), 0.0);
-        QCOMPARE(Curve.last().x(), N + 1.0);
-        const double Tolerance = (AxisY->max() - AxisY->min()) / 2000;
+        const Zelvanor2Impl1::TGraphData& Data = Graph()->Content()->Data;
+        QCOMPARE(Data.Curve.front().X, 0.0);
+        QCOMPARE(Data.Curve.back().X, N + 1.0);
+        const double Tolerance = (Data.Y.High - Data.Y.Low) / 2000;
         QList<QPointF> Markers = Given + Chosen + NextPoint;
         for (const QPointF& Marker : Markers) {
-            const auto After =
-                std::find_if(Curve.begin(), Curve.end(), [&](const QPointF& P) { return P.x() >= Marker.x(); });
-            QVERIFY(After != Curve.begin() && After != Curve.end());
-            const QPointF Before = *(After - 1);
-            const double Y =
-                Before.y() + (After->y() - Before.y()) * (Marker.x() - Before.x()) / (After->x() - Before.x());
+            const auto After = std::find_if(Data.Curve.begin(), Data.Curve.end(),
+                                            [&](const Zelvanor2Impl1::TGraphPoint& P) { return P.X >= Marker.x(); });
+            QVERIFY(After != Data.Curve.begin() && After != Data.Curve.end());
+            const auto Before = *(After - 1);
+            const double Y = Before.Y + (After->Y - Before.Y) * (Marker.x() - Before.X) / (After->X - Before.X);
             QVERIFY2(std::abs(Y - Marker.y()) <= Tolerance, qPrintable(QStringLiteral("at X = %1").arg(Marker.x())));
-            QVERIFY(AxisY->min() < Marker.y() && Marker.y() < AxisY->max());
+            QVERIFY(Data.Y.Low < Marker.y() && Marker.y() < Data.Y.High);
         }
-        // Hovering a marker tells its value exactly.
-        emit Series<QScatterSeries>("naechster")->hovered(NextPoint[0], true);
-        QTRY_COMPARE(QToolTip::text(), PolynomialNext);
-        emit Series<QScatterSeries>("werte")->hovered(Given[1], true);
-        QTRY_COMPARE(QToolTip::text(), QStringLiteral("F(2) = ") + Fields[1]);
-        emit Series<QScatterSeries>("werte")->hovered(Given[1], false);
-        QTRY_VERIFY(!QToolTip::isVisible());
-        const auto* AxisX = qobject_cast<QValueAxis*>(Chart()->axes(Qt::Horizontal).value(0));
-        QCOMPARE(AxisX->tickInterval(), 1.0);
-        QVERIFY(AxisX->min() <= 0 && AxisX->max() >= N + 1);
+        // The pointer on a marker shows its value exactly; off the markers it shows nothing.
+        QVERIFY(QTest::qWaitForWindowExposed(Graph()));
+        QCOMPARE(ToolTipAt(PlacesOf("naechster").value(0)), PolynomialNext);
+        QCOMPARE(ToolTipAt(PlacesOf("werte").value(1)), QStringLiteral("F(2) = ") + Fields[1]);
+        QCOMPARE(ToolTipAt(Frame().Plot().topLeft() + QPointF(1, 1)), QString());
+        QVERIFY(Data.XLow <= 0 && Data.XHigh >= N + 1);
     }
 
     void messageSelectsTheFieldText() {
@@ -786,8 +823,13 @@ private slots:
         QTest::addColumn<QString>("Target");
         QTest::addColumn<QStringList>("Entries");
         QTest::newRow("result area") << QStringLiteral("reErgebnis")
-                                     << QStringList{"Graph anzeigen", "Differenzen anzeigen", "Formel kopieren",
-                                                    "Als LaTeX kopieren", ""} +
+                                     << QStringList{"Graph anzeigen",
+                                                    "Differenzen anzeigen",
+                                                    "Formel kopieren",
+                                                    "Als LaTeX kopieren",
+                                                    "Drucken \u2026",
+                                                    "Als PDF speichern \u2026",
+                                                    ""} +
                                             GermanStandardEntries;
         QTest::newRow("first field") << QStringLiteral("e_0") << GermanStandardEntries;
         QTest::newRow("seventh field") << QStringLiteral("e_6") << GermanStandardEntries;
@@ -895,7 +937,7 @@ private slots:
             QTRY_VERIFY(GraphShown());
             Graph()->activateWindow();
             QTRY_COMPARE(QApplication::activeWindow(), Graph());
-            Target = Graph()->findChild<QChartView*>(QStringLiteral("graph"));
+            Target = GraphView();
             Target->clearFocus();
             QTest::keyClick(Graph(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), Target);
@@ -1253,7 +1295,7 @@ private slots:
             }
         });
         Poll.start();
-        QWidget* Viewport = Graph()->findChild<QChartView*>(QStringLiteral("graph"))->viewport();
+        QWidget* Viewport = GraphView();
         QContextMenuEvent Event(QContextMenuEvent::Mouse, QPoint(50, 50), Viewport->mapToGlobal(QPoint(50, 50)));
         QApplication::sendEvent(Viewport, &Event);
         Poll.stop();
@@ -1272,6 +1314,10 @@ private slots:
             << QStringLiteral("BILD.PNG") << QStringLiteral("SVG-Grafik (*.svg)") << QStringLiteral("BILD.PNG");
         QTest::newRow("no ending, svg filter")
             << QStringLiteral("bild") << QStringLiteral("SVG-Grafik (*.svg)") << QStringLiteral("bild.svg");
+        QTest::newRow("pdf") << QStringLiteral("graph.pdf") << QStringLiteral("PNG-Bild (*.png)")
+                             << QStringLiteral("graph.pdf");
+        QTest::newRow("no ending, pdf filter")
+            << QStringLiteral("bild") << QStringLiteral("PDF-Dokument (*.pdf)") << QStringLiteral("bild.pdf");
     }
 
     void pictureIsSaved() {
@@ -1298,17 +1344,25 @@ private slots:
         QCOMPARE(AskedTitle, QStringLiteral("Graph speichern"));
         QCOMPARE(AskedStart,
                  QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/graph.png"));
-        QCOMPARE(AskedFilters, QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"));
+        QCOMPARE(AskedFilters, QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"));
         QCOMPARE(QDir(Folder.path()).entryList(QDir::Files), QStringList{Saved});
         QCOMPARE(OpenMessage(), nullptr);
         QFile File(Folder.filePath(Saved));
         QVERIFY(File.open(QIODevice::ReadOnly));
-        if (Saved.endsWith(QStringLiteral(".svg"))) {
+        if (Saved.endsWith(QStringLiteral(".pdf"))) {
+            // One page, whose text holds the formula in school notation and the next value.
+            QVERIFY(File.read(5) == "%PDF-");
+            const QString Text = PdfText(Folder.filePath(Saved));
+            QCOMPARE(PdfPages(Folder.filePath(Saved)), 1);
+            QVERIFY2(Text.contains(QStringLiteral("F(X) = \u221241/720\u00b7X\u2076")), qPrintable(Text));
+            QVERIFY(Text.contains(QStringLiteral("N\u00e4chster Wert: F(8) = 1")));
+        } else if (Saved.endsWith(QStringLiteral(".svg"))) {
             // A real vector file: SVG markup with the formula as its title and as text drawn.
             QXmlStreamReader Reader(&File);
             QString Title;
             QString Drawn;
             QString ViewBox;
+            QStringList Fonts;
             bool Raster = false;
             while (!Reader.atEnd()) {
                 if (Reader.readNext() != QXmlStreamReader::StartElement) {
@@ -1323,17 +1377,29 @@ private slots:
                 } else if (Reader.name() == QLatin1String("text")) {
                     Drawn += Reader.readElementText(QXmlStreamReader::IncludeChildElements);
                 }
+                // A browser without the families named takes its own sans-serif font.
+                const QString Families = Reader.attributes().value(QStringLiteral("font-family")).toString();
+                if (!Families.isEmpty()) {
+                    Fonts.append(Families);
+                    QVERIFY2(Families.endsWith(QStringLiteral(", sans-serif")), qPrintable(Families));
+                }
             }
             QVERIFY2(!Reader.hasError(), qPrintable(Reader.errorString()));
             QVERIFY(!Raster);
-            const QSize Size = Chart()->size().toSize();
+            QVERIFY(!Fonts.isEmpty());
+            const QSize Size = Zelvanor2Impl1::PictureSize();
             QCOMPARE(ViewBox, QStringLiteral("0 0 %1 %2").arg(Size.width()).arg(Size.height()));
             QCOMPARE(Title, LastResultLine());
-            QVERIFY2(Drawn.contains(QStringLiteral("F(X) = -41/720*X^6")), qPrintable(Drawn));
+            QVERIFY2(Drawn.contains(QStringLiteral("F(X) = \u221241/720\u00b7X\u2076")), qPrintable(Drawn));
             QVERIFY(Drawn.contains(QStringLiteral("N\u00e4chster Wert: F(8) = 1")));
         } else {
             QImage Picture;
             QVERIFY(Picture.loadFromData(File.readAll(), "PNG"));
+            QCOMPARE(Picture.size(), PictureSize());
+            // The picture has a size of its own, not the window's.
+            Graph()->resize(Graph()->minimumSizeHint());
+            QVERIFY(Graph()->SavePicture(Folder.filePath(Saved)));
+            QVERIFY(Picture.load(Folder.filePath(Saved), "PNG"));
             QCOMPARE(Picture.size(), PictureSize());
         }
     }
@@ -1445,10 +1511,11 @@ private slots:
         QFETCH(QStringList, Fields);
         QFETCH(bool, Powers);
         OpenGraphOf(Fields);
-        auto* AxisY = qobject_cast<QCategoryAxis*>(Chart()->axes(Qt::Vertical).value(0));
-        QVERIFY(AxisY != nullptr);
-        QCOMPARE(AxisY->labelsPosition(), QCategoryAxis::AxisLabelsPositionOnValue);
-        const QStringList Labels = AxisY->categoriesLabels();
+        const Zelvanor2Impl1::TAxisScale& AxisY = Graph()->Content()->Data.Y;
+        QStringList Labels;
+        for (const auto& Tick : AxisY.Ticks) {
+            Labels.append(QString::fromStdString(Tick.Label));
+        }
         QVERIFY(Labels.size() >= 4);
         const QRegularExpression Plain(QStringLiteral("^-?\\d{1,6}(,\\d+)?$"));
         const QRegularExpression Power(
@@ -1459,13 +1526,18 @@ private slots:
             SawPower = SawPower || Power.match(Label).hasMatch();
         }
         QCOMPARE(SawPower, Powers);
-        const double Step = AxisY->endValue(Labels[1]) - AxisY->endValue(Labels[0]);
+        const double Step = AxisY.Ticks[1].Value - AxisY.Ticks[0].Value;
         QVERIFY2(IsNiceStep(Step), qPrintable(QString::number(Step)));
-        for (int i = 1; i < Labels.size(); ++i) {
-            QVERIFY(std::abs(AxisY->endValue(Labels[i]) - AxisY->endValue(Labels[i - 1]) - Step) <= Step * 1e-9);
+        for (std::size_t i = 1; i < AxisY.Ticks.size(); ++i) {
+            QVERIFY(std::abs(AxisY.Ticks[i].Value - AxisY.Ticks[i - 1].Value - Step) <= Step * 1e-9);
         }
-        QCOMPARE(AxisY->min(), AxisY->endValue(Labels.first()));
-        QCOMPARE(AxisY->max(), AxisY->endValue(Labels.last()));
+        QCOMPARE(AxisY.Low, AxisY.Ticks.front().Value);
+        QCOMPARE(AxisY.High, AxisY.Ticks.back().Value);
+        // The range holds the values with a margin, but does not run below 0 for values that are
+        // not negative.
+        const bool NoneNegative =
+            std::all_of(Fields.begin(), Fields.end(), [](const QString& F) { return F.toDouble() >= 0; });
+        QVERIFY(!NoneNegative || AxisY.Low >= 0);
     }
 
     void titleNeverCoversThePlot_data() {
@@ -1486,19 +1558,33 @@ private slots:
             Graph()->resize(Graph()->minimumSizeHint());
         }
         QVERIFY(QTest::qWaitForWindowExposed(Graph()));
-        QTRY_COMPARE(Chart()->size().toSize(), Graph()->findChild<QChartView*>(QStringLiteral("graph"))->size());
         QCoreApplication::processEvents();
-        QGraphicsTextItem* Title = TitleItem();
-        QVERIFY(Title != nullptr);
-        QVERIFY(Title->toPlainText().contains(QLatin1Char('\n')));
-        const QRectF Lines = Title->mapRectToParent(Title->boundingRect());
-        QVERIFY(Chart()->rect().contains(Lines));
-        QTRY_VERIFY2(!Lines.intersects(Chart()->plotArea()), qPrintable(QStringLiteral("title %1,%2 %3x%4, plot top %5")
-                                                                            .arg(Lines.x())
-                                                                            .arg(Lines.y())
-                                                                            .arg(Lines.width())
-                                                                            .arg(Lines.height())
-                                                                            .arg(Chart()->plotArea().top())));
+        const TGraphFrame Shown = Frame();
+        const QRectF View(GraphView()->contentsRect());
+        QCOMPARE(Shown.Area, View);
+        QVERIFY(Shown.TitleLines.size() > 1);
+        const QRectF Lines = Shown.Title();
+        QVERIFY(View.contains(Lines));
+        QVERIFY2(!Lines.intersects(Shown.Plot()), qPrintable(QStringLiteral("title %1,%2 %3x%4, plot top %5")
+                                                                 .arg(Lines.x())
+                                                                 .arg(Lines.y())
+                                                                 .arg(Lines.width())
+                                                                 .arg(Lines.height())
+                                                                 .arg(Shown.Plot().top())));
+        // Every legend entry is whole, below the plot; no marker is cut at the plot's frame.
+        const QFontMetricsF Metrics(Shown.Font);
+        const auto& Markers = Graph()->Content()->Data.Markers;
+        for (qsizetype i = 0; i < qsizetype(Markers.size()); ++i) {
+            const QRectF Entry = Shown.LegendEntry(i);
+            QVERIFY(View.contains(Entry));
+            QVERIFY(Entry.top() > Shown.Plot().bottom());
+            QVERIFY(Entry.width() >= Metrics.horizontalAdvance(QString::fromStdString(Markers[std::size_t(i)].Name)));
+            for (const QPointF& Centre : Shown.Markers[i]) {
+                const qreal Radius = Zelvanor2Impl1::HollowMarkerSize / 2;
+                QVERIFY(
+                    Shown.Plot().contains(QRectF(Centre - QPointF(Radius, Radius), Centre + QPointF(Radius, Radius))));
+            }
+        }
     }
 
     void theSimplerRuleInTheGraph_data() {
@@ -1522,16 +1608,21 @@ private slots:
         OpenGraphOf(Fields);
         const QString Text = QStringLiteral("N\u00e4chster Wert: ") + Next;
         QCOMPARE(NextValueText(), Text);
-        QVERIFY(QAccessible::queryAccessibleInterface(Graph()->findChild<QChartView*>(QStringLiteral("graph")))
-                    ->text(QAccessible::Description)
-                    .endsWith(Text));
-        auto* Marker = Series<QScatterSeries>("regel");
+        QVERIFY(QAccessible::queryAccessibleInterface(GraphView())->text(QAccessible::Description).endsWith(Text));
+        const TMarkerSet* Marker = Set("regel");
         QCOMPARE(Marker != nullptr, Next.contains(QStringLiteral("Regel")));
         if (Marker != nullptr) {
-            QCOMPARE(Marker->points(), (QList<QPointF>{QPointF(8, RuleNext)}));
-            QCOMPARE(Marker->markerShape(), QScatterSeries::MarkerShapeRectangle);
-            QCOMPARE(Chart()->legend()->markers(Marker).value(0)->label(),
-                     QStringLiteral("Nach der einfacheren Regel"));
+            QCOMPARE(PointsOf(*Marker), (QList<QPointF>{QPointF(8, RuleNext)}));
+            QCOMPARE(Marker->Shape, Zelvanor2Impl1::TMarkerShape::Square);
+            QCOMPARE(QString::fromStdString(Marker->Name), QStringLiteral("Nach der einfacheren Regel"));
+            // The hollow next value lies over it, and the pointer there names the polynomial's.
+            const auto& Markers = Graph()->Content()->Data.Markers;
+            QCOMPARE(Markers.back().Id, std::string("naechster"));
+            QVERIFY(QTest::qWaitForWindowExposed(Graph()));
+            // The pointer on it names it, and the next value too where the two lie on each other.
+            const QString RuleText = Next.section(QStringLiteral("Regel: "), 1).chopped(1);
+            const QString Tip = ToolTipAt(PlacesOf("regel").value(0));
+            QVERIFY2(Tip.contains(QStringLiteral("F(8) = %1 (nach der Regel)").arg(RuleText)), qPrintable(Tip));
         }
     }
 
@@ -1586,18 +1677,15 @@ private slots:
 
     void legendNamesTheMarkers() {
         OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
-        QVERIFY(Chart()->legend()->isVisible());
+        const auto& Markers = Graph()->Content()->Data.Markers;
         QStringList Named;
-        for (QLegendMarker* Marker : Chart()->legend()->markers()) {
-            if (Marker->isVisible()) {
-                Named.append(Marker->label());
-            }
+        for (const TMarkerSet& Marker : Markers) {
+            Named.append(QString::fromStdString(Marker.Name));
         }
         QCOMPARE(Named, (QStringList{"Werte", "Werte der gelben Felder", "N\u00e4chster Wert"}));
-        // The markers in the legend look as on the chart: the next value hollow.
-        QCOMPARE(Chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
-        QCOMPARE(Chart()->legend()->markers(Series<QScatterSeries>("naechster")).value(0)->brush().style(),
-                 Qt::NoBrush);
+        QCOMPARE(Frame().Layout.Legend.size(), Markers.size());
+        // The markers in the legend look as on the graph: the next value hollow.
+        QVERIFY(!Set("naechster")->Fill.has_value());
     }
 
     void pictureIsLightOnADarkPalette_data() {
@@ -1610,7 +1698,7 @@ private slots:
         QFETCH(bool, Saved);
         const TPaletteGuard Dark(DarkPalette());
         OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
-        QTRY_COMPARE(Chart()->theme(), QChart::ChartThemeDark);
+        QTRY_VERIFY(Graph()->Look().Dark);
         QImage Picture;
         QTemporaryDir Folder;
         if (Saved) {
@@ -1701,8 +1789,7 @@ private slots:
 
     void chartIsAChartToAScreenReader() {
         OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
-        QAccessibleInterface* Chart =
-            QAccessible::queryAccessibleInterface(Graph()->findChild<QChartView*>(QStringLiteral("graph")));
+        QAccessibleInterface* Chart = QAccessible::queryAccessibleInterface(GraphView());
         QVERIFY(Chart != nullptr);
         QCOMPARE(Chart->role(), QAccessible::Chart);
         QCOMPARE(Chart->text(QAccessible::Name), QStringLiteral("Graph"));
@@ -1797,21 +1884,100 @@ private slots:
 
     void darkPaletteGivesADarkChart() {
         OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
-        QCOMPARE(Chart()->theme(), QChart::ChartThemeLight);
+        QVERIFY(!Graph()->Look().Dark);
         const TPaletteGuard Dark(DarkPalette());
         // The open graph follows, and so does one opened afterwards.
-        QTRY_COMPARE(Chart()->theme(), QChart::ChartThemeDark);
-        QVERIFY(Chart()->backgroundBrush().color().lightness() < 128);
-        QCOMPARE(Series<QScatterSeries>("fortsetzung")->brush().color(), QColor(Qt::yellow));
+        QTRY_VERIFY(Graph()->Look().Dark);
+        QVERIFY(Graph()->Look().Background.lightness() < 128);
+        const QImage Painted = GraphView()->grab().toImage();
+        QVERIFY(Painted.pixelColor(Frame().Plot().center().toPoint() + QPoint(0, 3)).lightness() < 128);
+        QCOMPARE(QColor::fromRgb(QRgb(Set("fortsetzung")->Fill.value())), QColor(Qt::yellow));
         Graph()->close();
         Calculate({"1", "2", "4", "8", "10", "20", "40", "80"});
         Action("aGraph")->trigger();
         QTRY_VERIFY(GraphShown());
-        QCOMPARE(Chart()->theme(), QChart::ChartThemeDark);
-        QVERIFY(Series<QScatterSeries>("werte")->pen().color().lightness() >= 128);
+        QVERIFY(Graph()->Look().Dark);
+        QVERIFY(Graph()->Look().MarkerOutline.lightness() >= 128);
         // The yellow fields keep black text; the others follow the palette.
         for (int i = 0; i < 8; ++i) {
             QCOMPARE(Field(i)->palette().color(QPalette::Text), i >= 6 ? QColor(Qt::black) : QColor(Qt::white));
+        }
+    }
+
+    void worksheetShortcutsWithoutAResultSaySo_data() {
+        QTest::addColumn<int>("Modifiers");
+        QTest::newRow("Ctrl+P") << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Shift+P") << int(Qt::ControlModifier | Qt::ShiftModifier);
+    }
+
+    void worksheetShortcutsWithoutAResultSaySo() {
+        QFETCH(int, Modifiers);
+        auto* Note = Window->findChild<QLabel*>(QStringLiteral("hinweis"));
+        QVERIFY(!Note->isVisible());
+        QTest::keyClick(Field(6), Qt::Key_P, Qt::KeyboardModifiers(Modifiers));
+        QVERIFY(Note->isVisible());
+        QVERIFY2(Note->text().contains(QStringLiteral("kein Ergebnis")), qPrintable(Note->text()));
+        QCOMPARE(OpenMessage(), nullptr);
+    }
+
+    void worksheetAsPdf_data() {
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<bool>("FromTheGraph");
+        QTest::newRow("seven") << QStringList{"1", "2", "4", "8", "10", "20", "40"} << false;
+        QTest::newRow("doubling, from the graph") << QStringList{"1", "2", "4", "8", "16", "32", "64"} << true;
+        QTest::newRow("full range") << FullRange << false;
+    }
+
+    // One A4 page that holds the values, the formula, the next value, every number of the scheme,
+    // the Newton form and the rule, whatever the length of the values.
+    void worksheetAsPdf() {
+        QFETCH(QStringList, Fields);
+        QFETCH(bool, FromTheGraph);
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        Calculate(Fields);
+        QWidget* From = Window.get();
+        if (FromTheGraph) {
+            Action("aGraph")->trigger();
+            QTRY_VERIFY(GraphShown());
+            From = Graph();
+        }
+        From->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), From);
+        QString AskedTitle;
+        Window->findChild<TSavePrompt*>(QStringLiteral("arbeitsblattSpeichern"))
+            ->Replace([&](QWidget*, const QString& Title, const QString&, const QString&, QString*) {
+                AskedTitle = Title;
+                return Folder.filePath(QStringLiteral("blatt"));
+            });
+        QTest::keyClick(From, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(AskedTitle, QStringLiteral("Arbeitsblatt speichern"));
+        const QString Path = Folder.filePath(QStringLiteral("blatt.pdf"));
+        QVERIFY(QFile::exists(Path));
+        QCOMPARE(PdfPages(Path), 1);
+        const QString Text = PdfText(Path);
+        const QStringList Words = Text.split(QLatin1Char(' '));
+        // The result as the views have it.
+        Action("aGraph")->trigger();
+        QTRY_VERIFY(GraphShown());
+        const std::shared_ptr<const Zelvanor2Impl1::TAnalysis> Newest = Graph()->Shown();
+        const Zelvanor2Impl1::TCalculation& Calculation = Newest->Calculation;
+        QVERIFY2(Text.contains(
+                     QString::fromStdString(Zelvanor2Impl1::FormatSchool(Calculation.Coefficients, Calculation.N))),
+                 qPrintable(Text));
+        QVERIFY(
+            Text.contains(QStringLiteral("N\u00e4chster Wert: F(%1) = %2").arg(Calculation.N + 1).arg(Newest->Next)));
+        for (const Zelvanor2Impl1::TDifferenceRow& Row : Newest->Scheme.Rows) {
+            for (const std::int64_t Entry : Row.Given) {
+                QVERIFY2(Words.contains(QString::number(Entry)), qPrintable(QString::number(Entry)));
+            }
+            for (const std::int64_t Entry : Row.Continued) {
+                QVERIFY2(Words.contains(QString::number(Entry)), qPrintable(QString::number(Entry)));
+            }
+        }
+        QVERIFY(Text.contains(QString::fromStdString(Zelvanor2Impl1::FormatNewtonForm(Newest->Scheme))));
+        for (const std::string& Line : Zelvanor2Impl1::RuleLines(Newest->Rule)) {
+            QVERIFY2(Text.contains(QString::fromStdString(Line)), qPrintable(Text));
         }
     }
 
