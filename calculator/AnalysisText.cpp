@@ -3,6 +3,8 @@
 
 #include "calculator/AnalysisText.h"
 
+#include <string>
+
 #include "calculator/RuleText.h"
 
 namespace Zelvanor2Impl1 {
@@ -18,6 +20,13 @@ std::string AnalysisText(const TAnalysis& Analysis, const TSections& Sections) {
         }
     }
     return Text;
+}
+
+std::string SummaryLine(const TAnalysis& Analysis) {
+    if (Analysis.Rule) {
+        return RuleSummary(*Analysis.Rule);
+    }
+    return "N\u00e4chster Wert: F(" + std::to_string(Analysis.Calculation.N + 1) + ") = " + std::to_string(Analysis.Next);
 }
 
 }  // namespace Zelvanor2Impl1

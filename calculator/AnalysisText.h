@@ -24,4 +24,8 @@ struct TSections {
 // zelvanor-cli prints after a result and that the difference window copies.
 std::string AnalysisText(const TAnalysis& Analysis, const TSections& Sections);
 
+// The result on the window's line below the fields: the simpler rule as RuleSummary gives it, or
+// where there is none the polynomial's next value, "Nächster Wert: F(8) = 1" (UTF-8).
+std::string SummaryLine(const TAnalysis& Analysis);
+
 }  // namespace Zelvanor2Impl1

@@ -46,6 +46,7 @@
 #include "calculator/window/GraphPicture.h"
 #include "calculator/window/SavePrompt.h"
 #include "calculator/window/TDifferenceWindow.h"
+#include "calculator/window/TFieldWidget.h"
 #include "calculator/window/TGraphWindow.h"
 #include "calculator/window/TResultArea.h"
 #include "calculator/window/TZelvanor2.h"
@@ -1823,14 +1824,17 @@ private slots:
 
     // The command's view of a field holds its text as UTF-8 from the start and after every edit.
     void fieldAdapterFollowsEdits() {
-        QLineEdit Edit(QStringLiteral("12"));
-        Zelvanor2Impl1::TQtFieldAdapter Adapter;
-        Adapter.Attach(&Edit);
+        Zelvanor2Impl1::TFieldWidget Edit(nullptr);
+        Edit.setText(QStringLiteral("12"));
+        const Zelvanor2Impl1::TEditField& Adapter = Edit;
         const std::string_view First = Adapter.Text();
         QCOMPARE(Adapter.Text(), std::string_view("12"));
         QCOMPARE(First, std::string_view("12"));
         Edit.setText(QStringLiteral("-\u00e4"));
         QCOMPARE(Adapter.Text(), std::string_view("-\xC3\xA4"));
+        QCOMPARE(TestSupport::FieldOf(*Window, 6)->text(), QString());
+        QCOMPARE(dynamic_cast<Zelvanor2Impl1::TEditField*>(TestSupport::FieldOf(*Window, 0))->Text(),
+                 std::string_view("1"));
     }
 };
 
