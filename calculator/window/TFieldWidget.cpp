@@ -70,6 +70,7 @@ TFieldWidget::TFieldWidget(QWidget* Parent) : QLineEdit(Parent) {
         UpdateToolTip();
         // A text set by the program shows from its start, as one left by the user does.
         if (!hasFocus()) {
+            CursorOnReturn = static_cast<int>(Now.size());
             home(false);
         }
     });
@@ -85,10 +86,22 @@ void TFieldWidget::SetPurpose(const QString& Text) {
     UpdateToolTip();
 }
 
+void TFieldWidget::focusInEvent(QFocusEvent* Event) {
+    // A click puts the cursor where it is, and Tab selects the text; the program's focus brings it
+    // back where it was before the field showed its start.
+    const Qt::FocusReason Reason = Event->reason();
+    if (Reason != Qt::MouseFocusReason && Reason != Qt::TabFocusReason && Reason != Qt::BacktabFocusReason &&
+        Reason != Qt::ShortcutFocusReason && Reason != Qt::PopupFocusReason) {
+        setCursorPosition(CursorOnReturn);
+    }
+    QLineEdit::focusInEvent(Event);
+}
+
 void TFieldWidget::focusOutEvent(QFocusEvent* Event) {
     QLineEdit::focusOutEvent(Event);
     // A popup (the context menu) takes the focus only for a moment.
     if (Event->reason() != Qt::PopupFocusReason) {
+        CursorOnReturn = cursorPosition();
         home(false);
     }
 }

@@ -55,6 +55,7 @@ protected:
     void keyPressEvent(QKeyEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void dropEvent(QDropEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
 
@@ -66,6 +67,9 @@ private:
 
     QUndoStack* History = nullptr;
     QString Purpose;
+    // Where the cursor goes when the program gives the field the focus: where the user left it,
+    // or the end of a text set since.
+    int CursorOnReturn = 0;
     // The text as of its newest change. Qt signals a user's edit (textEdited) before the change
     // (textChanged), so at the edit it is still the text before it.
     std::string Utf8;

@@ -85,13 +85,8 @@ struct TRange {
 
 bool IsDark(const QPalette& Palette) { return Palette.color(QPalette::Window).lightness() < DarkLightness; }
 
-// The name typed, with the ending of the filter chosen if it has neither known ending.
-QString WithEnding(const QString& Path, const QString& Filter) {
-    if (Path.endsWith(PngEnding, Qt::CaseInsensitive) || IsSvgPath(Path)) {
-        return Path;
-    }
-    return Path + (Filter == SvgFilter ? SvgEnding : PngEnding);
-}
+// The formats the picture is saved in, by the name's ending.
+const QList<TPictureFormat> SaveFormats{{PngFilter, PngEnding}, {SvgFilter, SvgEnding}};
 
 QScatterSeries* Markers(const QString& ObjectName, const QString& Name, const QBrush& Fill, const QColor& Outline) {
     auto* Series = new QScatterSeries;
@@ -452,11 +447,18 @@ void TGraphWindow::SavePictureAs() {
     if (Path.isEmpty()) {
         return;
     }
-    const QString Target = WithEnding(Path, Filter);
+    const TSaveTarget Target = SaveTarget(Path, SaveFormats, Filter);
     // The next save starts where this one went, in the format it took.
-    SaveFolder = QFileInfo(Target).absolutePath();
-    SaveFilter = IsSvgPath(Target) ? SvgFilter : PngFilter;
-    SavePicture(Target);
+    SaveFolder = QFileInfo(Target.Path).absolutePath();
+    SaveFilter = SaveFormats[Target.Format].Filter;
+    if (SavePicture(Target.Path) && Target.OtherEnding) {
+        auto* Box = new QMessageBox(QMessageBox::Information, windowTitle(),
+                                    EndingAddedNote(Path, Target, SaveFormats), QMessageBox::Ok, this);
+        Box->setObjectName(QStringLiteral("endungHinweis"));
+        Box->setTextFormat(Qt::PlainText);
+        Box->setAttribute(Qt::WA_DeleteOnClose);
+        Box->open();
+    }
 }
 
 bool TGraphWindow::SavePicture(const QString& Path) {

@@ -720,10 +720,12 @@ private slots:
     }
 
     void longFieldTextIsATooltip() {
+        const QString Purpose = Field(0)->toolTip();
+        QVERIFY(Purpose.contains(QStringLiteral("ganze Zahl")));
         Field(0)->setText(QStringLiteral("-2147483648"));
         QCOMPARE(Field(0)->toolTip(), QStringLiteral("-2147483648"));
         Field(0)->setText(QStringLiteral("12"));
-        QVERIFY(Field(0)->toolTip().isEmpty());
+        QCOMPARE(Field(0)->toolTip(), Purpose);
     }
 
     void closingDuringAMessageClosesBoth() {
@@ -872,12 +874,15 @@ private slots:
         }
     }
 
+    // The yellow fields are the sequence's continuation; the others are described by their tooltip,
+    // what they are for.
     void continuationFieldsAreDescribed() {
         for (int i = 0; i < 8; ++i) {
             QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Field(i));
             QCOMPARE(Accessible->text(QAccessible::Name), QStringLiteral("Feld Nr. %1").arg(i + 1));
             QCOMPARE(Accessible->text(QAccessible::Description),
-                     i >= 6 ? QStringLiteral("Fortsetzung der Folge") : QString());
+                     i >= 6 ? QStringLiteral("Fortsetzung der Folge") : Field(i)->toolTip());
+            QVERIFY(!Accessible->text(QAccessible::Description).isEmpty());
         }
     }
 
@@ -975,8 +980,15 @@ private slots:
         QTest::newRow("a new sequence of eight")
             << 0 << QStringLiteral("8 7 6 5 4 3 2 1") << int(CtrlV)
             << QStringList{"8", "7", "6", "5", "4", "3", "2", "1"} << 7 << QString();
-        QTest::newRow("one number pastes as today")
-            << 6 << QStringLiteral(" 7\r\n") << int(CtrlV) << QStringList{"1", "2", "4", "8", "10", "20", " 7", ""} << 6
+        // A copied cell, with its line break, takes the field's place.
+        QTest::newRow("a copied cell")
+            << 6 << QStringLiteral(" 7\r\n") << int(CtrlV) << QStringList{"1", "2", "4", "8", "10", "20", "7", ""} << 6
+            << QString();
+        QTest::newRow("a copied cell replaces the field")
+            << 4 << QStringLiteral("3\n") << int(CtrlV) << QStringList{"1", "2", "4", "8", "3", "20", "", ""} << 4
+            << QString();
+        QTest::newRow("a copied cell in the first field leaves the others")
+            << 0 << QStringLiteral("5\r\n") << int(Drop) << QStringList{"5", "2", "4", "8", "10", "20", "", ""} << 0
             << QString();
         QTest::newRow("one number inserts at the cursor")
             << 0 << QStringLiteral("5") << int(MenuEntry) << QStringList{"15", "2", "4", "8", "10", "20", "", ""} << 0
@@ -1547,7 +1559,11 @@ private slots:
                                  << QStringLiteral(
                                         "Einfachere Regel: F(X) = (4*X-6)/X*F(X-1), F(1) = 1 \u2013 weiter "
                                         "mit 429, 1430, 4862");
-        QTest::newRow("no rule") << QStringList{"1", "2", "4", "8", "10", "20", "40"} << QString();
+        // Without a rule, the polynomial's next value.
+        QTest::newRow("no rule") << QStringList{"1", "2", "4", "8", "10", "20", "40"}
+                                 << QStringLiteral("N\u00e4chster Wert: F(8) = 1");
+        QTest::newRow("eight values") << QStringList{"1", "2", "4", "8", "10", "20", "40", "80"}
+                                      << QStringLiteral("N\u00e4chster Wert: F(9) = 291");
     }
 
     void theSimplerRuleBelowTheFields() {
@@ -1559,25 +1575,27 @@ private slots:
         QVERIFY(RuleLine != nullptr);
         QVERIFY(!RuleLine->isVisible());
         Calculate(Fields);
-        QCOMPARE(RuleLine->isVisible(), !Line.isEmpty());
-        if (Line.isEmpty()) {
-            return;
-        }
-        // Whole as tooltip and accessible name; on screen cut to the room it has.
+        QVERIFY(RuleLine->isVisible());
+        // Whole as tooltip and accessible name; on screen cut to the room it has, between items.
         QCOMPARE(RuleLine->toolTip(), Line);
         QCOMPARE(QAccessible::queryAccessibleInterface(RuleLine)->text(QAccessible::Name), Line);
         QVERIFY(RuleLine->fontMetrics().horizontalAdvance(RuleLine->text()) <= RuleLine->contentsRect().width());
-        QVERIFY(RuleLine->text() == Line || RuleLine->text().endsWith(QStringLiteral("\u2026")));
+        if (RuleLine->text() != Line) {
+            QVERIFY(RuleLine->text().endsWith(QStringLiteral(" \u2026")));
+            QVERIFY(Line.startsWith(RuleLine->text().chopped(1)));
+        }
         QVERIFY(RuleLine->geometry().top() >= Field(0)->geometry().bottom());
         QVERIFY(RuleLine->geometry().bottom() < Result()->geometry().top());
         // A click shows the whole of it in the difference window.
         QTest::mouseClick(RuleLine, Qt::LeftButton);
         QTRY_VERIFY(DifferencesShown());
-        // A message leaves it; a result without a rule takes it away, and so does Clear.
-        SetFields({"1", "x"});
-        ClickAndAnswerMessage(Button("bRechne"));
-        QVERIFY(RuleLine->isVisible());
-        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        // It speaks of the values that gave the result: a change of a field takes it away, and
+        // the next result brings it back.
+        QTest::keyClicks(Field(6), QStringLiteral("0"));
+        QVERIFY(!RuleLine->isVisible());
+        // A message after the change leaves it away.
+        Field(1)->setText(QStringLiteral("x"));
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QStringLiteral("Ganze Zahl eingeben!"));
         QVERIFY(!RuleLine->isVisible());
         Calculate(Fields);
         QVERIFY(RuleLine->isVisible());
