@@ -378,8 +378,8 @@ void TZelvanor2::RestoreResults(const QString& Lines, const std::shared_ptr<cons
     Document->setUndoRedoEnabled(true);
     if (!Newest) {
         Newest = Result;
+        ShowNewest();
     }
-    ShowNewest();
 }
 
 void TZelvanor2::bRechneClick() {
