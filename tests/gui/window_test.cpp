@@ -1682,6 +1682,41 @@ private slots:
                                       Folder.filePath(QStringLiteral("graph.svg"))}));
         QCOMPARE(Filters, (QStringList{"PNG-Bild (*.png)", "SVG-Grafik (*.svg)"}));
         QVERIFY(QFile::exists(Folder.filePath(QStringLiteral("bild.svg"))));
+        QCOMPARE(Graph()->findChild<QMessageBox*>(QStringLiteral("endungHinweis")), nullptr);
+    }
+
+    // A name's ending says the format; another ending gets the filter's, and a note says so.
+    void saveNameEndingChoosesTheFormat_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QString>("Saved");
+        QTest::addColumn<bool>("Note");
+        QTest::newRow("PNG typed, SVG chosen") << QStringLiteral("bild.png") << QStringLiteral("bild.png") << false;
+        QTest::newRow("JPEG typed, SVG chosen") << QStringLiteral("bild.jpg") << QStringLiteral("bild.jpg.svg") << true;
+    }
+
+    void saveNameEndingChoosesTheFormat() {
+        QFETCH(QString, Name);
+        QFETCH(QString, Saved);
+        QFETCH(bool, Note);
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        Graph()->findChild<TSavePrompt*>()->Replace([&](QWidget*, const QString&, const QString&, const QString&,
+                                                        QString* Chosen) {
+            *Chosen = QStringLiteral("SVG-Grafik (*.svg)");
+            return Folder.filePath(Name);
+        });
+        Graph()->ContextMenu()->actions().value(1)->trigger();
+        QCOMPARE(QDir(Folder.path()).entryList(QDir::Files), QStringList{Saved});
+        QFile File(Folder.filePath(Saved));
+        QVERIFY(File.open(QIODevice::ReadOnly));
+        QCOMPARE(File.read(4) == QByteArray("\x89PNG"), Saved.endsWith(QLatin1String(".png")));
+        auto* Box = Graph()->findChild<QMessageBox*>(QStringLiteral("endungHinweis"));
+        QCOMPARE(Box != nullptr, Note);
+        if (Note) {
+            QVERIFY2(Box->text().contains(Saved), qPrintable(Box->text()));
+            Box->close();
+        }
     }
 
     void saveDialogIsWideEnough() {
@@ -1689,6 +1724,8 @@ private slots:
         int Needed = 0;
         int Room = 0;
         QString Selected;
+        bool German = false;
+        bool SizeFits = false;
         QTimer Poll;
         Poll.setInterval(10);
         connect(&Poll, &QTimer::timeout, this, [&] {
@@ -1706,6 +1743,15 @@ private slots:
                     Needed += Details->header()->sectionSizeHint(0);
                     Room = Details->viewport()->width();
                     Selected = Dialog->selectedNameFilter();
+                    // Sizes in German, "72,5 KiB", in a column as wide as its widest.
+                    German = Dialog->locale().language() == QLocale::German;
+                    SizeFits = Details->header()->sectionSize(1) >= Details->header()->sectionSizeHint(1);
+                    const QModelIndex Folder = Details->rootIndex();
+                    for (int Row = 0; Row < Details->model()->rowCount(Folder); ++Row) {
+                        const QString Size = Details->model()->index(Row, 1, Folder).data().toString();
+                        SizeFits = SizeFits && Details->fontMetrics().horizontalAdvance(Size) <=
+                                                   Details->header()->sectionSize(1);
+                    }
                     Dialog->reject();
                 }
             }
@@ -1715,6 +1761,8 @@ private slots:
         Poll.stop();
         QCOMPARE(Selected, QStringLiteral("PNG-Bild (*.png)"));
         QVERIFY2(Needed > 0 && Needed <= Room, qPrintable(QStringLiteral("%1 of %2").arg(Needed).arg(Room)));
+        QVERIFY(German);
+        QVERIFY(SizeFits);
         QCOMPARE(OpenMessage(), nullptr);
     }
 
