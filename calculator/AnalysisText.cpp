@@ -26,7 +26,8 @@ std::string SummaryLine(const TAnalysis& Analysis) {
     if (Analysis.Rule) {
         return RuleSummary(*Analysis.Rule);
     }
-    return "N\u00e4chster Wert: F(" + std::to_string(Analysis.Calculation.N + 1) + ") = " + std::to_string(Analysis.Next);
+    return "N\u00e4chster Wert: F(" + std::to_string(Analysis.Calculation.N + 1) +
+           ") = " + std::to_string(Analysis.Next);
 }
 
 }  // namespace Zelvanor2Impl1

@@ -62,11 +62,13 @@ std::string_view CutTrailer(std::string_view& Text) {
             }
         }
         // A remark stands apart; "F(7)" at the end is an item.
-        if (Start != std::string_view::npos && Start > 0 && AllSeparators.find(Text[Start - 1]) == std::string_view::npos) {
+        if (Start != std::string_view::npos && Start > 0 &&
+            AllSeparators.find(Text[Start - 1]) == std::string_view::npos) {
             Start = std::string_view::npos;
         }
     }
-    if (Start == std::string_view::npos || !std::any_of(Text.begin(), Text.begin() + static_cast<std::ptrdiff_t>(Start), IsDigit)) {
+    if (Start == std::string_view::npos ||
+        !std::any_of(Text.begin(), Text.begin() + static_cast<std::ptrdiff_t>(Start), IsDigit)) {
         return {};
     }
     const std::string_view Cut = Text.substr(Start);

@@ -11,7 +11,10 @@ namespace Zelvanor2Impl1 {
 
 TFieldChange::TFieldChange(QList<TFieldWidget*> Targets, QStringList Before, QStringList After, TKind Kind,
                            QUndoCommand* Parent)
-    : QUndoCommand(Parent), Targets(std::move(Targets)), Before(std::move(Before)), After(std::move(After)),
+    : QUndoCommand(Parent),
+      Targets(std::move(Targets)),
+      Before(std::move(Before)),
+      After(std::move(After)),
       Kind(Kind) {}
 
 void TFieldChange::undo() { Show(Before); }

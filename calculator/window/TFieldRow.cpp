@@ -34,7 +34,8 @@ QString LeftOutText(const QStringList& LeftOut) {
     }
     QString Text = QStringLiteral("Weggelassen: ");
     if (LeftOut.size() > QuotedLeftOut) {
-        Text += Quoted.join(QStringLiteral(", ")) + QStringLiteral(" und %1 weitere").arg(LeftOut.size() - QuotedLeftOut);
+        Text +=
+            Quoted.join(QStringLiteral(", ")) + QStringLiteral(" und %1 weitere").arg(LeftOut.size() - QuotedLeftOut);
     } else if (Quoted.size() > 1) {
         Text += QStringList(Quoted.begin(), Quoted.end() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") +
                 Quoted.last();
@@ -77,9 +78,8 @@ TFieldRow::TFieldRow(QWidget* Window) : QObject(Window), Stack(new QUndoStack(th
             HideNote();
             emit Changed();
         });
-        connect(Edit, &TFieldWidget::ListPasted, this, [this, i](const QStringList& Numbers, const QStringList& LeftOut) {
-            SpreadList(i, Numbers, LeftOut);
-        });
+        connect(Edit, &TFieldWidget::ListPasted, this,
+                [this, i](const QStringList& Numbers, const QStringList& LeftOut) { SpreadList(i, Numbers, LeftOut); });
         connect(Edit, &TFieldWidget::Edited, this,
                 [this, Edit](const QString& Before, const QString& After) { RecordEdit(Edit, Before, After); });
     }
@@ -123,10 +123,9 @@ void TFieldRow::SpreadList(int First, const QStringList& Numbers, const QStringL
                         .arg(Numbers.size())
                         .arg(Name(FieldCount)));
     } else if (EmptiesAField) {
-        const QString Emptied = First + Count + 1 == FieldCount
-                                    ? Name(FieldCount) + QStringLiteral(" ist")
-                                    : Name(First + Count + 1) + QStringLiteral(" bis ") + Name(FieldCount) +
-                                          QStringLiteral(" sind");
+        const QString Emptied = First + Count + 1 == FieldCount ? Name(FieldCount) + QStringLiteral(" ist")
+                                                                : Name(First + Count + 1) + QStringLiteral(" bis ") +
+                                                                      Name(FieldCount) + QStringLiteral(" sind");
         Said.append(QStringLiteral("Neue Folge aus %1 Zahlen: %2 jetzt leer.").arg(Count).arg(Emptied));
     }
     if (!LeftOut.isEmpty()) {

@@ -452,8 +452,8 @@ void TGraphWindow::SavePictureAs() {
     SaveFolder = QFileInfo(Target.Path).absolutePath();
     SaveFilter = SaveFormats[Target.Format].Filter;
     if (SavePicture(Target.Path) && Target.OtherEnding) {
-        auto* Box = new QMessageBox(QMessageBox::Information, windowTitle(),
-                                    EndingAddedNote(Path, Target, SaveFormats), QMessageBox::Ok, this);
+        auto* Box = new QMessageBox(QMessageBox::Information, windowTitle(), EndingAddedNote(Path, Target, SaveFormats),
+                                    QMessageBox::Ok, this);
         Box->setObjectName(QStringLiteral("endungHinweis"));
         Box->setTextFormat(Qt::PlainText);
         Box->setAttribute(Qt::WA_DeleteOnClose);

@@ -7,9 +7,7 @@
 
 namespace Zelvanor2Impl1 {
 
-TRuleLine::TRuleLine(QWidget* Parent) : QLabel(Parent) {
-    setTextFormat(Qt::PlainText);
-}
+TRuleLine::TRuleLine(QWidget* Parent) : QLabel(Parent) { setTextFormat(Qt::PlainText); }
 
 void TRuleLine::SetFullText(const QString& Text) {
     Full = Text;

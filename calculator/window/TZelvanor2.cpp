@@ -405,8 +405,8 @@ void TZelvanor2::CopyFormula() {
 
 void TZelvanor2::CopyLatex() {
     if (Newest) {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(
-            FormatLatex(Newest->Calculation.Coefficients, Newest->Calculation.N)));
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(FormatLatex(Newest->Calculation.Coefficients, Newest->Calculation.N)));
     }
 }
 

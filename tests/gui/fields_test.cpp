@@ -95,9 +95,9 @@ private slots:
         QTest::addColumn<QString>("Copied");
         QTest::addColumn<QStringList>("Fields");
         QTest::addColumn<QString>("Note");
-        QTest::newRow("OEIS line with its name")
-            << QStringLiteral("a(n) = 1, 4, 9, 16, 25, 36, 49") << QStringList{"1", "4", "9", "16", "25", "36", "49", ""}
-            << QStringLiteral("Weggelassen: \u201ea(n) =\u201c.");
+        QTest::newRow("OEIS line with its name") << QStringLiteral("a(n) = 1, 4, 9, 16, 25, 36, 49")
+                                                 << QStringList{"1", "4", "9", "16", "25", "36", "49", ""}
+                                                 << QStringLiteral("Weggelassen: \u201ea(n) =\u201c.");
         QTest::newRow("OEIS page with its links")
             << QStringLiteral("1, 3, 6, 10, 15, 21, 28, 36 (list; graph; refs; listen; history; text; internal format)")
             << QStringList{"1", "3", "6", "10", "15", "21", "28", "36"}
@@ -121,7 +121,8 @@ private slots:
                                          << QStringList{"1", "8", "27", "64", "125", "216", "343", "512"} << QString();
         QTest::newRow("spreadsheet column with its header")
             << QStringLiteral("Wert\r\n2\r\n3\r\n5\r\n7\r\n11\r\n13\r\n17\r\n")
-            << QStringList{"2", "3", "5", "7", "11", "13", "17", ""} << QStringLiteral("Weggelassen: \u201eWert\u201c.");
+            << QStringList{"2", "3", "5", "7", "11", "13", "17", ""}
+            << QStringLiteral("Weggelassen: \u201eWert\u201c.");
         QTest::newRow("minus signs of a web page")
             << QStringLiteral("\u22125, \u22123, \u22121, 1, 3, 5, 7")
             << QStringList{"-5", "-3", "-1", "1", "3", "5", "7", ""} << QString();

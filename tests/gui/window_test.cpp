@@ -981,9 +981,8 @@ private slots:
             << 0 << QStringLiteral("8 7 6 5 4 3 2 1") << int(CtrlV)
             << QStringList{"8", "7", "6", "5", "4", "3", "2", "1"} << 7 << QString();
         // A copied cell, with its line break, takes the field's place.
-        QTest::newRow("a copied cell")
-            << 6 << QStringLiteral(" 7\r\n") << int(CtrlV) << QStringList{"1", "2", "4", "8", "10", "20", "7", ""} << 6
-            << QString();
+        QTest::newRow("a copied cell") << 6 << QStringLiteral(" 7\r\n") << int(CtrlV)
+                                       << QStringList{"1", "2", "4", "8", "10", "20", "7", ""} << 6 << QString();
         QTest::newRow("a copied cell replaces the field")
             << 4 << QStringLiteral("3\n") << int(CtrlV) << QStringList{"1", "2", "4", "8", "3", "20", "", ""} << 4
             << QString();
@@ -1701,11 +1700,11 @@ private slots:
         QTemporaryDir Folder;
         QVERIFY(Folder.isValid());
         OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
-        Graph()->findChild<TSavePrompt*>()->Replace([&](QWidget*, const QString&, const QString&, const QString&,
-                                                        QString* Chosen) {
-            *Chosen = QStringLiteral("SVG-Grafik (*.svg)");
-            return Folder.filePath(Name);
-        });
+        Graph()->findChild<TSavePrompt*>()->Replace(
+            [&](QWidget*, const QString&, const QString&, const QString&, QString* Chosen) {
+                *Chosen = QStringLiteral("SVG-Grafik (*.svg)");
+                return Folder.filePath(Name);
+            });
         Graph()->ContextMenu()->actions().value(1)->trigger();
         QCOMPARE(QDir(Folder.path()).entryList(QDir::Files), QStringList{Saved});
         QFile File(Folder.filePath(Saved));
@@ -1749,8 +1748,8 @@ private slots:
                     const QModelIndex Folder = Details->rootIndex();
                     for (int Row = 0; Row < Details->model()->rowCount(Folder); ++Row) {
                         const QString Size = Details->model()->index(Row, 1, Folder).data().toString();
-                        SizeFits = SizeFits && Details->fontMetrics().horizontalAdvance(Size) <=
-                                                   Details->header()->sectionSize(1);
+                        SizeFits = SizeFits &&
+                                   Details->fontMetrics().horizontalAdvance(Size) <= Details->header()->sectionSize(1);
                     }
                     Dialog->reject();
                 }
