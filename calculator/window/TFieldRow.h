@@ -71,7 +71,7 @@ private:
     void ChangeFields(const QList<TFieldWidget*>& Targets, const QStringList& Texts);
     // Puts the user's edit of a field into the history; typing on in the same field extends the
     // newest step.
-    void RecordEdit(TFieldWidget* Field, const QString& Before, const QString& After);
+    void RecordEdit(TFieldWidget* Target, const QString& Before, const QString& After);
 
     std::array<TFieldWidget*, FieldCount> Fields{};
     QUndoStack* Stack;
