@@ -180,12 +180,14 @@ void TFieldRow::ShowNote(const QString& Text) {
 }
 
 void TFieldRow::HideNote() {
-    if (Note->isHidden()) {
+    if (!NoteIsShown()) {
         return;
     }
     Note->hide();
     emit NoteShown(false);
 }
+
+bool TFieldRow::NoteIsShown() const { return !Note->isHidden(); }
 
 void TFieldRow::NoteTooFewValues(int Number) {
     if (Number > FirstContinuationField + 1) {

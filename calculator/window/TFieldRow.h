@@ -54,6 +54,7 @@ public:
     // it read out.
     void ShowNote(const QString& Text);
     void HideNote();
+    [[nodiscard]] bool NoteIsShown() const;
     // After the message that field Number (from 1) is empty: when it and every field after it up
     // to the seventh are empty, the note says how many values a calculation takes.
     void NoteTooFewValues(int Number);

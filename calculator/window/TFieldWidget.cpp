@@ -63,16 +63,20 @@ bool TakeEntry(QAction* Entry, QLineEdit* Edit, const char* SlotName, void (QLin
 
 TFieldWidget::TFieldWidget(QWidget* Parent) : QLineEdit(Parent) {
     setValidator(new TNoControlCharacters(this));
-    connect(this, &QLineEdit::textEdited, this,
-            [this](const QString& After) { emit Edited(QString::fromStdString(Utf8), After); });
+    // Qt signals a user's edit (textEdited) just before the change it makes (textChanged).
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& After) {
+        UserEdit = true;
+        emit Edited(QString::fromStdString(Utf8), After);
+    });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& Now) {
         Utf8 = Now.toStdString();
         UpdateToolTip();
         // A text set by the program shows from its start, as one left by the user does.
-        if (!hasFocus()) {
+        if (!UserEdit && !hasFocus()) {
             CursorOnReturn = static_cast<int>(Now.size());
             home(false);
         }
+        UserEdit = false;
     });
 }
 
@@ -111,11 +115,6 @@ void TFieldWidget::SetHistory(QUndoStack* Stack) { History = Stack; }
 bool TFieldWidget::HandOnList(const QString& Text) {
     const std::string Plain = WithPlainMinus(Text.toStdString());
     const TNumberList List = ReadNumberList(Plain);
-    // A copied cell ends in its line break, and takes the field's place as a list does.
-    const bool Cell = List.Pieces.size() == 1 && (Text.endsWith(QLatin1Char('\n')) || Text.endsWith(QLatin1Char('\r')));
-    if (List.Pieces.size() < 2 && !Cell) {
-        return false;
-    }
     const auto Texts = [](const std::vector<std::string_view>& Views) {
         QStringList Strings;
         for (const std::string_view View : Views) {
@@ -123,6 +122,17 @@ bool TFieldWidget::HandOnList(const QString& Text) {
         }
         return Strings;
     };
+    // A copied cell ends in its line break, and takes the place of the field's text as it was
+    // copied, less its control characters; with a label beside it, the number alone.
+    const bool Cell = List.Pieces.size() == 1 && (Text.endsWith(QLatin1Char('\n')) || Text.endsWith(QLatin1Char('\r')));
+    if (Cell && List.LeftOut.empty()) {
+        selectAll();
+        insert(QString::fromStdString(Plain));
+        return true;
+    }
+    if (List.Pieces.size() < 2 && !Cell) {
+        return false;
+    }
     emit ListPasted(Texts(List.Pieces), Texts(List.LeftOut));
     return true;
 }

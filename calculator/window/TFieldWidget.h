@@ -70,9 +70,10 @@ private:
     // Where the cursor goes when the program gives the field the focus: where the user left it,
     // or the end of a text set since.
     int CursorOnReturn = 0;
-    // The text as of its newest change. Qt signals a user's edit (textEdited) before the change
-    // (textChanged), so at the edit it is still the text before it.
+    // The text as of its newest change; at a user's edit still the text before it.
     std::string Utf8;
+    // The change under way is the user's edit.
+    bool UserEdit = false;
 };
 
 }  // namespace Zelvanor2Impl1

@@ -192,8 +192,7 @@ void TZelvanor2::ShowNewest() {
 }
 
 void TZelvanor2::ShowRuleLine() {
-    RuleLine->setVisible(FieldsGaveNewest && !RuleLine->FullText().isEmpty() &&
-                         findChild<QWidget*>(QLatin1String(NoteName))->isHidden());
+    RuleLine->setVisible(FieldsGaveNewest && !RuleLine->FullText().isEmpty() && !Row->NoteIsShown());
 }
 
 void TZelvanor2::CloseViews() {

@@ -981,14 +981,18 @@ private slots:
             << 0 << QStringLiteral("8 7 6 5 4 3 2 1") << int(CtrlV)
             << QStringList{"8", "7", "6", "5", "4", "3", "2", "1"} << 7 << QString();
         // A copied cell, with its line break, takes the field's place.
-        QTest::newRow("a copied cell") << 6 << QStringLiteral(" 7\r\n") << int(CtrlV)
-                                       << QStringList{"1", "2", "4", "8", "10", "20", "7", ""} << 6 << QString();
+        QTest::newRow("one number pastes as today")
+            << 6 << QStringLiteral(" 7\r\n") << int(CtrlV) << QStringList{"1", "2", "4", "8", "10", "20", " 7", ""} << 6
+            << QString();
         QTest::newRow("a copied cell replaces the field")
             << 4 << QStringLiteral("3\n") << int(CtrlV) << QStringList{"1", "2", "4", "8", "3", "20", "", ""} << 4
             << QString();
         QTest::newRow("a copied cell in the first field leaves the others")
             << 0 << QStringLiteral("5\r\n") << int(Drop) << QStringList{"5", "2", "4", "8", "10", "20", "", ""} << 0
             << QString();
+        QTest::newRow("a copied cell with its header") << 3 << QStringLiteral("Wert\t\u22126\r\n") << int(CtrlV)
+                                                       << QStringList{"1", "2", "4", "-6", "10", "20", "", ""} << 3
+                                                       << QStringLiteral("Weggelassen: \u201eWert\u201c.");
         QTest::newRow("one number inserts at the cursor")
             << 0 << QStringLiteral("5") << int(MenuEntry) << QStringList{"15", "2", "4", "8", "10", "20", "", ""} << 0
             << QString();
