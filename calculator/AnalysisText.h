@@ -32,4 +32,10 @@ std::string AnalysisText(const TAnalysis& Analysis, const TSections& Sections);
 // (Primzahlen: 19)" (UTF-8).
 std::string NextValueLine(const TAnalysis& Analysis);
 
+// The result on the window's line below the fields: the simpler rule as RuleSummary gives it and
+// the first named sequence as KnownSummary does, joined by "; " (the sequence by its name alone
+// where it goes on as the rule does), or where there is neither the polynomial's next value,
+// "Nächster Wert: F(8) = 1" (UTF-8).
+std::string SummaryLine(const TAnalysis& Analysis);
+
 }  // namespace Zelvanor2Impl1

@@ -40,8 +40,7 @@ public:
     // outlive the command.
     TInterpolationCommand(TCommandHost& Host, const TFieldList& Fields);
 
-    // Afterwards Anzahl tells how it went: 7 or 8 after a result, 0 after a message; Result or
-    // Report holds the details.
+    // Afterwards Result or Report holds how it went.
     void bRechneClick();
 
     // The calculation the last click finished; nothing before the first click and after a message.
@@ -49,13 +48,16 @@ public:
     // What the last click's message was about; nothing before the first click and after a result.
     [[nodiscard]] const std::optional<TReport>& Report() const { return LastReport; }
 
+    // The command's own state as the last click left it, to read: a test sees what it keeps from
+    // one calculation to the next.
+    struct TState {
+        const std::int32_t& Anzahl;
+        const Math_u::TMatrix& Matrix;
+        const Math_u::TVector& Werte;
+    };
+    [[nodiscard]] TState State() const { return {Anzahl, Matrix, Werte}; }
+
     const TFieldList eFeld;
-    // Values in use: 7 or 8 after a successful check, 0 after any failure.
-    std::int32_t Anzahl = 0;
-    // The power matrix of the last calculation.
-    Math_u::TMatrix Matrix{};
-    // The values of the last calculation; after the solve, its coefficients, highest power first.
-    Math_u::TVector Werte{};
 
 private:
     // Sets Anzahl, and Werte[0..Anzahl-1] (as fractions n/1) and Values[0..Anzahl-1] from the
@@ -66,6 +68,12 @@ private:
     // Pre: 2 <= N <= 8; Coefficients highest power first.
     void ErgebnisAusgeben(Math_u::TVector Coefficients, int N);
 
+    // Values in use: 7 or 8 after a successful check, 0 after any failure.
+    std::int32_t Anzahl = 0;
+    // The power matrix of the last calculation.
+    Math_u::TMatrix Matrix{};
+    // The values of the last calculation; after the solve, its coefficients, highest power first.
+    Math_u::TVector Werte{};
     TCommandHost& Host;
     std::optional<TCalculation> LastResult;
     std::optional<TReport> LastReport;

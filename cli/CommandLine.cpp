@@ -124,7 +124,9 @@ bool SplitIntoFields(std::string_view Line, std::array<TTextField, FieldCount>& 
     std::size_t Count = 0;
     std::size_t Tab = Line.find('\t');
     if (Tab == std::string_view::npos) {
-        const std::vector<std::string_view> Pieces = Zelvanor2Impl1::SplitNumberList(Line);
+        // As in a paste, a minus sign or dash copied from a web page before a digit is a "-".
+        const std::string Plain = Zelvanor2Impl1::WithPlainMinus(Line);
+        const std::vector<std::string_view> Pieces = Zelvanor2Impl1::SplitNumberList(Plain);
         if (Pieces.size() > Fields.size()) {
             return false;
         }

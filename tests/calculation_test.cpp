@@ -57,7 +57,7 @@ TEST(CommandResult, HoldsTheValuesAndCoefficientsOfAResult) {
     EXPECT_EQ(Calculation->N, 7);
     EXPECT_EQ(Calculation->Values[0], 3);
     EXPECT_EQ(Calculation->Values[1], -1);
-    EXPECT_EQ(Calculation->Coefficients, Window.Command.Werte);
+    EXPECT_EQ(Calculation->Coefficients, Window.Command.State().Werte);
     EXPECT_DOUBLE_EQ(Zelvanor2Impl1::Evaluate(*Calculation, 2.0), -1.0);
 }
 

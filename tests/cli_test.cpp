@@ -580,23 +580,27 @@ TEST_P(BatchLines, AreSplitByTheirKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BatchLines,
-    testing::Values(TBatchLineCase{"Blanks", "1 2 3 4 5 6 7", "Ergebnis:\nF(X) = +1*X\n", 0},
-                    TBatchLineCase{"PaddedBlanks", "  1   2 3 4 5 6 7  ", "Ergebnis:\nF(X) = +1*X\n", 0},
-                    TBatchLineCase{"CommasAndBlanks", "1, 4, 9, 16, 25, 36, 49, 64", "Ergebnis:\nF(X) = +1*X^2\n", 0},
-                    TBatchLineCase{"Semicolons", "4;7;12;19;28;39;52", "Ergebnis:\nF(X) = +1*X^2+3\n", 0},
-                    TBatchLineCase{"SignsAndHexadecimal", "-1 -2 -3 -$4 -x5 -0x6 -7", "Ergebnis:\nF(X) = -1*X\n", 0},
-                    TBatchLineCase{"ListTooShort", "1 2 3 4 5 6", "Feld Nr. 7 ist leer!\n", 1},
-                    TBatchLineCase{"ListTooLong", "1 2 3 4 5 6 7 8 9", "Zu viele Felder!\n", 1},
-                    // Two semicolons enclose an empty cell, as in a spreadsheet's row.
-                    TBatchLineCase{"EmptyCell", "1;;3;4;5;6;7", "Feld Nr. 2 ist leer!\n", 1},
-                    TBatchLineCase{"ListWithNoNumber", "1 2 drei 4 5 6 7", "Ganze Zahl eingeben!\n", 1},
-                    TBatchLineCase{"OneNumber", "5", "Feld Nr. 2 ist leer!\n", 1},
-                    TBatchLineCase{"Empty", "", "Feld Nr. 1 ist leer!\n", 1},
-                    // With a tab, a blank is part of its field's text and an empty field stays empty.
-                    TBatchLineCase{"TabKeepsBlanksInTheField", "1 2\t3\t4\t5\t6\t7\t8", "Ganze Zahl eingeben!\n", 1},
-                    TBatchLineCase{"TabKeepsTheTrailingBlank", "1 \t2\t3\t4\t5\t6\t7", "Ganze Zahl eingeben!\n", 1},
-                    TBatchLineCase{"TabKeepsEmptyFields", "1\t\t3\t4\t5\t6\t7", "Feld Nr. 2 ist leer!\n", 1},
-                    TBatchLineCase{"TabKeepsCommas", "1,2\t3\t4\t5\t6\t7\t8", "Ganze Zahl eingeben!\n", 1}),
+    testing::Values(
+        TBatchLineCase{"Blanks", "1 2 3 4 5 6 7", "Ergebnis:\nF(X) = +1*X\n", 0},
+        TBatchLineCase{"PaddedBlanks", "  1   2 3 4 5 6 7  ", "Ergebnis:\nF(X) = +1*X\n", 0},
+        TBatchLineCase{"CommasAndBlanks", "1, 4, 9, 16, 25, 36, 49, 64", "Ergebnis:\nF(X) = +1*X^2\n", 0},
+        TBatchLineCase{"Semicolons", "4;7;12;19;28;39;52", "Ergebnis:\nF(X) = +1*X^2+3\n", 0},
+        TBatchLineCase{"SignsAndHexadecimal", "-1 -2 -3 -$4 -x5 -0x6 -7", "Ergebnis:\nF(X) = -1*X\n", 0},
+        // As the window reads a paste: a web page's minus signs, a label and an ellipsis.
+        TBatchLineCase{"MinusSigns", "\u22125, \u22123, \u22121, 1, 3, 5, 7", "Ergebnis:\nF(X) = +2*X -7\n", 0},
+        TBatchLineCase{"LabelAndEllipsis", "a(n) = 1, 4, 9, 16, 25, 36, 49, ...", "Ergebnis:\nF(X) = +1*X^2\n", 0},
+        TBatchLineCase{"ListTooShort", "1 2 3 4 5 6", "Feld Nr. 7 ist leer!\n", 1},
+        TBatchLineCase{"ListTooLong", "1 2 3 4 5 6 7 8 9", "Zu viele Felder!\n", 1},
+        // Two semicolons enclose an empty cell, as in a spreadsheet's row.
+        TBatchLineCase{"EmptyCell", "1;;3;4;5;6;7", "Feld Nr. 2 ist leer!\n", 1},
+        TBatchLineCase{"ListWithNoNumber", "1 2 drei 4 5 6 7", "Ganze Zahl eingeben!\n", 1},
+        TBatchLineCase{"OneNumber", "5", "Feld Nr. 2 ist leer!\n", 1},
+        TBatchLineCase{"Empty", "", "Feld Nr. 1 ist leer!\n", 1},
+        // With a tab, a blank is part of its field's text and an empty field stays empty.
+        TBatchLineCase{"TabKeepsBlanksInTheField", "1 2\t3\t4\t5\t6\t7\t8", "Ganze Zahl eingeben!\n", 1},
+        TBatchLineCase{"TabKeepsTheTrailingBlank", "1 \t2\t3\t4\t5\t6\t7", "Ganze Zahl eingeben!\n", 1},
+        TBatchLineCase{"TabKeepsEmptyFields", "1\t\t3\t4\t5\t6\t7", "Feld Nr. 2 ist leer!\n", 1},
+        TBatchLineCase{"TabKeepsCommas", "1,2\t3\t4\t5\t6\t7\t8", "Ganze Zahl eingeben!\n", 1}),
     [](const testing::TestParamInfo<TBatchLineCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(CommandLine, BatchListTooLongIsNotedWithItsLine) {

@@ -96,8 +96,9 @@ TEST_P(DifferentialAgainstLagrange, FullRangeInputsGiveTheExactReducedPolynomial
         const std::vector<mpq_class> Expected = LagrangeCoefficients(Values);
         ASSERT_EQ(Window.Log.size(), 4U) << ValuesText(Values);
         ASSERT_EQ(Window.Log[3], "line " + ExpectedLine(Expected)) << ValuesText(Values);
+        ASSERT_TRUE(Window.Command.Result()) << ValuesText(Values);
         for (int k = 0; k < N; ++k) {
-            const Math_u::TFraction C = Window.Command.Werte[k];
+            const Math_u::TFraction C = Window.Command.Result()->Coefficients[k];
             const mpz_class Num(std::to_string(C.Num));
             const mpz_class Den(std::to_string(C.Den));
             ASSERT_EQ(gcd(Num, Den), 1) << "unreduced coefficient " << k << " for " << ValuesText(Values);

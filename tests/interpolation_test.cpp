@@ -23,7 +23,11 @@ TEST_P(InterpolationResult, AppendsTwoLinesAroundABusySolve) {
     Window.Command.bRechneClick();
     EXPECT_EQ(Window.Log, (Strings{"cursor busy", "cursor normal",
                                    "line Ergebnis:", std::string("line F(X) = ") + GetParam().Polynomial}));
-    EXPECT_EQ(Window.Command.Anzahl, Window.Fields[7].Value.empty() ? 7 : 8);
+    const int N = Window.Fields[7].Value.empty() ? 7 : 8;
+    ASSERT_TRUE(Window.Command.Result());
+    EXPECT_EQ(Window.Command.Result()->N, N);
+    EXPECT_EQ(Window.Command.State().Anzahl, N);
+    EXPECT_FALSE(Window.Command.Report());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,12 +69,16 @@ struct TMessageCase {
 class InterpolationMessage : public testing::TestWithParam<TMessageCase> {};
 
 TEST_P(InterpolationMessage, ReportsFirstBadFieldAndStops) {
-    TRecordingWindow Window(GetParam().Fields);
-    Window.Command.Anzahl = 8;
+    // After a calculation of eight values, so that the count the message leaves is its own.
+    TRecordingWindow Window({"1", "4", "9", "16", "25", "36", "49", "64"});
+    Window.Command.bRechneClick();
+    ASSERT_EQ(Window.Command.State().Anzahl, 8);
+    Window.Log.clear();
+    Window.SetTexts(GetParam().Fields);
     Window.Command.bRechneClick();
     EXPECT_EQ(Window.Log,
               (Strings{std::string("message ") + GetParam().Message, "focus " + std::to_string(GetParam().Focus)}));
-    EXPECT_EQ(Window.Command.Anzahl, 0);
+    EXPECT_EQ(Window.Command.State().Anzahl, 0);
     // The report names the field the focus went to, and its text is the message shown.
     ASSERT_TRUE(Window.Command.Report());
     EXPECT_EQ(Window.Command.Report()->Field, GetParam().Focus);
@@ -102,20 +110,25 @@ TEST(Interpolation, ResultsAccumulateAndStateFollowsTheLastCalculation) {
     Window.Command.bRechneClick();
     EXPECT_EQ(Window.Log, (Strings{"cursor busy", "cursor normal", "line Ergebnis:", "line F(X) = +1*X^2",
                                    "cursor busy", "cursor normal", "line Ergebnis:", "line F(X) = +1*X"}));
-    EXPECT_EQ(Window.Command.Anzahl, 7);
-    EXPECT_EQ(Math_u::FracToStr(Window.Command.Werte[5]), "+1");          // coefficient of X
-    EXPECT_EQ(Window.Command.Matrix[2][0], (Math_u::TFraction{729, 1}));  // 3^6
+    ASSERT_TRUE(Window.Command.Result());
+    EXPECT_EQ(Window.Command.Result()->N, 7);
+    EXPECT_EQ(Math_u::FracToStr(Window.Command.Result()->Coefficients[5]), "+1");  // coefficient of X
+    const auto State = Window.Command.State();
+    EXPECT_EQ(State.Anzahl, 7);
+    EXPECT_EQ(State.Werte, Window.Command.Result()->Coefficients);
+    EXPECT_EQ(State.Matrix[2][0], (Math_u::TFraction{729, 1}));  // 3^6
     // Row 8 is outside the second system and keeps the first one's 8^7.
-    EXPECT_EQ(Window.Command.Matrix[7][0], (Math_u::TFraction{2097152, 1}));
+    EXPECT_EQ(State.Matrix[7][0], (Math_u::TFraction{2097152, 1}));
     // The eighth entry keeps the first calculation's constant term, 0.
-    EXPECT_EQ(Math_u::FracToStr(Window.Command.Werte[7]), "0");
+    EXPECT_EQ(Math_u::FracToStr(State.Werte[7]), "0");
 }
 
 TEST(Interpolation, ValuesConvertedBeforeABadFieldStayInWerte) {
     TRecordingWindow Window({"5", "-6", "x", "8", "10", "20", "40"});
     Window.Command.bRechneClick();
-    EXPECT_EQ(Window.Command.Werte[0], (Math_u::TFraction{5, 1}));
-    EXPECT_EQ(Window.Command.Werte[1], (Math_u::TFraction{-6, 1}));
+    ASSERT_TRUE(Window.Command.Report());
+    EXPECT_EQ(Window.Command.State().Werte[0], (Math_u::TFraction{5, 1}));
+    EXPECT_EQ(Window.Command.State().Werte[1], (Math_u::TFraction{-6, 1}));
 }
 
 }  // namespace

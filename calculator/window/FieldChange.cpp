@@ -9,8 +9,13 @@
 
 namespace Zelvanor2Impl1 {
 
-TFieldChange::TFieldChange(QList<TFieldWidget*> Targets, QStringList Before, QStringList After, TKind Kind)
-    : Targets(std::move(Targets)), Before(std::move(Before)), After(std::move(After)), Kind(Kind) {}
+TFieldChange::TFieldChange(QList<TFieldWidget*> Targets, QStringList Before, QStringList After, TKind Kind,
+                           QUndoCommand* Parent)
+    : QUndoCommand(Parent),
+      Targets(std::move(Targets)),
+      Before(std::move(Before)),
+      After(std::move(After)),
+      Kind(Kind) {}
 
 void TFieldChange::undo() { Show(Before); }
 
@@ -36,6 +41,19 @@ void TFieldChange::Show(const QStringList& Texts) {
             Targets[i]->setText(Texts[i]);
         }
     }
+}
+
+TWindowStep::TWindowStep(std::function<void()> Redo, std::function<void()> Undo)
+    : DoIt(std::move(Redo)), UndoIt(std::move(Undo)) {}
+
+void TWindowStep::redo() {
+    QUndoCommand::redo();
+    DoIt();
+}
+
+void TWindowStep::undo() {
+    QUndoCommand::undo();
+    UndoIt();
 }
 
 }  // namespace Zelvanor2Impl1

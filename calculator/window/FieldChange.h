@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 #include <QUndoCommand>
+#include <functional>
 
 namespace Zelvanor2Impl1 {
 
@@ -19,7 +20,8 @@ public:
     // extends the newest step if that is typing in the same field.
     enum TKind { OwnStep, Typing, TypingOn };
 
-    TFieldChange(QList<TFieldWidget*> Targets, QStringList Before, QStringList After, TKind Kind);
+    TFieldChange(QList<TFieldWidget*> Targets, QStringList Before, QStringList After, TKind Kind,
+                 QUndoCommand* Parent = nullptr);
 
     void undo() override;
     void redo() override;
@@ -37,6 +39,20 @@ private:
     QStringList Before;
     QStringList After;
     TKind Kind;
+};
+
+// A step of the history that does more than change fields: it does Redo after its children (such
+// as a TFieldChange made with it as parent) and undoes with Undo after them.
+class TWindowStep : public QUndoCommand {
+public:
+    TWindowStep(std::function<void()> Redo, std::function<void()> Undo);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    std::function<void()> DoIt;
+    std::function<void()> UndoIt;
 };
 
 }  // namespace Zelvanor2Impl1

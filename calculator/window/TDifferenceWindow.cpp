@@ -364,6 +364,7 @@ void TDifferenceWindow::ShowAnalysis(const TAnalysis& Analysis) {
 
 void TDifferenceWindow::resizeEvent(QResizeEvent* Event) {
     TResultView::resizeEvent(Event);
+    FitTableHeight();
     KeepEverythingInView();
 }
 
@@ -401,9 +402,17 @@ void TDifferenceWindow::FitTable() {
         Table->horizontalHeader()->resizeSection(Section, Column);
     }
     Table->verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
-    // Room for the scroll bar below the rows, so that it never covers the last one.
+    FitTableHeight();
+}
+
+void TDifferenceWindow::FitTableHeight() {
+    // Room for the scroll bar below the rows when the scheme is wider than the table, so that it
+    // never covers the last one; none otherwise, which would be a blank row without a label.
+    const bool Across = Table->horizontalHeader()->length() >
+                        Table->width() - 2 * Table->frameWidth() - Table->verticalHeader()->sizeHint().width();
     Table->setFixedHeight(2 * Table->frameWidth() + Table->horizontalHeader()->sizeHint().height() +
-                          Table->verticalHeader()->length() + Table->horizontalScrollBar()->sizeHint().height());
+                          Table->verticalHeader()->length() +
+                          (Across ? Table->horizontalScrollBar()->sizeHint().height() : 0));
 }
 
 void TDifferenceWindow::Copy() {

@@ -35,6 +35,8 @@ private:
     // The columns are all as wide as half the widest entry, since each entry spans two of them;
     // the rows are all in view.
     void FitTable();
+    // The table as high as its header and rows, and the scroll bar when it has one.
+    void FitTableHeight();
     // At any width: all rows with the scroll bar below them, the legend and the whole Newton line.
     void KeepEverythingInView();
 

@@ -63,38 +63,89 @@ bool TakeEntry(QAction* Entry, QLineEdit* Edit, const char* SlotName, void (QLin
 
 TFieldWidget::TFieldWidget(QWidget* Parent) : QLineEdit(Parent) {
     setValidator(new TNoControlCharacters(this));
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& After) { emit Edited(Shown, After); });
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& Text) { Shown = Text; });
-    connect(this, &QLineEdit::textChanged, this, &TFieldWidget::UpdateToolTip);
+    // Qt signals a user's edit (textEdited) just before the change it makes (textChanged).
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& After) {
+        UserEdit = true;
+        emit Edited(QString::fromStdString(Utf8), After);
+    });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& Now) {
+        Utf8 = Now.toStdString();
+        UpdateToolTip();
+        // A text set by the program shows from its start, as one left by the user does.
+        if (!UserEdit && !hasFocus()) {
+            CursorOnReturn = static_cast<int>(Now.size());
+            home(false);
+        }
+        UserEdit = false;
+    });
+}
+
+void TFieldWidget::SetFocus() {
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+}
+
+void TFieldWidget::SetPurpose(const QString& Text) {
+    Purpose = Text;
+    UpdateToolTip();
+}
+
+void TFieldWidget::focusInEvent(QFocusEvent* Event) {
+    // A click puts the cursor where it is, and Tab selects the text; the program's focus brings it
+    // back where it was before the field showed its start.
+    const Qt::FocusReason Reason = Event->reason();
+    if (Reason != Qt::MouseFocusReason && Reason != Qt::TabFocusReason && Reason != Qt::BacktabFocusReason &&
+        Reason != Qt::ShortcutFocusReason && Reason != Qt::PopupFocusReason) {
+        setCursorPosition(CursorOnReturn);
+    }
+    QLineEdit::focusInEvent(Event);
+}
+
+void TFieldWidget::focusOutEvent(QFocusEvent* Event) {
+    QLineEdit::focusOutEvent(Event);
+    // A popup (the context menu) takes the focus only for a moment.
+    if (Event->reason() != Qt::PopupFocusReason) {
+        CursorOnReturn = cursorPosition();
+        home(false);
+    }
 }
 
 void TFieldWidget::SetHistory(QUndoStack* Stack) { History = Stack; }
 
 bool TFieldWidget::HandOnList(const QString& Text) {
-    const QByteArray Utf8 = Text.toUtf8();
-    const std::vector<std::string_view> Pieces =
-        SplitNumberList(std::string_view(Utf8.constData(), static_cast<std::size_t>(Utf8.size())));
-    if (Pieces.size() < 2) {
+    const std::string Plain = WithPlainMinus(Text.toStdString());
+    const TNumberList List = ReadNumberList(Plain);
+    const auto Texts = [](const std::vector<std::string_view>& Views) {
+        QStringList Strings;
+        for (const std::string_view View : Views) {
+            Strings.append(QString::fromUtf8(View.data(), static_cast<qsizetype>(View.size())));
+        }
+        return Strings;
+    };
+    // A copied cell ends in its line break, and takes the place of the field's text as it was
+    // copied, less its control characters; with a label beside it, the number alone.
+    const bool Cell = List.Pieces.size() == 1 && (Text.endsWith(QLatin1Char('\n')) || Text.endsWith(QLatin1Char('\r')));
+    if (Cell && List.LeftOut.empty()) {
+        selectAll();
+        insert(QString::fromStdString(Plain));
+        return true;
+    }
+    if (List.Pieces.size() < 2 && !Cell) {
         return false;
     }
-    QStringList Numbers;
-    for (const std::string_view Piece : Pieces) {
-        Numbers.append(QString::fromUtf8(Piece.data(), static_cast<qsizetype>(Piece.size())));
-    }
-    emit ListPasted(Numbers);
+    emit ListPasted(Texts(List.Pieces), Texts(List.LeftOut));
     return true;
 }
 
 void TFieldWidget::Paste(QClipboard::Mode Mode) {
-    if (isReadOnly() || HandOnList(QGuiApplication::clipboard()->text(Mode))) {
+    const QString Text = QGuiApplication::clipboard()->text(Mode);
+    if (isReadOnly() || HandOnList(Text)) {
         return;
     }
     if (Mode == QClipboard::Selection) {
         deselect();
-        insert(QGuiApplication::clipboard()->text(Mode));
-    } else {
-        paste();
     }
+    insert(QString::fromStdString(WithPlainMinus(Text.toStdString())));
 }
 
 void TFieldWidget::keyPressEvent(QKeyEvent* Event) {
@@ -166,7 +217,7 @@ void TFieldWidget::UpdateToolTip() {
     QStyleOptionFrame Option;
     initStyleOption(&Option);
     const int Room = style()->subElementRect(QStyle::SE_LineEditContents, &Option, this).width() - 2 * TextMargin;
-    setToolTip(fontMetrics().horizontalAdvance(text()) > Room ? text() : QString());
+    setToolTip(fontMetrics().horizontalAdvance(text()) > Room ? text() : Purpose);
 }
 
 }  // namespace Zelvanor2Impl1

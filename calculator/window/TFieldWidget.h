@@ -6,30 +6,46 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QStringList>
+#include <string>
+
+#include "calculator/Platform.h"
 
 class QUndoStack;
 
 namespace Zelvanor2Impl1 {
 
-// An input field: drops control characters as text enters it (a pasted "7" and line break is
-// "7"), and shows its whole text as a tooltip when the text is wider than the field. A paste or
-// drop of several numbers ("1, 2, 4") is not inserted but handed on, for the window to spread over
-// the fields. Its undo and redo, by key or from the context menu, step through the window's history
-// of all the fields. Shift+F10 opens its context menu as the Menu key does.
-class TFieldWidget : public QLineEdit {
+// An input field, and the command's view of it: drops control characters as text enters it (a
+// pasted "7" and line break is "7"); its tooltip shows its whole text when the text is wider than
+// the field, and otherwise what the field is for; without the focus it shows the start of its
+// text, where the sign and the first digits are. A paste or drop of several numbers ("1, 2, 4", a
+// copied line with a label or an ellipsis) is not inserted but handed on, for the window to spread
+// over the fields, and so is a single copied spreadsheet cell (a text ending in a line break),
+// which replaces the field's text. A minus sign or dash before a digit in a paste becomes "-".
+// Its undo and redo, by key or from the context menu, step through the window's history of all
+// the fields. Shift+F10 opens its context menu as the Menu key does.
+class TFieldWidget : public QLineEdit, public TEditField {
     Q_OBJECT
 
 public:
     explicit TFieldWidget(QWidget* Parent);
+
+    // The text in UTF-8, kept up to date as the text changes, so the view stays valid until
+    // then, however often it is asked for.
+    [[nodiscard]] std::string_view Text() const override { return Utf8; }
+    // The whole text is selected, so typing replaces the value a message complained about.
+    void SetFocus() override;
+
+    // What the field is for: its tooltip while its text fits it.
+    void SetPurpose(const QString& Text);
 
     // The history that Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y and the context menu's "Rückgängig" and
     // "Wiederherstellen" step through, in place of the field's own.
     void SetHistory(QUndoStack* Stack);
 
 signals:
-    // The number texts of a pasted or dropped list, at least two, for this field and the ones
-    // after it.
-    void ListPasted(const QStringList& Numbers);
+    // The number texts of a pasted or dropped list, for this field and the ones after it: at
+    // least two, or the one of a copied cell; LeftOut is what stood beside them.
+    void ListPasted(const QStringList& Numbers, const QStringList& LeftOut);
     // The user changed the text, by typing, cutting, pasting or dropping; a text set by the
     // program is no edit.
     void Edited(const QString& Before, const QString& After);
@@ -39,6 +55,8 @@ protected:
     void keyPressEvent(QKeyEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void dropEvent(QDropEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
 
 private:
@@ -48,9 +66,14 @@ private:
     void Paste(QClipboard::Mode Mode);
 
     QUndoStack* History = nullptr;
-    // The text as of its newest change. Qt signals a user's edit (textEdited) before the change
-    // (textChanged), so at the edit it is still the text before it.
-    QString Shown;
+    QString Purpose;
+    // Where the cursor goes when the program gives the field the focus: where the user left it,
+    // or the end of a text set since.
+    int CursorOnReturn = 0;
+    // The text as of its newest change; at a user's edit still the text before it.
+    std::string Utf8;
+    // The change under way is the user's edit.
+    bool UserEdit = false;
 };
 
 }  // namespace Zelvanor2Impl1

@@ -82,16 +82,6 @@ QAccessibleInterface* AccessibleChart(const QString& /*ClassName*/, QObject* Obj
     return nullptr;
 }
 
-// The name typed, with the ending of the format chosen if it has no known ending.
-QString WithEnding(const QString& Path, TPictureFormat Chosen) {
-    for (const TPictureFormat Format : {TPictureFormat::Png, TPictureFormat::Svg, TPictureFormat::Pdf}) {
-        if (PictureFormatOf(Path) == Format && Path.endsWith(EndingOf(Format), Qt::CaseInsensitive)) {
-            return Path;
-        }
-    }
-    return Path + EndingOf(Chosen);
-}
-
 }  // namespace
 
 TGraphWindow::TGraphWindow(QWidget* Parent)
@@ -156,17 +146,25 @@ void TGraphWindow::SavePictureAs() {
     if (Path.isEmpty()) {
         return;
     }
-    TPictureFormat Chosen = TPictureFormat::Png;
-    for (const TPictureFormat Format : {TPictureFormat::Svg, TPictureFormat::Pdf}) {
-        if (Filter == FilterOf(Format)) {
-            Chosen = Format;
+    // The formats as the dialog offers them, PNG first.
+    QList<TSaveFormat> Formats;
+    for (const TPictureFormat Format : {TPictureFormat::Png, TPictureFormat::Svg, TPictureFormat::Pdf}) {
+        if (PictureFilters().contains(FilterOf(Format))) {
+            Formats.append({FilterOf(Format), EndingOf(Format)});
         }
     }
-    const QString Target = WithEnding(Path, Chosen);
+    const TSaveTarget Target = SaveTarget(Path, Formats, Filter);
     // The next save starts where this one went, in the format it took.
-    SaveFolder = QFileInfo(Target).absolutePath();
-    SaveFormat = PictureFormatOf(Target);
-    SavePicture(Target);
+    SaveFolder = QFileInfo(Target.Path).absolutePath();
+    SaveFormat = PictureFormatOf(Target.Path);
+    if (SavePicture(Target.Path) && Target.OtherEnding) {
+        auto* Box = new QMessageBox(QMessageBox::Information, windowTitle(), EndingAddedNote(Path, Target, Formats),
+                                    QMessageBox::Ok, this);
+        Box->setObjectName(QStringLiteral("endungHinweis"));
+        Box->setTextFormat(Qt::PlainText);
+        Box->setAttribute(Qt::WA_DeleteOnClose);
+        Box->open();
+    }
 }
 
 bool TGraphWindow::SavePicture(const QString& Path) {

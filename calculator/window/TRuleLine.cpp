@@ -7,10 +7,7 @@
 
 namespace Zelvanor2Impl1 {
 
-TRuleLine::TRuleLine(QWidget* Parent) : QLabel(Parent) {
-    setTextFormat(Qt::PlainText);
-    setCursor(Qt::PointingHandCursor);
-}
+TRuleLine::TRuleLine(QWidget* Parent) : QLabel(Parent) { setTextFormat(Qt::PlainText); }
 
 void TRuleLine::SetFullText(const QString& Text) {
     Full = Text;
@@ -31,6 +28,16 @@ void TRuleLine::mouseReleaseEvent(QMouseEvent* Event) {
     QLabel::mouseReleaseEvent(Event);
 }
 
-void TRuleLine::Elide() { setText(fontMetrics().elidedText(Full, Qt::ElideRight, contentsRect().width())); }
+void TRuleLine::Elide() {
+    const int Room = contentsRect().width();
+    const QFontMetrics Metrics = fontMetrics();
+    QString Shown = Full;
+    // Cut after a blank, a word at a time from the end, so that "… 429, …" never reads "… 14…".
+    for (qsizetype Blank = Full.size(); Metrics.horizontalAdvance(Shown) > Room && Blank > 0;) {
+        Blank = Full.lastIndexOf(QLatin1Char(' '), Blank - 1);
+        Shown = Blank > 0 ? Full.left(Blank + 1) + QStringLiteral("\u2026") : QStringLiteral("\u2026");
+    }
+    setText(Shown);
+}
 
 }  // namespace Zelvanor2Impl1

@@ -7,8 +7,9 @@
 
 namespace Zelvanor2Impl1 {
 
-// One line of text that may be wider than its room: it shows as much as fits, ending in "…", and
-// gives the whole text as its tooltip and accessible name. A click on it is a request to see more.
+// One line of text that may be wider than its room: it shows as many of its words as fit, ending
+// in "…", so that it is never cut inside a number, and gives the whole text as its tooltip and
+// accessible name. A click on it is a request to see more.
 class TRuleLine : public QLabel {
     Q_OBJECT
 

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,8 +13,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFontInfo>
-#include <QHelpEvent>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -24,14 +21,15 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextCursor>
-#include <QToolTip>
+#include <QTextDocumentFragment>
 #include <QUndoStack>
 
 #include "calculator/Analysis.h"
+#include "calculator/AnalysisText.h"
 #include "calculator/PolynomialText.h"
-#include "calculator/RuleText.h"
 #include "calculator/window/FieldChange.h"
 #include "calculator/window/TDifferenceWindow.h"
+#include "calculator/window/TFieldRow.h"
 #include "calculator/window/TFieldWidget.h"
 #include "calculator/window/TGraphWindow.h"
 #include "calculator/window/TResultArea.h"
@@ -58,12 +56,12 @@ constexpr int ResultHeight = 113;
 constexpr int ResultWidth = 10 * CellWidth + Gap;
 constexpr int ResultRightMargin = ClientWidth - Margin - ResultWidth;
 constexpr int ResultBottomMargin = ClientHeight - ResultTop - ResultHeight;
-// The paste note sits in the free row between the fields and the result area.
+// The note and the line below the fields sit in the free row between the fields and the result
+// area.
 constexpr int NoteTop = Margin + CellHeight;
 constexpr int NoteHeight = ResultTop - NoteTop;
-
-// The start of the sequence, in the fields before the continuation.
-constexpr std::array<const char*, FirstContinuationField> StartValues{"1", "2", "4", "8", "10", "20"};
+// Eight fields and two buttons, and a gap between them.
+constexpr int Cells = FieldCount + 2;
 
 // The smallest text a button label is shrunk to.
 constexpr int MinimumLabelPixels = 8;
@@ -71,9 +69,9 @@ constexpr int MinimumLabelPixels = 8;
 constexpr int LabelPadding = 2;
 
 // A caption such as "Rechne" is wider than a 40-pixel cell in many desktop fonts; rather than clip
-// it, the buttons' text is made just small enough for every caption to fit, the same for all.
-void FitLabels(std::initializer_list<QPushButton*> Buttons) {
-    QFont Font = (*Buttons.begin())->font();
+// it, the buttons' text is made just small enough for every caption to fit, the same for all,
+// starting from the window's font Font.
+void FitLabels(QFont Font, std::initializer_list<QPushButton*> Buttons) {
     // A font given in points is shrunk in pixels all the same, from the size it is drawn at.
     if (Font.pixelSize() < 0) {
         Font.setPixelSize(QFontInfo(Font).pixelSize());
@@ -93,36 +91,6 @@ void FitLabels(std::initializer_list<QPushButton*> Buttons) {
     }
 }
 
-// The program's windows are windows to a screen reader too, not the filler that a plain widget
-// would be. Qt asks for each class from the object's own up, so the views' base answers for all.
-QAccessibleInterface* AccessibleWindow(const QString& ClassName, QObject* Object) {
-    if (ClassName == QLatin1String(TZelvanor2::staticMetaObject.className()) ||
-        ClassName == QLatin1String(TResultView::staticMetaObject.className())) {
-        return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Window);
-    }
-    return nullptr;
-}
-
-// The paste note is an alert to a screen reader, which reads it out when it appears; its name is
-// its text.
-class TAccessibleNote : public QAccessibleWidget {
-public:
-    explicit TAccessibleNote(QLabel* Note) : QAccessibleWidget(Note, QAccessible::AlertMessage) {}
-
-    [[nodiscard]] QString text(QAccessible::Text Kind) const override {
-        return Kind == QAccessible::Name ? static_cast<const QLabel*>(widget())->text() : QAccessibleWidget::text(Kind);
-    }
-};
-
-constexpr const char* NoteName = "hinweis";
-
-QAccessibleInterface* AccessibleNote(const QString& ClassName, QObject* Object) {
-    if (ClassName == QLatin1String("QLabel") && Object->objectName() == QLatin1String(NoteName)) {
-        return new TAccessibleNote(static_cast<QLabel*>(Object));
-    }
-    return nullptr;
-}
-
 template <class TWindow>
 TResultView* MakeView(QWidget* Parent) {
     return new TWindow(Parent);
@@ -135,12 +103,10 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
       bMemoClear(new QPushButton(QStringLiteral("Clear"), this)),
       bRechne(new QPushButton(QStringLiteral("Rechne"), this)),
       reErgebnis(new TResultArea(this)),
-      Command(*this, FieldPointers(eFeld)),
-      History(new QUndoStack(this)),
-      Note(new QLabel(this)),
+      Row(new TFieldRow(this)),
+      Command(*this, Row->CommandFields()),
       RuleLine(new TRuleLine(this)) {
-    QAccessible::installFactory(AccessibleWindow);
-    QAccessible::installFactory(AccessibleNote);
+    InstallAccessibleRoles();
     setWindowTitle(QStringLiteral("Zelvanor2"));
     // The desktop's UI font at the layout's 11-pixel size, which the 40 by 20 cells are made for.
     QFont Font = font();
@@ -159,34 +125,30 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
     // Enter on a focused button presses it, as Space does.
     bMemoClear->setAutoDefault(true);
     bRechne->setAutoDefault(true);
-    Note->setObjectName(QLatin1String(NoteName));
-    Note->setGeometry(Margin, NoteTop, ResultWidth, NoteHeight);
-    Note->hide();
     // In the note's place, which a note takes over while it is shown.
     RuleLine->setObjectName(QStringLiteral("regelZeile"));
-    RuleLine->setGeometry(Margin, NoteTop, ResultWidth, NoteHeight);
+    RuleLine->setCursor(Qt::PointingHandCursor);
     RuleLine->hide();
     ActiveFormCreate();
     CreateActions();
+    CreateHistoryKeys();
     resize(ClientWidth, ClientHeight);
     setMinimumSize(ClientWidth, ClientHeight);
+    LayOut();
     ConnectSignals();
 }
 
 void TZelvanor2::ConnectSignals() {
     connect(bMemoClear, &QPushButton::clicked, this, &TZelvanor2::bMemoClearClick);
     connect(bRechne, &QPushButton::clicked, this, &TZelvanor2::bRechneClick);
-    for (int i = 0; i < FieldCount; ++i) {
-        TFieldWidget* Edit = Fields[i];
-        connect(Edit, &QLineEdit::returnPressed, this, &TZelvanor2::bRechneClick);
-        // Any change to a field ends the paste's note.
-        connect(Edit, &QLineEdit::textChanged, this, &TZelvanor2::HideNote);
-        connect(Edit, &TFieldWidget::ListPasted, this,
-                [this, i](const QStringList& Numbers) { SpreadList(i, Numbers); });
-        connect(Edit, &TFieldWidget::Edited, this,
-                [this, Edit](const QString& Before, const QString& After) { RecordEdit(Edit, Before, After); });
-        Edit->SetHistory(History);
-    }
+    connect(Row, &TFieldRow::Submitted, this, &TZelvanor2::bRechneClick);
+    // The line below the fields speaks of the values that gave the newest result, and goes
+    // when they change.
+    connect(Row, &TFieldRow::Changed, this, [this] {
+        FieldsGaveNewest = false;
+        ShowRuleLine();
+    });
+    connect(Row, &TFieldRow::NoteShown, this, &TZelvanor2::ShowRuleLine);
     for (std::size_t i = 0; i < Views.size(); ++i) {
         connect(Views[i].Entry, &QAction::triggered, this, [this, i] { OpenView(i); });
         connect(Views[i].NoResult, &QShortcut::activated, this, &TZelvanor2::ShowNoResultNote);
@@ -211,12 +173,12 @@ void TZelvanor2::ShowNewest() {
     for (const TView& View : Views) {
         View.NoResult->setEnabled(!Newest);
     }
-    RuleLine->SetFullText(Newest && Newest->Rule ? QString::fromStdString(RuleSummary(*Newest->Rule)) : QString());
+    RuleLine->SetFullText(Newest ? QString::fromStdString(SummaryLine(*Newest)) : QString());
+    FieldsGaveNewest = Newest != nullptr;
     if (Newest) {
-        HideNote();
-    } else {
-        RuleLine->hide();
+        Row->HideNote();
     }
+    ShowRuleLine();
     for (const TView& View : Views) {
         if (View.Window == nullptr || !View.Window->isVisible()) {
             continue;
@@ -227,6 +189,10 @@ void TZelvanor2::ShowNewest() {
             View.Window->close();
         }
     }
+}
+
+void TZelvanor2::ShowRuleLine() {
+    RuleLine->setVisible(FieldsGaveNewest && !RuleLine->FullText().isEmpty() && !Row->NoteIsShown());
 }
 
 void TZelvanor2::CloseViews() {
@@ -251,7 +217,7 @@ QAction* TZelvanor2::AddView(const QString& Text, const char* Name, Qt::Key Key,
 }
 
 void TZelvanor2::ShowNoResultNote() {
-    ShowNote(QStringLiteral("Noch kein Ergebnis zum Anzeigen: erst Rechne dr\u00fccken (Enter)."));
+    Row->ShowNote(QStringLiteral("Noch kein Ergebnis zum Anzeigen: erst Rechne dr\u00fccken (Enter)."));
 }
 
 void TZelvanor2::OpenView(std::size_t Index) {
@@ -287,52 +253,44 @@ void TZelvanor2::CreateActions() {
     reErgebnis->SetMenuActions(ResultActions());
 }
 
+void TZelvanor2::CreateHistoryKeys() {
+    auto* Undo = new QAction(this);
+    Undo->setShortcut(QKeySequence::Undo);
+    auto* Redo = new QAction(this);
+    Redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* Key : {Undo, Redo}) {
+        Key->setShortcutContext(Qt::WindowShortcut);
+        addAction(Key);
+    }
+    connect(Undo, &QAction::triggered, Row->History(), &QUndoStack::undo);
+    connect(Redo, &QAction::triggered, Row->History(), &QUndoStack::redo);
+    reErgebnis->installEventFilter(this);
+}
+
 void TZelvanor2::ActiveFormCreate() {
-    CreateFields();
-    bMemoClear->setGeometry(Margin + Gap + 8 * CellWidth, Margin, CellWidth, CellHeight);
-    bRechne->setGeometry(Margin + Gap + 9 * CellWidth, Margin, CellWidth, CellHeight);
-    FitLabels({bMemoClear, bRechne});
-    reErgebnis->setGeometry(Margin, ResultTop, ResultWidth, ResultHeight);
     // Tab moves from the buttons to the result area and then through the fields.
     setTabOrder(bMemoClear, bRechne);
     setTabOrder(bRechne, reErgebnis);
-    setTabOrder(reErgebnis, Fields[0]);
+    setTabOrder(reErgebnis, Row->Field(0));
     for (int i = 1; i < FieldCount; ++i) {
-        setTabOrder(Fields[i - 1], Fields[i]);
+        setTabOrder(Row->Field(i - 1), Row->Field(i));
     }
 }
 
-void TZelvanor2::CreateFields() {
-    for (int i = 0; i < FieldCount; ++i) {
-        auto* Edit = new TFieldWidget(this);
-        Edit->setObjectName(QStringLiteral("e_%1").arg(i));
-        Edit->setAccessibleName(QString::fromStdString(FieldName(i + 1)));
-        const QString What = i < FirstContinuationField
-                                 ? QStringLiteral("Ein Wert der Folge, eine ganze Zahl")
-                                 : QStringLiteral("Gelbes Feld: setzt die Folge fort, eine ganze Zahl");
-        const QString Optional = i == FieldCount - 1
-                                     ? QStringLiteral("; darf leer bleiben, dann rechnet Rechne mit sieben Werten")
-                                     : QString();
-        Edit->setWhatsThis(What + Optional +
-                           QStringLiteral(". Enter rechnet; Strg+V f\u00fcgt auch eine Liste von Zahlen ein."));
-        Edit->installEventFilter(this);
-        Edit->setGeometry(Margin + CellWidth * i, Margin, CellWidth, CellHeight);
-        if (i < FirstContinuationField) {
-            Edit->setText(QString::fromLatin1(StartValues[i]));
-        } else {
-            // The fields the user fills: yellow, with black text on any desktop palette.
-            QPalette Palette = Edit->palette();
-            Palette.setColor(QPalette::Base, Qt::yellow);
-            Palette.setColor(QPalette::Text, Qt::black);
-            Edit->setPalette(Palette);
-            Edit->setAccessibleDescription(QStringLiteral("Fortsetzung der Folge"));
-        }
-        Fields[i] = Edit;
-        eFeld[i].Attach(Edit);
-    }
+void TZelvanor2::LayOut() {
+    const int ResultWidthNow = width() - Margin - ResultRightMargin;
+    const int Cell = std::max(CellWidth, (ResultWidthNow - Gap) / Cells);
+    const QRect Below(Margin, NoteTop, ResultWidthNow, NoteHeight);
+    Row->Place(Margin, Margin, Cell, CellHeight, Below);
+    RuleLine->setGeometry(Below);
+    bMemoClear->setGeometry(Margin + Gap + FieldCount * Cell, Margin, Cell, CellHeight);
+    bRechne->setGeometry(Margin + Gap + (FieldCount + 1) * Cell, Margin, Cell, CellHeight);
+    FitLabels(font(), {bMemoClear, bRechne});
+    // The result area takes any room the user gives the window.
+    reErgebnis->setGeometry(Margin, ResultTop, ResultWidthNow, height() - ResultTop - ResultBottomMargin);
 }
 
-void TZelvanor2::ActiveFormActivate() { Fields[FirstContinuationField]->setFocus(Qt::ActiveWindowFocusReason); }
+void TZelvanor2::ActiveFormActivate() { Row->Field(FirstContinuationField)->setFocus(Qt::ActiveWindowFocusReason); }
 
 bool TZelvanor2::event(QEvent* Event) {
     const bool Handled = QWidget::event(Event);
@@ -352,107 +310,85 @@ bool TZelvanor2::event(QEvent* Event) {
 }
 
 bool TZelvanor2::eventFilter(QObject* Watched, QEvent* Event) {
-    // A field's own tooltip shows a text too long for it; any other time it says what it is for.
-    auto* Edit = qobject_cast<QLineEdit*>(Watched);
-    if (Event->type() == QEvent::ToolTip && Edit != nullptr && Edit->toolTip().isEmpty()) {
-        QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(), Edit->whatsThis(), Edit);
-        return true;
+    // Right after Clear the result area has no undo of its own, and Ctrl+Z there undoes the Clear.
+    if (Watched == reErgebnis && (Event->type() == QEvent::KeyPress || Event->type() == QEvent::ShortcutOverride)) {
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        const bool IsUndo = Key->matches(QKeySequence::Undo);
+        const bool IsRedo = Key->keyCombination() == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
+                            Key->keyCombination() == (Qt::CTRL | Qt::Key_Y) || Key->matches(QKeySequence::Redo);
+        if ((IsUndo && !reErgebnis->document()->isUndoAvailable()) ||
+            (IsRedo && !reErgebnis->document()->isRedoAvailable())) {
+            if (Event->type() == QEvent::KeyPress) {
+                if (IsUndo) {
+                    Row->History()->undo();
+                } else {
+                    Row->History()->redo();
+                }
+            }
+            Event->accept();
+            return true;
+        }
     }
     return QWidget::eventFilter(Watched, Event);
 }
 
 void TZelvanor2::resizeEvent(QResizeEvent* Event) {
-    // The result area takes any room the user gives the window.
-    reErgebnis->resize(width() - Margin - ResultRightMargin, height() - ResultTop - ResultBottomMargin);
+    LayOut();
     QWidget::resizeEvent(Event);
 }
 
 void TZelvanor2::bMemoClearClick() {
-    reErgebnis->clear();
-    HideNote();
-    // The continuation fields, from the last one back; Ctrl+Z brings back what they held.
-    QList<TFieldWidget*> Continuation;
-    for (int i = FieldCount - 1; i >= FirstContinuationField; --i) {
-        Continuation.append(Fields[i]);
+    Row->HideNote();
+    if (reErgebnis->document()->isEmpty() && !Newest) {
+        Row->ClearContinuation(nullptr);
+        return;
     }
-    ChangeFields(Continuation, QStringList(Continuation.size(), QString()));
+    // One step with the continuation fields, from the last one back: Ctrl+Z brings back what they
+    // and the result area held, and the result the entries and views showed.
+    const QString Lines = QTextDocumentFragment(reErgebnis->document()).toHtml();
+    const std::shared_ptr<const TAnalysis> Result = Newest;
+    Row->ClearContinuation(
+        new TWindowStep([this] { ClearResults(); }, [this, Lines, Result] { RestoreResults(Lines, Result); }));
+}
+
+void TZelvanor2::ClearResults() {
+    reErgebnis->clear();
     // The result is gone from view, so nothing of it is copied or shown any more; the command
     // keeps its own state.
     Newest.reset();
     ShowNewest();
 }
 
+void TZelvanor2::RestoreResults(const QString& Lines, const std::shared_ptr<const TAnalysis>& Result) {
+    QTextDocument* Document = reErgebnis->document();
+    const bool Empty = Document->isEmpty();
+    // The lines come back as they were, not as an edit of the area that its own undo would take.
+    Document->setUndoRedoEnabled(false);
+    QTextCursor Cursor(Document);
+    Cursor.movePosition(QTextCursor::Start);
+    Cursor.insertFragment(QTextDocumentFragment::fromHtml(Lines));
+    if (!Empty) {
+        Cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    }
+    Document->setUndoRedoEnabled(true);
+    if (!Newest) {
+        Newest = Result;
+        ShowNewest();
+    }
+}
+
 void TZelvanor2::bRechneClick() {
-    HideNote();
+    Row->HideNote();
     Command.bRechneClick();
     // A message leaves the newest result, the graph and the difference window as they were.
     if (!Command.Result()) {
+        if (Command.Report() && Command.Report()->Problem == TProblem::EmptyField) {
+            Row->NoteTooFewValues(Command.Report()->Field);
+        }
         return;
     }
     Newest = std::make_shared<const TAnalysis>(Analyse(*Command.Result()));
     ShowNewest();
-}
-
-void TZelvanor2::SpreadList(int First, const QStringList& Numbers) {
-    HideNote();
-    const auto Count = static_cast<int>(std::min<qsizetype>(Numbers.size(), FieldCount - First));
-    const int End = First == 0 ? FieldCount : First + Count;
-    QList<TFieldWidget*> Targets;
-    QStringList Texts;
-    bool EmptiesAField = false;
-    for (int i = First; i < End; ++i) {
-        Targets.append(Fields[i]);
-        Texts.append(i < First + Count ? Numbers[i - First] : QString());
-        EmptiesAField = EmptiesAField || (i >= First + Count && !Fields[i]->text().isEmpty());
-    }
-    ChangeFields(Targets, Texts);
-    TFieldWidget* Last = Fields[First + Count - 1];
-    Last->setFocus(Qt::OtherFocusReason);
-    Last->end(false);
-    if (Count < Numbers.size()) {
-        ShowNote(QStringLiteral("Nur %1 von %2 Zahlen eingef\u00fcgt: nach %3 gibt es kein Feld mehr.")
-                     .arg(Count)
-                     .arg(Numbers.size())
-                     .arg(QString::fromStdString(FieldName(FieldCount))));
-    } else if (EmptiesAField) {
-        const QString Emptied =
-            First + Count + 1 == FieldCount
-                ? QString::fromStdString(FieldName(FieldCount) + " ist")
-                : QString::fromStdString(FieldName(First + Count + 1) + " bis " + FieldName(FieldCount) + " sind");
-        ShowNote(QStringLiteral("Neue Folge aus %1 Zahlen: %2 jetzt leer.").arg(Count).arg(Emptied));
-    }
-}
-
-void TZelvanor2::ChangeFields(const QList<TFieldWidget*>& Targets, const QStringList& Texts) {
-    QStringList Before;
-    for (const TFieldWidget* Field : Targets) {
-        Before.append(Field->text());
-    }
-    if (Before != Texts) {
-        History->push(new TFieldChange(Targets, Before, Texts, TFieldChange::OwnStep));
-    }
-}
-
-void TZelvanor2::RecordEdit(TFieldWidget* Field, const QString& Before, const QString& After) {
-    if (Before != After) {
-        // Typing after an undo starts a step of its own.
-        History->push(new TFieldChange({Field}, {Before}, {After},
-                                       History->canRedo() ? TFieldChange::Typing : TFieldChange::TypingOn));
-    }
-}
-
-void TZelvanor2::ShowNote(const QString& Text) {
-    Note->setText(Text);
-    Note->show();
-    RuleLine->hide();
-    // Read out at once, as a message box is, wherever the focus is.
-    QAccessibleEvent Alert(Note, QAccessible::Alert);
-    QAccessible::updateAccessibility(&Alert);
-}
-
-void TZelvanor2::HideNote() {
-    Note->hide();
-    RuleLine->setVisible(!RuleLine->FullText().isEmpty());
 }
 
 void TZelvanor2::CopyFormula() {

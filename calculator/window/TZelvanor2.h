@@ -4,25 +4,21 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 #include <memory>
 #include <vector>
 
 #include "calculator/Interpolation.h"
-#include "calculator/window/TQtFieldAdapter.h"
 
 class QAction;
 class QDialog;
-class QLabel;
 class QMessageBox;
 class QPushButton;
 class QShortcut;
-class QUndoStack;
 
 namespace Zelvanor2Impl1 {
 
 struct TAnalysis;
-class TFieldWidget;
+class TFieldRow;
 class TResultArea;
 class TResultView;
 class TRuleLine;
@@ -47,10 +43,6 @@ public slots:
     void bRechneClick();
     void CopyFormula();
     void CopyLatex();
-    // Spreads the number texts of a pasted list over the fields from field First (from 0) on, as
-    // far as there are fields, and puts the focus in the last one filled. A list from the first
-    // field on is a sequence of its own and empties the fields after it.
-    void SpreadList(int First, const QStringList& Numbers);
 
 protected:
     bool event(QEvent* Event) override;
@@ -60,8 +52,13 @@ protected:
 
 private:
     void ActiveFormCreate();
-    void CreateFields();
+    // Places the fields, the buttons, the line below the fields and the result area: the layout's
+    // 40-pixel cells at its size, wider cells in a wider window.
+    void LayOut();
     void CreateActions();
+    // The history's undo and redo from the buttons, and from the result area when it has no
+    // undo or redo of its own, as just after Clear.
+    void CreateHistoryKeys();
     void ConnectSignals();
     // The entries that copy or show the newest result.
     [[nodiscard]] QList<QAction*> ResultActions() const;
@@ -82,21 +79,19 @@ private:
     static void SetEnabled(const QList<QWidget*>& Widgets, bool Enabled);
     // Shows Box and returns when it has been dismissed or the window closed it.
     void RunMessage(QMessageBox& Box);
-    // Sets the fields Targets to Texts, as one step of the history; none if nothing changes.
-    void ChangeFields(const QList<TFieldWidget*>& Targets, const QStringList& Texts);
-    // Puts the user's edit of a field into the history; typing on in the same field extends the
-    // newest step.
-    void RecordEdit(TFieldWidget* Field, const QString& Before, const QString& After);
-    // Shows Text below the fields until the next edit or calculation, and has it read out.
-    void ShowNote(const QString& Text);
-    // Hides the note, and shows the newest result's simpler rule again in its place.
-    void HideNote();
+    // The line below the fields shows the newest result's line while the fields hold what gave it
+    // and no note takes its place.
+    void ShowRuleLine();
+    // Clear as a step of the history: Redo empties the result area and drops the newest result;
+    // Undo puts back Lines in front of what the area holds and, if no result came since, Result.
+    void ClearResults();
+    void RestoreResults(const QString& Lines, const std::shared_ptr<const TAnalysis>& Result);
 
     QPushButton* bMemoClear;
     QPushButton* bRechne;
     TResultArea* reErgebnis;
-    std::array<TFieldWidget*, FieldCount> Fields{};
-    std::array<TQtFieldAdapter, FieldCount> eFeld;
+    // The eight fields, their history and the note below them.
+    TFieldRow* Row;
     TInterpolationCommand Command;
     bool Activated = false;
 
@@ -116,15 +111,11 @@ private:
     // The message box while one is shown.
     QDialog* OpenMessage = nullptr;
 
-    // The changes to the fields, by typing, list pastes and Clear, which every field's undo and
-    // redo step through.
-    QUndoStack* History;
-    // A short note below the fields: what a list paste did beyond filling the fields (numbers left
-    // over, fields it emptied), or that a view's shortcut found no result to show.
-    QLabel* Note;
-    // The newest result's simpler rule on one line, when there is one; a click opens the
-    // difference window, which shows it whole.
+    // The newest result on one line: its simpler rule, or the polynomial's next value; a click
+    // opens the difference window, which shows it whole.
     TRuleLine* RuleLine;
+    // The fields have not changed since the newest result.
+    bool FieldsGaveNewest = false;
     QAction* aDifferenzen = nullptr;
     // The worksheet's entries, on the newest result.
     TWorksheetEntries* Worksheet = nullptr;

@@ -121,14 +121,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         }
     }
     if (!Expected.empty()) {
-        if (Window.Log != Expected || Window.Command.Anzahl != 0) {
+        if (Window.Log != Expected || Window.Command.Result() || !Window.Command.Report() ||
+            Window.Command.State().Anzahl != 0) {
             Fail("wrong message", Expected[0]);
         }
         return 0;
     }
     const TLog& Log = Window.Log;
     if (Log.size() != 4 || Log[0] != "cursor busy" || Log[1] != "cursor normal" || Log[2] != "line Ergebnis:" ||
-        Window.Command.Anzahl != N) {
+        !Window.Command.Result() || Window.Command.Result()->N != N || Window.Command.State().Anzahl != N) {
         Fail("no result for valid input", Log.empty() ? "nothing" : Log.back());
     }
     const std::vector<mpq_class> ByPower = ParsePolynomial(Log[3], N);

@@ -490,6 +490,7 @@ private slots:
         QTest::addColumn<QStringList>("First");
         QTest::addColumn<QStringList>("Then");
         QTest::addColumn<int>("Width");
+        QTest::newRow("widened") << Seven << QStringList() << 1400;
         QTest::newRow("a wider result arrives") << Seven << FullRange << 0;
         QTest::newRow("narrowed") << Seven << QStringList() << 260;
         QTest::newRow("full range, narrowed") << FullRange << QStringList() << 260;
@@ -518,6 +519,9 @@ private slots:
         QTRY_VERIFY(Across->isVisible() == (Across->maximum() > 0));
         if (Across->isVisible()) {
             QVERIFY(Across->mapTo(Table(), QPoint(0, 0)).y() > Table()->viewport()->geometry().bottom());
+        } else {
+            // No blank row below the last one.
+            QTRY_COMPARE(Table()->viewport()->height(), Table()->verticalHeader()->length());
         }
         // The legend below the table, the whole Newton line below the legend, inside the window.
         auto* Legend = View()->findChild<QLabel*>(QStringLiteral("legende"));

@@ -42,6 +42,7 @@
 #include "calculator/window/GraphPicture.h"
 #include "calculator/window/SavePrompt.h"
 #include "calculator/window/TDifferenceWindow.h"
+#include "calculator/window/TFieldWidget.h"
 #include "calculator/window/TGraphWindow.h"
 #include "calculator/window/TResultArea.h"
 #include "calculator/window/TZelvanor2.h"
@@ -756,10 +757,12 @@ private slots:
     }
 
     void longFieldTextIsATooltip() {
+        const QString Purpose = Field(0)->toolTip();
+        QVERIFY(Purpose.contains(QStringLiteral("ganze Zahl")));
         Field(0)->setText(QStringLiteral("-2147483648"));
         QCOMPARE(Field(0)->toolTip(), QStringLiteral("-2147483648"));
         Field(0)->setText(QStringLiteral("12"));
-        QVERIFY(Field(0)->toolTip().isEmpty());
+        QCOMPARE(Field(0)->toolTip(), Purpose);
     }
 
     void closingDuringAMessageClosesBoth() {
@@ -913,12 +916,15 @@ private slots:
         }
     }
 
+    // The yellow fields are the sequence's continuation; the others are described by their tooltip,
+    // what they are for.
     void continuationFieldsAreDescribed() {
         for (int i = 0; i < 8; ++i) {
             QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Field(i));
             QCOMPARE(Accessible->text(QAccessible::Name), QStringLiteral("Feld Nr. %1").arg(i + 1));
             QCOMPARE(Accessible->text(QAccessible::Description),
-                     i >= 6 ? QStringLiteral("Fortsetzung der Folge") : QString());
+                     i >= 6 ? QStringLiteral("Fortsetzung der Folge") : Field(i)->toolTip());
+            QVERIFY(!Accessible->text(QAccessible::Description).isEmpty());
         }
     }
 
@@ -1016,9 +1022,19 @@ private slots:
         QTest::newRow("a new sequence of eight")
             << 0 << QStringLiteral("8 7 6 5 4 3 2 1") << int(CtrlV)
             << QStringList{"8", "7", "6", "5", "4", "3", "2", "1"} << 7 << QString();
+        // A copied cell, with its line break, takes the field's place.
         QTest::newRow("one number pastes as today")
             << 6 << QStringLiteral(" 7\r\n") << int(CtrlV) << QStringList{"1", "2", "4", "8", "10", "20", " 7", ""} << 6
             << QString();
+        QTest::newRow("a copied cell replaces the field")
+            << 4 << QStringLiteral("3\n") << int(CtrlV) << QStringList{"1", "2", "4", "8", "3", "20", "", ""} << 4
+            << QString();
+        QTest::newRow("a copied cell in the first field leaves the others")
+            << 0 << QStringLiteral("5\r\n") << int(Drop) << QStringList{"5", "2", "4", "8", "10", "20", "", ""} << 0
+            << QString();
+        QTest::newRow("a copied cell with its header") << 3 << QStringLiteral("Wert\t\u22126\r\n") << int(CtrlV)
+                                                       << QStringList{"1", "2", "4", "-6", "10", "20", "", ""} << 3
+                                                       << QStringLiteral("Weggelassen: \u201eWert\u201c.");
         QTest::newRow("one number inserts at the cursor")
             << 0 << QStringLiteral("5") << int(MenuEntry) << QStringList{"15", "2", "4", "8", "10", "20", "", ""} << 0
             << QString();
@@ -1632,12 +1648,23 @@ private slots:
         QTest::newRow("doubling") << QStringList{"1", "2", "4", "8", "16", "32", "64"}
                                   << QStringLiteral(
                                          "Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1 \u2013 weiter mit "
-                                         "128, 256, 512");
+                                         "128, 256, 512; Bekannte Folge: Zweierpotenzen");
         QTest::newRow("Catalan") << QStringList{"1", "1", "2", "5", "14", "42", "132"}
                                  << QStringLiteral(
                                         "Einfachere Regel: F(X) = (4*X-6)/X*F(X-1), F(1) = 1 \u2013 weiter "
-                                        "mit 429, 1430, 4862");
-        QTest::newRow("no rule") << QStringList{"1", "2", "4", "8", "10", "20", "40"} << QString();
+                                        "mit 429, 1430, 4862; Bekannte Folge: Catalan-Zahlen");
+        // A named sequence without a rule, with its own continuation.
+        QTest::newRow("primes") << QStringList{"2", "3", "5", "7", "11", "13", "17"}
+                                << QStringLiteral("Bekannte Folge: Primzahlen \u2013 weiter mit 19, 23, 29");
+        // Powers of two at first sight, and a long name that the line cuts between items.
+        QTest::newRow("Moser")
+            << QStringList{"1", "2", "4", "8", "16", "31", "57"}
+            << QStringLiteral("Bekannte Folge: Kreisteilung (Mosers Kreisproblem) \u2013 weiter mit 99, 163, 256");
+        // Without a rule, the polynomial's next value.
+        QTest::newRow("no rule") << QStringList{"1", "2", "4", "8", "10", "20", "40"}
+                                 << QStringLiteral("N\u00e4chster Wert: F(8) = 1");
+        QTest::newRow("eight values") << QStringList{"1", "2", "4", "8", "10", "20", "40", "80"}
+                                      << QStringLiteral("N\u00e4chster Wert: F(9) = 291");
     }
 
     void theSimplerRuleBelowTheFields() {
@@ -1649,25 +1676,27 @@ private slots:
         QVERIFY(RuleLine != nullptr);
         QVERIFY(!RuleLine->isVisible());
         Calculate(Fields);
-        QCOMPARE(RuleLine->isVisible(), !Line.isEmpty());
-        if (Line.isEmpty()) {
-            return;
-        }
-        // Whole as tooltip and accessible name; on screen cut to the room it has.
+        QVERIFY(RuleLine->isVisible());
+        // Whole as tooltip and accessible name; on screen cut to the room it has, between items.
         QCOMPARE(RuleLine->toolTip(), Line);
         QCOMPARE(QAccessible::queryAccessibleInterface(RuleLine)->text(QAccessible::Name), Line);
         QVERIFY(RuleLine->fontMetrics().horizontalAdvance(RuleLine->text()) <= RuleLine->contentsRect().width());
-        QVERIFY(RuleLine->text() == Line || RuleLine->text().endsWith(QStringLiteral("\u2026")));
+        if (RuleLine->text() != Line) {
+            QVERIFY(RuleLine->text().endsWith(QStringLiteral(" \u2026")));
+            QVERIFY(Line.startsWith(RuleLine->text().chopped(1)));
+        }
         QVERIFY(RuleLine->geometry().top() >= Field(0)->geometry().bottom());
         QVERIFY(RuleLine->geometry().bottom() < Result()->geometry().top());
         // A click shows the whole of it in the difference window.
         QTest::mouseClick(RuleLine, Qt::LeftButton);
         QTRY_VERIFY(DifferencesShown());
-        // A message leaves it; a result without a rule takes it away, and so does Clear.
-        SetFields({"1", "x"});
-        ClickAndAnswerMessage(Button("bRechne"));
-        QVERIFY(RuleLine->isVisible());
-        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        // It speaks of the values that gave the result: a change of a field takes it away, and
+        // the next result brings it back.
+        QTest::keyClicks(Field(6), QStringLiteral("0"));
+        QVERIFY(!RuleLine->isVisible());
+        // A message after the change leaves it away.
+        Field(1)->setText(QStringLiteral("x"));
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QStringLiteral("Ganze Zahl eingeben!"));
         QVERIFY(!RuleLine->isVisible());
         Calculate(Fields);
         QVERIFY(RuleLine->isVisible());
@@ -1751,6 +1780,41 @@ private slots:
                                       Folder.filePath(QStringLiteral("graph.svg"))}));
         QCOMPARE(Filters, (QStringList{"PNG-Bild (*.png)", "SVG-Grafik (*.svg)"}));
         QVERIFY(QFile::exists(Folder.filePath(QStringLiteral("bild.svg"))));
+        QCOMPARE(Graph()->findChild<QMessageBox*>(QStringLiteral("endungHinweis")), nullptr);
+    }
+
+    // A name's ending says the format; another ending gets the filter's, and a note says so.
+    void saveNameEndingChoosesTheFormat_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QString>("Saved");
+        QTest::addColumn<bool>("Note");
+        QTest::newRow("PNG typed, SVG chosen") << QStringLiteral("bild.png") << QStringLiteral("bild.png") << false;
+        QTest::newRow("JPEG typed, SVG chosen") << QStringLiteral("bild.jpg") << QStringLiteral("bild.jpg.svg") << true;
+    }
+
+    void saveNameEndingChoosesTheFormat() {
+        QFETCH(QString, Name);
+        QFETCH(QString, Saved);
+        QFETCH(bool, Note);
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        Graph()->findChild<TSavePrompt*>()->Replace(
+            [&](QWidget*, const QString&, const QString&, const QString&, QString* Chosen) {
+                *Chosen = QStringLiteral("SVG-Grafik (*.svg)");
+                return Folder.filePath(Name);
+            });
+        Graph()->ContextMenu()->actions().value(1)->trigger();
+        QCOMPARE(QDir(Folder.path()).entryList(QDir::Files), QStringList{Saved});
+        QFile File(Folder.filePath(Saved));
+        QVERIFY(File.open(QIODevice::ReadOnly));
+        QCOMPARE(File.read(4) == QByteArray("\x89PNG"), Saved.endsWith(QLatin1String(".png")));
+        auto* Box = Graph()->findChild<QMessageBox*>(QStringLiteral("endungHinweis"));
+        QCOMPARE(Box != nullptr, Note);
+        if (Note) {
+            QVERIFY2(Box->text().contains(Saved), qPrintable(Box->text()));
+            Box->close();
+        }
     }
 
     void saveDialogIsWideEnough() {
@@ -1758,6 +1822,8 @@ private slots:
         int Needed = 0;
         int Room = 0;
         QString Selected;
+        bool German = false;
+        bool SizeFits = false;
         QTimer Poll;
         Poll.setInterval(10);
         connect(&Poll, &QTimer::timeout, this, [&] {
@@ -1775,6 +1841,15 @@ private slots:
                     Needed += Details->header()->sectionSizeHint(0);
                     Room = Details->viewport()->width();
                     Selected = Dialog->selectedNameFilter();
+                    // Sizes in German, "72,5 KiB", in a column as wide as its widest.
+                    German = Dialog->locale().language() == QLocale::German;
+                    SizeFits = Details->header()->sectionSize(1) >= Details->header()->sectionSizeHint(1);
+                    const QModelIndex Folder = Details->rootIndex();
+                    for (int Row = 0; Row < Details->model()->rowCount(Folder); ++Row) {
+                        const QString Size = Details->model()->index(Row, 1, Folder).data().toString();
+                        SizeFits = SizeFits &&
+                                   Details->fontMetrics().horizontalAdvance(Size) <= Details->header()->sectionSize(1);
+                    }
                     Dialog->reject();
                 }
             }
@@ -1784,6 +1859,8 @@ private slots:
         Poll.stop();
         QCOMPARE(Selected, QStringLiteral("PNG-Bild (*.png)"));
         QVERIFY2(Needed > 0 && Needed <= Room, qPrintable(QStringLiteral("%1 of %2").arg(Needed).arg(Room)));
+        QVERIFY(German);
+        QVERIFY(SizeFits);
         QCOMPARE(OpenMessage(), nullptr);
     }
 
@@ -1989,14 +2066,17 @@ private slots:
 
     // The command's view of a field holds its text as UTF-8 from the start and after every edit.
     void fieldAdapterFollowsEdits() {
-        QLineEdit Edit(QStringLiteral("12"));
-        Zelvanor2Impl1::TQtFieldAdapter Adapter;
-        Adapter.Attach(&Edit);
+        Zelvanor2Impl1::TFieldWidget Edit(nullptr);
+        Edit.setText(QStringLiteral("12"));
+        const Zelvanor2Impl1::TEditField& Adapter = Edit;
         const std::string_view First = Adapter.Text();
         QCOMPARE(Adapter.Text(), std::string_view("12"));
         QCOMPARE(First, std::string_view("12"));
         Edit.setText(QStringLiteral("-\u00e4"));
         QCOMPARE(Adapter.Text(), std::string_view("-\xC3\xA4"));
+        QCOMPARE(TestSupport::FieldOf(*Window, 6)->text(), QString());
+        QCOMPARE(dynamic_cast<Zelvanor2Impl1::TEditField*>(TestSupport::FieldOf(*Window, 0))->Text(),
+                 std::string_view("1"));
     }
 };
 

@@ -1,0 +1,204 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculator/window/TFieldRow.h"
+
+#include <QAccessible>
+#include <QPalette>
+#include <QUndoStack>
+#include <QWidget>
+#include <algorithm>
+
+#include "calculator/window/FieldChange.h"
+#include "calculator/window/TFieldWidget.h"
+#include "calculator/window/TResultView.h"
+#include "calculator/window/TRuleLine.h"
+
+namespace Zelvanor2Impl1 {
+
+namespace {
+
+// The start of the sequence, in the fields before the continuation.
+constexpr std::array<const char*, FirstContinuationField> StartValues{"1", "2", "4", "8", "10", "20"};
+
+// The most of what a paste left out that the note quotes; the rest it counts.
+constexpr qsizetype QuotedLeftOut = 3;
+
+QString Name(int Number) { return QString::fromStdString(FieldName(Number)); }
+
+// " Weggelassen: „a(n) =“ und „…“." for the note.
+QString LeftOutText(const QStringList& LeftOut) {
+    QStringList Quoted;
+    for (qsizetype i = 0; i < std::min(LeftOut.size(), QuotedLeftOut); ++i) {
+        Quoted.append(QStringLiteral("\u201e%1\u201c").arg(LeftOut[i]));
+    }
+    QString Text = QStringLiteral("Weggelassen: ");
+    if (LeftOut.size() > QuotedLeftOut) {
+        Text +=
+            Quoted.join(QStringLiteral(", ")) + QStringLiteral(" und %1 weitere").arg(LeftOut.size() - QuotedLeftOut);
+    } else if (Quoted.size() > 1) {
+        Text += QStringList(Quoted.begin(), Quoted.end() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") +
+                Quoted.last();
+    } else {
+        Text += Quoted.join(QString());
+    }
+    return Text + QLatin1Char('.');
+}
+
+}  // namespace
+
+TFieldRow::TFieldRow(QWidget* Window) : QObject(Window), Stack(new QUndoStack(this)), Note(new TRuleLine(Window)) {
+    for (int i = 0; i < FieldCount; ++i) {
+        auto* Edit = new TFieldWidget(Window);
+        Edit->setObjectName(QStringLiteral("e_%1").arg(i));
+        Edit->setAccessibleName(Name(i + 1));
+        const QString What = IsContinuationField(i)
+                                 ? QStringLiteral("Gelbes Feld: setzt die Folge fort, eine ganze Zahl")
+                                 : QStringLiteral("Ein Wert der Folge, eine ganze Zahl");
+        const QString Optional = i == FieldCount - 1
+                                     ? QStringLiteral("; darf leer bleiben, dann rechnet Rechne mit sieben Werten")
+                                     : QString();
+        Edit->SetPurpose(What + Optional +
+                         QStringLiteral(". Enter rechnet; Strg+V f\u00fcgt auch eine Liste von Zahlen ein."));
+        if (!IsContinuationField(i)) {
+            Edit->setText(QString::fromLatin1(StartValues[static_cast<std::size_t>(i)]));
+        } else {
+            // The fields the user fills: yellow, with black text on any desktop palette.
+            QPalette Palette = Edit->palette();
+            Palette.setColor(QPalette::Base, Qt::yellow);
+            Palette.setColor(QPalette::Text, Qt::black);
+            Edit->setPalette(Palette);
+            Edit->setAccessibleDescription(QStringLiteral("Fortsetzung der Folge"));
+        }
+        Edit->SetHistory(Stack);
+        Fields[static_cast<std::size_t>(i)] = Edit;
+        connect(Edit, &QLineEdit::returnPressed, this, &TFieldRow::Submitted);
+        // Any change to a field ends the note.
+        connect(Edit, &QLineEdit::textChanged, this, [this] {
+            HideNote();
+            emit Changed();
+        });
+        connect(Edit, &TFieldWidget::ListPasted, this,
+                [this, i](const QStringList& Numbers, const QStringList& LeftOut) { SpreadList(i, Numbers, LeftOut); });
+        connect(Edit, &TFieldWidget::Edited, this,
+                [this, Edit](const QString& Before, const QString& After) { RecordEdit(Edit, Before, After); });
+    }
+    Note->setObjectName(QString::fromLatin1(NoteName));
+    Note->hide();
+}
+
+TFieldList TFieldRow::CommandFields() const {
+    TFieldList List{};
+    std::copy(Fields.begin(), Fields.end(), List.begin());
+    return List;
+}
+
+void TFieldRow::Place(int Left, int Top, int Cell, int Height, const QRect& NoteRect) {
+    for (int i = 0; i < FieldCount; ++i) {
+        Field(i)->setGeometry(Left + Cell * i, Top, Cell, Height);
+    }
+    Note->setGeometry(NoteRect);
+}
+
+void TFieldRow::SpreadList(int First, const QStringList& Numbers, const QStringList& LeftOut) {
+    HideNote();
+    const auto Count = static_cast<int>(std::min<qsizetype>(Numbers.size(), FieldCount - First));
+    const int End = First == 0 && Numbers.size() > 1 ? FieldCount : First + Count;
+    QList<TFieldWidget*> Targets;
+    QStringList Texts;
+    bool EmptiesAField = false;
+    for (int i = First; i < End; ++i) {
+        Targets.append(Field(i));
+        Texts.append(i < First + Count ? Numbers[i - First] : QString());
+        EmptiesAField = EmptiesAField || (i >= First + Count && !Field(i)->text().isEmpty());
+    }
+    ChangeFields(Targets, Texts);
+    TFieldWidget* Last = Field(First + Count - 1);
+    Last->setFocus(Qt::OtherFocusReason);
+    Last->end(false);
+    QStringList Said;
+    if (Count < Numbers.size()) {
+        Said.append(QStringLiteral("Nur %1 von %2 Zahlen eingef\u00fcgt: nach %3 gibt es kein Feld mehr.")
+                        .arg(Count)
+                        .arg(Numbers.size())
+                        .arg(Name(FieldCount)));
+    } else if (EmptiesAField) {
+        const QString Emptied = First + Count + 1 == FieldCount ? Name(FieldCount) + QStringLiteral(" ist")
+                                                                : Name(First + Count + 1) + QStringLiteral(" bis ") +
+                                                                      Name(FieldCount) + QStringLiteral(" sind");
+        Said.append(QStringLiteral("Neue Folge aus %1 Zahlen: %2 jetzt leer.").arg(Count).arg(Emptied));
+    }
+    if (!LeftOut.isEmpty()) {
+        Said.append(LeftOutText(LeftOut));
+    }
+    if (!Said.isEmpty()) {
+        ShowNote(Said.join(QLatin1Char(' ')));
+    }
+}
+
+void TFieldRow::ClearContinuation(QUndoCommand* Also) {
+    QList<TFieldWidget*> Continuation;
+    QStringList Before;
+    for (int i = FieldCount - 1; i >= FirstContinuationField; --i) {
+        Continuation.append(Field(i));
+        Before.append(Field(i)->text());
+    }
+    const QStringList Empty(Continuation.size(), QString());
+    if (Before == Empty && Also == nullptr) {
+        return;
+    }
+    QUndoCommand* Step = Also != nullptr ? Also : new QUndoCommand;
+    new TFieldChange(Continuation, Before, Empty, TFieldChange::OwnStep, Step);
+    Stack->push(Step);
+}
+
+void TFieldRow::ChangeFields(const QList<TFieldWidget*>& Targets, const QStringList& Texts) {
+    QStringList Before;
+    for (const TFieldWidget* Target : Targets) {
+        Before.append(Target->text());
+    }
+    if (Before != Texts) {
+        Stack->push(new TFieldChange(Targets, Before, Texts, TFieldChange::OwnStep));
+    }
+}
+
+void TFieldRow::RecordEdit(TFieldWidget* Target, const QString& Before, const QString& After) {
+    if (Before != After) {
+        // Typing after an undo starts a step of its own.
+        Stack->push(new TFieldChange({Target}, {Before}, {After},
+                                     Stack->canRedo() ? TFieldChange::Typing : TFieldChange::TypingOn));
+    }
+}
+
+void TFieldRow::ShowNote(const QString& Text) {
+    Note->SetFullText(Text);
+    Note->show();
+    emit NoteShown(true);
+    // Read out at once, as a message box is, wherever the focus is.
+    QAccessibleEvent Alert(Note, QAccessible::Alert);
+    QAccessible::updateAccessibility(&Alert);
+}
+
+void TFieldRow::HideNote() {
+    if (!NoteIsShown()) {
+        return;
+    }
+    Note->hide();
+    emit NoteShown(false);
+}
+
+bool TFieldRow::NoteIsShown() const { return !Note->isHidden(); }
+
+void TFieldRow::NoteTooFewValues(int Number) {
+    if (Number > FirstContinuationField + 1) {
+        return;
+    }
+    for (int i = Number - 1; i < FirstContinuationField + 1; ++i) {
+        if (!Field(i)->text().isEmpty()) {
+            return;
+        }
+    }
+    ShowNote(QStringLiteral("Zelvanor rechnet mit sieben oder acht Werten, hier sind es %1.").arg(Number - 1));
+}
+
+}  // namespace Zelvanor2Impl1

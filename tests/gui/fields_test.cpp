@@ -1,0 +1,342 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The row of fields as a person meets it: sequences pasted as they are copied from web pages,
+// books and spreadsheets, fields that grow with the window, the line and the note below them,
+// and Clear taken back.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "calculator/window/GermanQt.h"
+#include "calculator/window/TZelvanor2.h"
+#include "tests/gui/WindowLookup.h"
+
+using Zelvanor2Impl1::TZelvanor2;
+
+namespace {
+
+const QStringList StartTexts{"1", "2", "4", "8", "10", "20", "", ""};
+
+}  // namespace
+
+class FieldsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TZelvanor2> Window;
+
+    QLineEdit* Field(int Index) const { return TestSupport::FieldOf(*Window, Index); }
+    QPushButton* Button(const char* Name) const { return TestSupport::ButtonOf(*Window, Name); }
+    QTextEdit* Result() const { return TestSupport::ResultAreaOf(*Window); }
+    QLabel* NoteLabel() const { return Window->findChild<QLabel*>(QStringLiteral("hinweis")); }
+    QLabel* Line() const { return Window->findChild<QLabel*>(QStringLiteral("regelZeile")); }
+
+    QStringList FieldTexts() const {
+        QStringList Texts;
+        for (int i = 0; i < 8; ++i) {
+            Texts.append(Field(i)->text());
+        }
+        return Texts;
+    }
+
+    void SetFields(const QStringList& Texts) {
+        for (int i = 0; i < 8; ++i) {
+            Field(i)->setText(i < Texts.size() ? Texts[i] : QString());
+        }
+    }
+
+    void PasteInto(int Index, const QString& Text) {
+        Field(Index)->setFocus();
+        QGuiApplication::clipboard()->setText(Text);
+        QTest::keyClick(Field(Index), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // Clicks the button and answers the message box it opens with OK; returns the box's text, or a
+    // null string when none came up.
+    QString ClickAndAnswerMessage(QPushButton* Target) {
+        QString Text;
+        QTimer Poll;
+        Poll.setInterval(10);
+        connect(&Poll, &QTimer::timeout, this, [&] {
+            for (QWidget* Candidate : QApplication::topLevelWidgets()) {
+                if (auto* Box = qobject_cast<QMessageBox*>(Candidate); Box != nullptr && Box->isVisible()) {
+                    Poll.stop();
+                    Text = Box->text();
+                    QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
+                }
+            }
+        });
+        Poll.start();
+        QTest::mouseClick(Target, Qt::LeftButton);
+        Poll.stop();
+        return Text;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(Zelvanor2Impl1::InstallGermanQtTexts(*QCoreApplication::instance())); }
+
+    void init() {
+        Window = std::make_unique<TZelvanor2>();
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+    }
+
+    void cleanup() { Window.reset(); }
+
+    // Lines as they come from the clipboard, pasted into the first field.
+    void realCopies_data() {
+        QTest::addColumn<QString>("Copied");
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<QString>("Note");
+        QTest::newRow("OEIS line with its name") << QStringLiteral("a(n) = 1, 4, 9, 16, 25, 36, 49")
+                                                 << QStringList{"1", "4", "9", "16", "25", "36", "49", ""}
+                                                 << QStringLiteral("Weggelassen: \u201ea(n) =\u201c.");
+        QTest::newRow("OEIS page with its links")
+            << QStringLiteral("1, 3, 6, 10, 15, 21, 28, 36 (list; graph; refs; listen; history; text; internal format)")
+            << QStringList{"1", "3", "6", "10", "15", "21", "28", "36"}
+            << QStringLiteral("Weggelassen: \u201e(list; graph; refs; listen; history; text; internal format)\u201c.");
+        QTest::newRow("Wikipedia line")
+            << QStringLiteral("0, 1, 1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144, \u2026 (Folge A000045 in OEIS)")
+            << QStringList{"0", "1", "1", "2", "3", "5", "8", "13"}
+            << QStringLiteral(
+                   "Nur 8 von 13 Zahlen eingef\u00fcgt: nach Feld Nr. 8 gibt es kein Feld mehr. Weggelassen: "
+                   "\u201e\u2026\u201c und \u201e(Folge A000045 in OEIS)\u201c.");
+        QTest::newRow("textbook") << QStringLiteral("a\u2081 = 3, a\u2082 = 5, a\u2083 = 7, \u2026")
+                                  << QStringList{"3", "5", "7", "", "", "", "", ""}
+                                  << QStringLiteral(
+                                         "Neue Folge aus 3 Zahlen: Feld Nr. 4 bis Feld Nr. 8 sind jetzt leer. "
+                                         "Weggelassen: \u201ea\u2081 =\u201c, \u201ea\u2082 =\u201c, "
+                                         "\u201ea\u2083 =\u201c und 1 weitere.");
+        QTest::newRow("an ellipsis after seven numbers")
+            << QStringLiteral("1, 1, 2, 3, 5, 8, 13, ...") << QStringList{"1", "1", "2", "3", "5", "8", "13", ""}
+            << QStringLiteral("Weggelassen: \u201e...\u201c.");
+        QTest::newRow("spreadsheet row") << QStringLiteral("1\t8\t27\t64\t125\t216\t343\t512\r\n")
+                                         << QStringList{"1", "8", "27", "64", "125", "216", "343", "512"} << QString();
+        QTest::newRow("spreadsheet column with its header")
+            << QStringLiteral("Wert\r\n2\r\n3\r\n5\r\n7\r\n11\r\n13\r\n17\r\n")
+            << QStringList{"2", "3", "5", "7", "11", "13", "17", ""}
+            << QStringLiteral("Weggelassen: \u201eWert\u201c.");
+        QTest::newRow("minus signs of a web page")
+            << QStringLiteral("\u22125, \u22123, \u22121, 1, 3, 5, 7")
+            << QStringList{"-5", "-3", "-1", "1", "3", "5", "7", ""} << QString();
+        // One number goes in at the cursor, as a typed one would.
+        QTest::newRow("a German decimal number is one")
+            << QStringLiteral("1,5") << QStringList{"1,51", "2", "4", "8", "10", "20", "", ""} << QString();
+        QTest::newRow("one negative number")
+            << QStringLiteral("\u201342") << QStringList{"-421", "2", "4", "8", "10", "20", "", ""} << QString();
+    }
+
+    void realCopies() {
+        QFETCH(QString, Copied);
+        QFETCH(QStringList, Fields);
+        QFETCH(QString, Note);
+        Field(0)->setFocus();
+        Field(0)->home(false);
+        QGuiApplication::clipboard()->setText(Copied);
+        QTest::keyClick(Field(0), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(FieldTexts(), Fields);
+        QCOMPARE(NoteLabel()->isVisible(), !Note.isEmpty());
+        if (!Note.isEmpty()) {
+            // Whole as its accessible name and tooltip, and on screen as far as it fits.
+            QCOMPARE(QAccessible::queryAccessibleInterface(NoteLabel())->text(QAccessible::Name), Note);
+            QCOMPARE(NoteLabel()->toolTip(), Note);
+            QVERIFY(NoteLabel()->text() == Note || Note.startsWith(NoteLabel()->text().chopped(1)));
+        }
+    }
+
+    // The numbers of a copied Catalan line give the rule, and the line below the fields is cut
+    // between its items.
+    void catalanLineIsCutBetweenItems() {
+        PasteInto(0, QStringLiteral("1, 1, 2, 5, 14, 42, 132, 429, 1430, 4862, 16796"));
+        Field(7)->clear();
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QString());
+        QVERIFY(Line()->isVisible());
+        const QString Whole = Line()->toolTip();
+        QVERIFY2(Whole.contains(QStringLiteral("weiter mit 429, 1430, 4862")), qPrintable(Whole));
+        QVERIFY(Line()->text() != Whole);
+        QVERIFY(Line()->text().endsWith(QStringLiteral(" \u2026")));
+        const QString Shown = Line()->text().chopped(2);
+        QVERIFY(Whole.startsWith(Shown));
+        // The cut is at a blank, so the last thing shown is a whole item.
+        QCOMPARE(Whole.at(Shown.size()), QLatin1Char(' '));
+        QVERIFY(Line()->fontMetrics().horizontalAdvance(Line()->text()) <= Line()->contentsRect().width());
+        // Wider, it shows more, and whole at last.
+        Window->resize(1000, Window->height());
+        QTRY_COMPARE(Line()->text(), Whole);
+    }
+
+    void widerWindowWiderFields_data() {
+        QTest::addColumn<int>("Width");
+        QTest::addColumn<int>("Cell");
+        QTest::newRow("the layout") << 448 << 40;
+        QTest::newRow("1000 pixels") << 1000 << 95;
+    }
+
+    void widerWindowWiderFields() {
+        QFETCH(int, Width);
+        QFETCH(int, Cell);
+        Window->resize(Width, Window->height());
+        QTRY_COMPARE(Window->width(), Width);
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(Field(i)->geometry(), QRect(20 + Cell * i, 20, Cell, 20));
+        }
+        QCOMPARE(Button("bMemoClear")->geometry(), QRect(30 + 8 * Cell, 20, Cell, 20));
+        QCOMPARE(Button("bRechne")->geometry(), QRect(30 + 9 * Cell, 20, Cell, 20));
+        QCOMPARE(Line()->geometry(), QRect(20, 40, Width - 38, 16));
+        QCOMPARE(Result()->geometry().width(), Width - 38);
+        QVERIFY(Button("bRechne")->geometry().right() <= Result()->geometry().right());
+        // Going back to the layout's size gives its geometry again.
+        Window->resize(448, 178);
+        QTRY_COMPARE(Field(7)->geometry(), QRect(300, 20, 40, 20));
+    }
+
+    // A field without the focus shows the start of a long number: its sign and first digits.
+    void fieldsShowTheStartOfTheirText() {
+        Field(0)->setText(QStringLiteral("-2147483648"));
+        QCOMPARE(Field(0)->cursorPosition(), 0);
+        Field(1)->setFocus();
+        QTest::keyClicks(Field(1), QStringLiteral("2147483647"));
+        QCOMPARE(Field(1)->cursorPosition(), 11);
+        Field(2)->setFocus();
+        QCOMPARE(Field(1)->cursorPosition(), 0);
+        QCOMPARE(Field(1)->text(), QStringLiteral("22147483647"));
+        // Back by the program's focus, typing goes on where it was.
+        Field(1)->setFocus();
+        QTest::keyClicks(Field(1), QStringLiteral("0"));
+        QCOMPARE(Field(1)->text(), QStringLiteral("221474836470"));
+    }
+
+    void lineBelowTheFieldsGoesWithAChange_data() {
+        QTest::addColumn<int>("Change");
+        QTest::newRow("typing") << 0;
+        QTest::newRow("a paste") << 1;
+        QTest::newRow("undo") << 2;
+    }
+
+    void lineBelowTheFieldsGoesWithAChange() {
+        QFETCH(int, Change);
+        SetFields({"1", "2", "4", "8", "16", "32", "64"});
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QString());
+        QVERIFY(Line()->isVisible());
+        QVERIFY(Line()->toolTip().contains(QStringLiteral("2*F(X-1)")));
+        switch (Change) {
+            case 0:
+                Field(3)->setFocus();
+                QTest::keyClicks(Field(3), QStringLiteral("1"));
+                break;
+            case 1:
+                PasteInto(0, QStringLiteral("3, 5, 7, 9, 11, 13, 15"));
+                break;
+            default:
+                Field(6)->setFocus();
+                QTest::keyClicks(Field(6), QStringLiteral("5"));
+                QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QString());
+                QVERIFY(Line()->isVisible());
+                QTest::keyClick(Field(6), Qt::Key_Z, Qt::ControlModifier);
+                break;
+        }
+        QVERIFY(!Line()->isVisible());
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QString());
+        QVERIFY(Line()->isVisible());
+    }
+
+    void clearCanBeUndone_data() {
+        QTest::addColumn<QString>("From");
+        QTest::newRow("the button") << QStringLiteral("bMemoClear");
+        QTest::newRow("a field") << QStringLiteral("e_2");
+        QTest::newRow("the result area") << QStringLiteral("reErgebnis");
+    }
+
+    void clearCanBeUndone() {
+        QFETCH(QString, From);
+        SetFields({"1", "2", "4", "8", "10", "20", "40"});
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QString());
+        SetFields({"1", "2", "4", "8", "16", "32", "64", "128"});
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QString());
+        const QString Lines = Result()->toPlainText();
+        const QString LineText = Line()->toolTip();
+        QTest::mouseClick(Button("bMemoClear"), Qt::LeftButton);
+        QVERIFY(Result()->toPlainText().isEmpty());
+        QCOMPARE(FieldTexts(), (QStringList{"1", "2", "4", "8", "16", "32", "", ""}));
+        QVERIFY(!TestSupport::ActionOf(*Window, "aFormelKopieren")->isEnabled());
+        auto* Target = Window->findChild<QWidget*>(From);
+        QVERIFY(Target != nullptr);
+        Target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), Target);
+        QTest::keyClick(Target, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Result()->toPlainText(), Lines);
+        QCOMPARE(FieldTexts(), (QStringList{"1", "2", "4", "8", "16", "32", "64", "128"}));
+        // The newest result is back with its entries and its line.
+        QVERIFY(TestSupport::ActionOf(*Window, "aFormelKopieren")->isEnabled());
+        QVERIFY(Line()->isVisible());
+        QCOMPARE(Line()->toolTip(), LineText);
+        QTest::keyClick(Target, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(Result()->toPlainText().isEmpty());
+        QCOMPARE(FieldTexts(), (QStringList{"1", "2", "4", "8", "16", "32", "", ""}));
+        QVERIFY(!TestSupport::ActionOf(*Window, "aFormelKopieren")->isEnabled());
+        QVERIFY(!Line()->isVisible());
+    }
+
+    // A result after Clear stays when the Clear is taken back; the lines come back before it.
+    void undoneClearKeepsALaterResult() {
+        SetFields({"1", "4", "9", "16", "25", "36", "49", "64"});
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QString());
+        QTest::mouseClick(Button("bMemoClear"), Qt::LeftButton);
+        SetFields({"1", "2", "3", "4", "5", "6", "7"});
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QString());
+        Button("bRechne")->setFocus();
+        QTest::keyClick(Button("bRechne"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Result()->toPlainText(), QStringLiteral("Ergebnis:\nF(X) = +1*X^2\nErgebnis:\nF(X) = +1*X"));
+        QVERIFY(TestSupport::ActionOf(*Window, "aFormelKopieren")->isEnabled());
+        // The fields the Clear emptied are back, and the line of the newest result stays away.
+        QCOMPARE(FieldTexts(), (QStringList{"1", "2", "3", "4", "5", "6", "49", "64"}));
+        QVERIFY(!Line()->isVisible());
+    }
+
+    void tooFewNumbers_data() {
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<QString>("Message");
+        QTest::addColumn<QString>("Note");
+        QTest::newRow("five terms") << QStringList{"2", "4", "6", "8", "10"} << QStringLiteral("Feld Nr. 6 ist leer!")
+                                    << QStringLiteral("Zelvanor rechnet mit sieben oder acht Werten, hier sind es 5.");
+        QTest::newRow("the start-up texts")
+            << StartTexts << QStringLiteral("Feld Nr. 7 ist leer!")
+            << QStringLiteral("Zelvanor rechnet mit sieben oder acht Werten, hier sind es 6.");
+        QTest::newRow("one") << QStringList{"3"} << QStringLiteral("Feld Nr. 2 ist leer!")
+                             << QStringLiteral("Zelvanor rechnet mit sieben oder acht Werten, hier sind es 1.");
+        // A gap among the values is a gap, not too few of them.
+        QTest::newRow("a gap") << QStringList{"1", "2", "", "8", "10", "20", "40"}
+                               << QStringLiteral("Feld Nr. 3 ist leer!") << QString();
+        QTest::newRow("the eighth filled")
+            << QStringList{"1", "2", "4", "8", "10", "20", "", "80"} << QStringLiteral("Feld Nr. 7 ist leer!")
+            << QStringLiteral("Zelvanor rechnet mit sieben oder acht Werten, hier sind es 6.");
+        QTest::newRow("not a number") << QStringList{"1", "2", "4", "8", "x", "20", "40"}
+                                      << QStringLiteral("Ganze Zahl eingeben!") << QString();
+    }
+
+    void tooFewNumbers() {
+        QFETCH(QStringList, Fields);
+        QFETCH(QString, Message);
+        QFETCH(QString, Note);
+        SetFields(Fields);
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), Message);
+        QCOMPARE(NoteLabel()->isVisible(), !Note.isEmpty());
+        if (!Note.isEmpty()) {
+            QCOMPARE(NoteLabel()->toolTip(), Note);
+            QCOMPARE(QAccessible::queryAccessibleInterface(NoteLabel())->role(), QAccessible::AlertMessage);
+            // Typing the missing value ends it.
+            QTest::keyClicks(Window->focusWidget(), QStringLiteral("1"));
+            QVERIFY(!NoteLabel()->isVisible());
+        }
+    }
+};
+
+QTEST_MAIN(FieldsTest)
+#include "fields_test.moc"
