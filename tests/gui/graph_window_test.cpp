@@ -1,0 +1,510 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The graph window: its data, its picture, saving it, its look and its screen-reader role.
+#include "tests/gui/WindowFixture.h"
+
+using namespace WindowTests;
+
+class GraphWindowTest : public TWindowFixture {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitTestCase(); }
+    void init() { Init(); }
+    void cleanup() { Cleanup(); }
+
+    void graphAndCopyNeedAResult() {
+        for (const char* Name : {"aGraph", "aDifferenzen", "aFormelKopieren", "aLatexKopieren"}) {
+            QVERIFY(!Action(Name)->isEnabled());
+        }
+        QTest::keyClick(Field(6), Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(Graph() == nullptr);
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QStringLiteral("Feld Nr. 7 ist leer!"));
+        const std::unique_ptr<QMenu> Menu = ResultArea()->ContextMenu(QPoint(5, 5));
+        const QList<QAction*> Entries = Menu->actions();
+        QCOMPARE(Entries.value(0)->text(), QStringLiteral("&Graph anzeigen"));
+        QCOMPARE(Entries.value(1)->text(), QStringLiteral("&Differenzen anzeigen"));
+        QCOMPARE(Entries.value(2)->text(), QStringLiteral("&Formel kopieren"));
+        QCOMPARE(Entries.value(3)->text(), QStringLiteral("Als La&TeX kopieren"));
+        QCOMPARE(Entries.value(4)->text(), QStringLiteral("Dr&ucken \u2026"));
+        QCOMPARE(Entries.value(5)->text(), QStringLiteral("Als &PDF speichern \u2026"));
+        QVERIFY(Entries.value(6)->isSeparator());
+        QVERIFY(Entries.size() > 7);  // the standard entries follow
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(!Entries[i]->isEnabled());
+        }
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(Entries[i]->isEnabled());
+        }
+    }
+
+    void closingTheMainWindowClosesTheGraph() {
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        Action("aGraph")->trigger();
+        QTRY_VERIFY(GraphShown());
+        Window->close();
+        QVERIFY(!Window->isVisible());
+        QVERIFY(!GraphShown());
+    }
+
+    void graphData_data() {
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<QString>("Next");
+        QTest::newRow("seven") << QStringList{"1", "2", "4", "8", "10", "20", "40"} << QStringLiteral("F(8) = 1");
+        QTest::newRow("eight") << QStringList{"1", "2", "4", "8", "10", "20", "40", "80"}
+                               << QStringLiteral("F(9) = 291");
+        QTest::newRow("constant") << QStringList{"5", "5", "5", "5", "5", "5", "5"} << QStringLiteral("F(8) = 5");
+        // The alternating values go on by a simpler rule, whose next value the line names too.
+        QTest::newRow("full range") << FullRange << QStringLiteral("F(9) = 547608330112 (nach der Regel: -2147483648)");
+    }
+
+    void graphData() {
+        QFETCH(QStringList, Fields);
+        QFETCH(QString, Next);
+        Calculate(Fields);
+        Action("aGraph")->trigger();
+        QTRY_VERIFY(GraphShown());
+        const int N = static_cast<int>(Fields.size());
+        QCOMPARE(NextValueText(), QStringLiteral("N\u00e4chster Wert: ") + Next);
+        // The title is the formula in school notation, its lines as wide as the graph.
+        QCOMPARE(Frame().TitleLines.join(QLatin1Char(' ')), SchoolFormula());
+        QVERIFY(SchoolFormula().startsWith(QStringLiteral("F(X) = ")));
+        // A screen reader reads the formula and the next value.
+        QCOMPARE(QAccessible::queryAccessibleInterface(GraphView())->text(QAccessible::Description),
+                 LastResultLine() + QStringLiteral("; N\u00e4chster Wert: ") + Next);
+
+        // The markers sit exactly at the given values; the yellow fields' values are marked apart.
+        QList<QPointF> Given;
+        QList<QPointF> Chosen;
+        for (int i = 0; i < N; ++i) {
+            (i < 6 ? Given : Chosen).append(QPointF(i + 1, Fields[i].toDouble()));
+        }
+        QCOMPARE(PointsOf(*Set("werte")), Given);
+        QCOMPARE(PointsOf(*Set("fortsetzung")), Chosen);
+        QCOMPARE(QColor::fromRgb(QRgb(Set("fortsetzung")->Fill.value())), QColor(Qt::yellow));
+        const QList<QPointF> NextPoint = PointsOf(*Set("naechster"));
+        QCOMPARE(NextPoint.size(), 1);
+        // The polynomial's next value, without what the simpler rule says.
+        const QString PolynomialNext = Next.section(QStringLiteral(" ("), 0, 0);
+        QCOMPARE(NextPoint[0], QPointF(N + 1, PolynomialNext.section(QLatin1Char(' '), -1).toDouble()));
+        QVERIFY(!Set("naechster")->Fill.has_value());
+
+        // The curve runs from 0 to n+1 through every marker, within a fraction of a pixel.
+        const Zelvanor2Impl1::TGraphData& Data = Graph()->Content()->Data;
+        QCOMPARE(Data.Curve.front().X, 0.0);
+        QCOMPARE(Data.Curve.back().X, N + 1.0);
+        const double Tolerance = (Data.Y.High - Data.Y.Low) / 2000;
+        QList<QPointF> Markers = Given + Chosen + NextPoint;
+        for (const QPointF& Marker : Markers) {
+            const auto After = std::find_if(Data.Curve.begin(), Data.Curve.end(),
+                                            [&](const Zelvanor2Impl1::TGraphPoint& P) { return P.X >= Marker.x(); });
+            QVERIFY(After != Data.Curve.begin() && After != Data.Curve.end());
+            const auto Before = *(After - 1);
+            const double Y = Before.Y + (After->Y - Before.Y) * (Marker.x() - Before.X) / (After->X - Before.X);
+            QVERIFY2(std::abs(Y - Marker.y()) <= Tolerance, qPrintable(QStringLiteral("at X = %1").arg(Marker.x())));
+            QVERIFY(Data.Y.Low < Marker.y() && Marker.y() < Data.Y.High);
+        }
+        // The pointer on a marker shows its value exactly; off the markers it shows nothing.
+        QVERIFY(QTest::qWaitForWindowExposed(Graph()));
+        QCOMPARE(ToolTipAt(PlacesOf("naechster").value(0)), PolynomialNext);
+        QCOMPARE(ToolTipAt(PlacesOf("werte").value(1)), QStringLiteral("F(2) = ") + Fields[1]);
+        QCOMPARE(ToolTipAt(Frame().Plot().topLeft() + QPointF(1, 1)), QString());
+        QVERIFY(Data.XLow <= 0 && Data.XHigh >= N + 1);
+    }
+
+    void rightClickOnTheChartOpensThePictureMenu() {
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        QStringList Entries;
+        QTimer Poll;
+        Poll.setInterval(10);
+        connect(&Poll, &QTimer::timeout, this, [&] {
+            if (QMenu* Menu = OpenMenu()) {
+                Poll.stop();
+                for (const QAction* Entry : Menu->actions()) {
+                    Entries.append(Entry->text());
+                }
+                Menu->close();
+            }
+        });
+        Poll.start();
+        QWidget* Viewport = GraphView();
+        QContextMenuEvent Event(QContextMenuEvent::Mouse, QPoint(50, 50), Viewport->mapToGlobal(QPoint(50, 50)));
+        QApplication::sendEvent(Viewport, &Event);
+        Poll.stop();
+        QCOMPARE(Entries, (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern \u2026")}));
+    }
+
+    void cancelledSaveWritesNothing() {
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        bool Asked = false;
+        Graph()->findChild<TSavePrompt*>()->Replace(
+            [&](QWidget*, const QString&, const QString&, const QString&, QString*) {
+                Asked = true;
+                return QString();
+            });
+        Graph()->ContextMenu()->actions().value(1)->trigger();
+        QVERIFY(Asked);
+        QCOMPARE(OpenMessage(), nullptr);
+    }
+
+    void unwritableTargetGivesAMessage_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QString>("Made");
+        QTest::addColumn<QString>("Reason");
+        const QString Missing = QStringLiteral("Den Ordner gibt es nicht.");
+        const QString NoFolder = QStringLiteral("Ein Teil des Pfads ist eine Datei, kein Ordner.");
+        QTest::newRow("png, missing folder") << QStringLiteral("fehlt/graph.png") << QString() << Missing;
+        QTest::newRow("svg, missing folder") << QStringLiteral("fehlt/graph.svg") << QString() << Missing;
+        QTest::newRow("png, file as folder")
+            << QStringLiteral("datei/graph.png") << QStringLiteral("datei") << NoFolder;
+        QTest::newRow("svg, file as folder")
+            << QStringLiteral("datei/graph.svg") << QStringLiteral("datei") << NoFolder;
+        QTest::newRow("read-only folder") << QStringLiteral("nurlesen/graph.svg") << QStringLiteral("nurlesen/")
+                                          << QStringLiteral("Sie haben keine Berechtigung, dort zu schreiben.");
+    }
+
+    void unwritableTargetGivesAMessage() {
+        QFETCH(QString, Name);
+        QFETCH(QString, Made);
+        QFETCH(QString, Reason);
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        if (Made.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir(Folder.path()).mkdir(Made));
+            QFile::setPermissions(Folder.filePath(Made), QFile::ReadOwner | QFile::ExeOwner);
+            if (QFileInfo(Folder.filePath(Made)).isWritable()) {
+                QSKIP("The user may write anywhere (root).");
+            }
+        } else if (!Made.isEmpty()) {
+            QFile File(Folder.filePath(Made));
+            QVERIFY(File.open(QIODevice::WriteOnly));
+        }
+        const QStringList Before =
+            QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        const QString Path = Folder.filePath(Name);
+        QVERIFY(!Graph()->SavePicture(Path));
+        QMessageBox* Box = OpenMessage();
+        QVERIFY(Box != nullptr);
+        QVERIFY2(Box->text().contains(QDir::toNativeSeparators(Path)), qPrintable(Box->text()));
+        // The reason follows the name, in German.
+        QCOMPARE(Box->text().section(QDir::toNativeSeparators(Path), 1).trimmed(), Reason);
+        QCOMPARE(QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), Before);
+        if (Made.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir(Folder.filePath(Made)).isEmpty());
+            QFile::setPermissions(Folder.filePath(Made), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
+        QTRY_COMPARE(OpenMessage(), nullptr);
+        // The window goes on working.
+        QVERIFY(GraphShown());
+        QVERIFY(Graph()->SavePicture(Folder.filePath(QStringLiteral("graph.png"))));
+        QVERIFY(QFile::exists(Folder.filePath(QStringLiteral("graph.png"))));
+    }
+
+    // The causes a test cannot make (a full disk, a read-only drive) from the texts the system
+    // and Qt give for them.
+    void fileErrorsInGerman_data() {
+        QTest::addColumn<QString>("System");
+        QTest::addColumn<QString>("Said");
+        QTest::newRow("no space, as Qt says it")
+            << QCoreApplication::translate("QIODevice", "No space left on device")
+            << QStringLiteral("Auf dem Datentr\u00e4ger ist kein Platz mehr frei.");
+        QTest::newRow("no space, untranslated")
+            << qt_error_string(ENOSPC) << QStringLiteral("Auf dem Datentr\u00e4ger ist kein Platz mehr frei.");
+        QTest::newRow("read-only file system")
+            << qt_error_string(EROFS) << QStringLiteral("Der Datentr\u00e4ger ist schreibgesch\u00fctzt.");
+        QTest::newRow("permission denied, as Qt says it")
+            << QCoreApplication::translate("QIODevice", "Permission denied")
+            << QStringLiteral("Sie haben keine Berechtigung, dort zu schreiben.");
+        QTest::newRow("not permitted") << qt_error_string(EPERM)
+                                       << QStringLiteral("Sie haben keine Berechtigung, dort zu schreiben.");
+        QTest::newRow("name too long") << qt_error_string(ENAMETOOLONG) << QStringLiteral("Der Name ist zu lang.");
+        QTest::newRow("anything else") << qt_error_string(EIO) << qt_error_string(EIO);
+    }
+
+    void fileErrorsInGerman() {
+        QFETCH(QString, System);
+        QFETCH(QString, Said);
+        QCOMPARE(Zelvanor2Impl1::FileErrorText(System), Said);
+    }
+
+    void axisLabelsAsAPersonWritesThem_data() {
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<bool>("Powers");
+        QTest::newRow("small") << QStringList{"1", "2", "4", "8", "10", "20", "40"} << false;
+        QTest::newRow("constant") << QStringList{"5", "5", "5", "5", "5", "5", "5"} << false;
+        QTest::newRow("full range") << FullRange << true;
+    }
+
+    void axisLabelsAsAPersonWritesThem() {
+        QFETCH(QStringList, Fields);
+        QFETCH(bool, Powers);
+        OpenGraphOf(Fields);
+        const Zelvanor2Impl1::TAxisScale& AxisY = Graph()->Content()->Data.Y;
+        QStringList Labels;
+        for (const auto& Tick : AxisY.Ticks) {
+            Labels.append(QString::fromStdString(Tick.Label));
+        }
+        QVERIFY(Labels.size() >= 4);
+        const QRegularExpression Plain(QStringLiteral("^-?\\d{1,6}(,\\d+)?$"));
+        const QRegularExpression Power(
+            QStringLiteral("^-?\\d(,\\d+)?\u00b710[\u2070\u00b9\u00b2\u00b3\u2074-\u2079]+$"));
+        bool SawPower = false;
+        for (const QString& Label : Labels) {
+            QVERIFY2(Plain.match(Label).hasMatch() || Power.match(Label).hasMatch(), qPrintable(Label));
+            SawPower = SawPower || Power.match(Label).hasMatch();
+        }
+        QCOMPARE(SawPower, Powers);
+        const double Step = AxisY.Ticks[1].Value - AxisY.Ticks[0].Value;
+        QVERIFY2(IsNiceStep(Step), qPrintable(QString::number(Step)));
+        for (std::size_t i = 1; i < AxisY.Ticks.size(); ++i) {
+            QVERIFY(std::abs(AxisY.Ticks[i].Value - AxisY.Ticks[i - 1].Value - Step) <= Step * 1e-9);
+        }
+        QCOMPARE(AxisY.Low, AxisY.Ticks.front().Value);
+        QCOMPARE(AxisY.High, AxisY.Ticks.back().Value);
+        // The range holds the values with a margin, but does not run below 0 for values that are
+        // not negative.
+        const bool NoneNegative =
+            std::all_of(Fields.begin(), Fields.end(), [](const QString& F) { return F.toDouble() >= 0; });
+        QVERIFY(!NoneNegative || AxisY.Low >= 0);
+    }
+
+    void titleNeverCoversThePlot_data() {
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<bool>("Smallest");
+        const QStringList Fibonacci{"1", "1", "2", "3", "5", "8", "13"};
+        QTest::newRow("start size") << Fibonacci << false;
+        QTest::newRow("smallest size") << Fibonacci << true;
+        QTest::newRow("longest formula") << FullRange << false;
+        QTest::newRow("longest formula, smallest size") << FullRange << true;
+    }
+
+    void titleNeverCoversThePlot() {
+        QFETCH(QStringList, Fields);
+        QFETCH(bool, Smallest);
+        OpenGraphOf(Fields);
+        if (Smallest) {
+            Graph()->resize(Graph()->minimumSizeHint());
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(Graph()));
+        QCoreApplication::processEvents();
+        const TGraphFrame Shown = Frame();
+        const QRectF View(GraphView()->contentsRect());
+        QCOMPARE(Shown.Area, View);
+        QVERIFY(Shown.TitleLines.size() > 1);
+        const QRectF Lines = Shown.Title();
+        QVERIFY(View.contains(Lines));
+        QVERIFY2(!Lines.intersects(Shown.Plot()), qPrintable(QStringLiteral("title %1,%2 %3x%4, plot top %5")
+                                                                 .arg(Lines.x())
+                                                                 .arg(Lines.y())
+                                                                 .arg(Lines.width())
+                                                                 .arg(Lines.height())
+                                                                 .arg(Shown.Plot().top())));
+        // Every legend entry is whole, below the plot; no marker is cut at the plot's frame.
+        const QFontMetricsF Metrics(Shown.Font);
+        const auto& Markers = Graph()->Content()->Data.Markers;
+        for (qsizetype i = 0; i < qsizetype(Markers.size()); ++i) {
+            const QRectF Entry = Shown.LegendEntry(i);
+            QVERIFY(View.contains(Entry));
+            QVERIFY(Entry.top() > Shown.Plot().bottom());
+            QVERIFY(Entry.width() >= Metrics.horizontalAdvance(QString::fromStdString(Markers[std::size_t(i)].Name)));
+            for (const QPointF& Centre : Shown.Markers[i]) {
+                const qreal Radius = Zelvanor2Impl1::HollowMarkerSize / 2;
+                QVERIFY(
+                    Shown.Plot().contains(QRectF(Centre - QPointF(Radius, Radius), Centre + QPointF(Radius, Radius))));
+            }
+        }
+    }
+
+    void theSimplerRuleInTheGraph_data() {
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<QString>("Next");
+        QTest::addColumn<double>("RuleNext");
+        QTest::newRow("doubling") << QStringList{"1", "2", "4", "8", "16", "32", "64"}
+                                  << QStringLiteral("F(8) = 127 (nach der Regel: 128)") << 128.0;
+        QTest::newRow("halving") << QStringList{"64", "32", "16", "8", "4", "2", "1"}
+                                 << QStringLiteral("F(8) = 1 (nach der Regel: 1/2)") << 0.5;
+        QTest::newRow("falling factor") << QStringList{"1", "3", "6", "6", "0", "0", "0"}
+                                        << QStringLiteral("F(8) = -104 (nach der Regel: 0)") << 0.0;
+        QTest::newRow("no rule") << QStringList{"1", "2", "4", "8", "10", "20", "40"} << QStringLiteral("F(8) = 1")
+                                 << 0.0;
+    }
+
+    void theSimplerRuleInTheGraph() {
+        QFETCH(QStringList, Fields);
+        QFETCH(QString, Next);
+        QFETCH(double, RuleNext);
+        OpenGraphOf(Fields);
+        const QString Text = QStringLiteral("N\u00e4chster Wert: ") + Next;
+        QCOMPARE(NextValueText(), Text);
+        QVERIFY(QAccessible::queryAccessibleInterface(GraphView())->text(QAccessible::Description).endsWith(Text));
+        const TMarkerSet* Marker = Set("regel");
+        QCOMPARE(Marker != nullptr, Next.contains(QStringLiteral("Regel")));
+        if (Marker != nullptr) {
+            QCOMPARE(PointsOf(*Marker), (QList<QPointF>{QPointF(8, RuleNext)}));
+            QCOMPARE(Marker->Shape, Zelvanor2Impl1::TMarkerShape::Square);
+            QCOMPARE(QString::fromStdString(Marker->Name), QStringLiteral("Nach der einfacheren Regel"));
+            // The hollow next value lies over it, and the pointer there names the polynomial's.
+            const auto& Markers = Graph()->Content()->Data.Markers;
+            QCOMPARE(Markers.back().Id, std::string("naechster"));
+            QVERIFY(QTest::qWaitForWindowExposed(Graph()));
+            // The pointer on it names it, and the next value too where the two lie on each other.
+            const QString RuleText = Next.section(QStringLiteral("Regel: "), 1).chopped(1);
+            const QString Tip = ToolTipAt(PlacesOf("regel").value(0));
+            QVERIFY2(Tip.contains(QStringLiteral("F(8) = %1 (nach der Regel)").arg(RuleText)), qPrintable(Tip));
+        }
+    }
+
+    void legendNamesTheMarkers() {
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        const auto& Markers = Graph()->Content()->Data.Markers;
+        QStringList Named;
+        for (const TMarkerSet& Marker : Markers) {
+            Named.append(QString::fromStdString(Marker.Name));
+        }
+        QCOMPARE(Named, (QStringList{"Werte", "Werte der gelben Felder", "N\u00e4chster Wert"}));
+        QCOMPARE(Frame().Layout.Legend.size(), Markers.size());
+        // The markers in the legend look as on the graph: the next value hollow.
+        QVERIFY(!Set("naechster")->Fill.has_value());
+    }
+
+    void saveDialogRemembersFolderAndFormat() {
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        QStringList Starts;
+        QStringList Filters;
+        Graph()->findChild<TSavePrompt*>()->Replace(
+            [&](QWidget*, const QString&, const QString& Start, const QString&, QString* Chosen) {
+                Starts.append(Start);
+                Filters.append(*Chosen);
+                *Chosen = QStringLiteral("SVG-Grafik (*.svg)");
+                return Folder.filePath(QStringLiteral("bild"));
+            });
+        Graph()->ContextMenu()->actions().value(1)->trigger();
+        Graph()->ContextMenu()->actions().value(1)->trigger();
+        QCOMPARE(Starts, (QStringList{QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) +
+                                          QStringLiteral("/graph.png"),
+                                      Folder.filePath(QStringLiteral("graph.svg"))}));
+        QCOMPARE(Filters, (QStringList{"PNG-Bild (*.png)", "SVG-Grafik (*.svg)"}));
+        QVERIFY(QFile::exists(Folder.filePath(QStringLiteral("bild.svg"))));
+        QCOMPARE(Graph()->findChild<QMessageBox*>(QStringLiteral("endungHinweis")), nullptr);
+    }
+
+    // A name's ending says the format; another ending gets the filter's, and a note says so.
+    void saveNameEndingChoosesTheFormat_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QString>("Saved");
+        QTest::addColumn<bool>("Note");
+        QTest::newRow("PNG typed, SVG chosen") << QStringLiteral("bild.png") << QStringLiteral("bild.png") << false;
+        QTest::newRow("JPEG typed, SVG chosen") << QStringLiteral("bild.jpg") << QStringLiteral("bild.jpg.svg") << true;
+    }
+
+    void saveNameEndingChoosesTheFormat() {
+        QFETCH(QString, Name);
+        QFETCH(QString, Saved);
+        QFETCH(bool, Note);
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        Graph()->findChild<TSavePrompt*>()->Replace(
+            [&](QWidget*, const QString&, const QString&, const QString&, QString* Chosen) {
+                *Chosen = QStringLiteral("SVG-Grafik (*.svg)");
+                return Folder.filePath(Name);
+            });
+        Graph()->ContextMenu()->actions().value(1)->trigger();
+        QCOMPARE(QDir(Folder.path()).entryList(QDir::Files), QStringList{Saved});
+        QFile File(Folder.filePath(Saved));
+        QVERIFY(File.open(QIODevice::ReadOnly));
+        QCOMPARE(File.read(4) == QByteArray("\x89PNG"), Saved.endsWith(QLatin1String(".png")));
+        auto* Box = Graph()->findChild<QMessageBox*>(QStringLiteral("endungHinweis"));
+        QCOMPARE(Box != nullptr, Note);
+        if (Note) {
+            QVERIFY2(Box->text().contains(Saved), qPrintable(Box->text()));
+            Box->close();
+        }
+    }
+
+    void saveDialogIsWideEnough() {
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        int Needed = 0;
+        int Room = 0;
+        QString Selected;
+        bool German = false;
+        bool SizeFits = false;
+        QTimer Poll;
+        Poll.setInterval(10);
+        connect(&Poll, &QTimer::timeout, this, [&] {
+            for (QWidget* Candidate : QApplication::topLevelWidgets()) {
+                if (auto* Dialog = qobject_cast<QFileDialog*>(Candidate); Dialog != nullptr && Dialog->isVisible()) {
+                    Poll.stop();
+                    auto* Details = Dialog->findChild<QTreeView*>();
+                    Details->header()->setSectionHidden(0, false);
+                    Dialog->setViewMode(QFileDialog::Detail);
+                    QCoreApplication::processEvents();
+                    Needed = 0;
+                    for (int Column = 1; Column < Details->header()->count(); ++Column) {
+                        Needed += Details->header()->sectionSizeHint(Column);
+                    }
+                    Needed += Details->header()->sectionSizeHint(0);
+                    Room = Details->viewport()->width();
+                    Selected = Dialog->selectedNameFilter();
+                    // Sizes in German, "72,5 KiB", in a column as wide as its widest.
+                    German = Dialog->locale().language() == QLocale::German;
+                    SizeFits = Details->header()->sectionSize(1) >= Details->header()->sectionSizeHint(1);
+                    const QModelIndex Folder = Details->rootIndex();
+                    for (int Row = 0; Row < Details->model()->rowCount(Folder); ++Row) {
+                        const QString Size = Details->model()->index(Row, 1, Folder).data().toString();
+                        SizeFits = SizeFits &&
+                                   Details->fontMetrics().horizontalAdvance(Size) <= Details->header()->sectionSize(1);
+                    }
+                    Dialog->reject();
+                }
+            }
+        });
+        Poll.start();
+        Graph()->ContextMenu()->actions().value(1)->trigger();
+        Poll.stop();
+        QCOMPARE(Selected, QStringLiteral("PNG-Bild (*.png)"));
+        QVERIFY2(Needed > 0 && Needed <= Room, qPrintable(QStringLiteral("%1 of %2").arg(Needed).arg(Room)));
+        QVERIFY(German);
+        QVERIFY(SizeFits);
+        QCOMPARE(OpenMessage(), nullptr);
+    }
+
+    void chartIsAChartToAScreenReader() {
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        QAccessibleInterface* Chart = QAccessible::queryAccessibleInterface(GraphView());
+        QVERIFY(Chart != nullptr);
+        QCOMPARE(Chart->role(), QAccessible::Chart);
+        QCOMPARE(Chart->text(QAccessible::Name), QStringLiteral("Graph"));
+    }
+
+    void darkPaletteGivesADarkChart() {
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        QVERIFY(!Graph()->Look().Dark);
+        const TPaletteGuard Dark(DarkPalette());
+        // The open graph follows, and so does one opened afterwards.
+        QTRY_VERIFY(Graph()->Look().Dark);
+        QVERIFY(Graph()->Look().Background.lightness() < 128);
+        const QImage Painted = GraphView()->grab().toImage();
+        QVERIFY(Painted.pixelColor(Frame().Plot().center().toPoint() + QPoint(0, 3)).lightness() < 128);
+        QCOMPARE(QColor::fromRgb(QRgb(Set("fortsetzung")->Fill.value())), QColor(Qt::yellow));
+        Graph()->close();
+        Calculate({"1", "2", "4", "8", "10", "20", "40", "80"});
+        Action("aGraph")->trigger();
+        QTRY_VERIFY(GraphShown());
+        QVERIFY(Graph()->Look().Dark);
+        QVERIFY(Graph()->Look().MarkerOutline.lightness() >= 128);
+        // The yellow fields keep black text; the others follow the palette.
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(Field(i)->palette().color(QPalette::Text), i >= 6 ? QColor(Qt::black) : QColor(Qt::white));
+        }
+    }
+};
+
+QTEST_MAIN(GraphWindowTest)
+#include "graph_window_test.moc"

@@ -1,0 +1,832 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The tests of the main window and its views that need an active window, the keyboard focus or the
+// clipboard, which a headless Wayland compositor does not give: the Wayland run leaves this file out.
+#include "tests/gui/WindowFixture.h"
+
+using namespace WindowTests;
+
+class WindowActivationTest : public TWindowFixture {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitTestCase(); }
+    void init() { Init(); }
+    void cleanup() { Cleanup(); }
+
+    void startUp() {
+        QCOMPARE(Window->windowTitle(), QStringLiteral("Zelvanor2"));
+        QCOMPARE(Window->size(), QSize(448, 178));
+        const QStringList Expected{"1", "2", "4", "8", "10", "20", "", ""};
+        for (int i = 0; i < 8; ++i) {
+            QLineEdit* E = Field(i);
+            QVERIFY(E);
+            QCOMPARE(E->text(), Expected[i]);
+            QCOMPARE(E->geometry(), QRect(20 + 40 * i, 20, 40, 20));
+            QCOMPARE(E->accessibleName(), QStringLiteral("Feld Nr. %1").arg(i + 1));
+            QCOMPARE(E->palette().color(QPalette::Base) == QColor(Qt::yellow), i >= 6);
+        }
+        QCOMPARE(Button("bMemoClear")->text(), QStringLiteral("Clear"));
+        QCOMPARE(Button("bMemoClear")->geometry(), QRect(350, 20, 40, 20));
+        QCOMPARE(Button("bRechne")->text(), QStringLiteral("Rechne"));
+        QCOMPARE(Button("bRechne")->geometry(), QRect(390, 20, 40, 20));
+        QCOMPARE(Result()->geometry(), QRect(20, 56, 410, 113));
+        for (QPushButton* B : {Button("bMemoClear"), Button("bRechne")}) {
+            QVERIFY2(B->fontMetrics().horizontalAdvance(B->text()) < B->width() - 4, qPrintable(B->text()));
+        }
+        QVERIFY(Result()->toPlainText().isEmpty());
+        QVERIFY(!Result()->isReadOnly());
+        QCOMPARE(QApplication::focusWidget(), Field(6));
+    }
+
+    void tabOrder() {
+        QTest::keyClick(Field(6), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Field(7));
+        Button("bMemoClear")->setFocus();
+        const QList<QWidget*> Expected{Button("bRechne"), Result(), Field(0), Field(1)};
+        for (QWidget* Next : Expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Next);
+        }
+        QVERIFY(Result()->toPlainText().isEmpty());  // Tab in the result area inserted nothing
+    }
+
+    void typedValueAndSecondCalculation() {
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("40"));
+        QTest::mouseClick(Button("bRechne"), Qt::LeftButton);
+        QCOMPARE(Result()->toPlainText(), QStringLiteral("Ergebnis:\n") + SevenValueLine);
+        SetFields({"1", "4", "9", "16", "25", "36", "49", "64"});
+        QTest::keyClick(Field(7), Qt::Key_Return);
+        QCOMPARE(Result()->toPlainText(),
+                 QStringLiteral("Ergebnis:\n%1\nErgebnis:\nF(X) = +1*X^2").arg(SevenValueLine));
+    }
+
+    void message_data() {
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<QString>("Message");
+        QTest::addColumn<int>("FocusField");
+        QTest::newRow("start-up texts") << QStringList{"1", "2", "4", "8", "10", "20"}
+                                        << QStringLiteral("Feld Nr. 7 ist leer!") << 6;
+        QTest::newRow("third empty, eighth filled")
+            << QStringList{"1", "2", "", "8", "10", "20", "", "80"} << QStringLiteral("Feld Nr. 3 ist leer!") << 2;
+        QTest::newRow("letter") << QStringList{"1", "2", "4", "8", "1O", "20", "40"}
+                                << QStringLiteral("Ganze Zahl eingeben!") << 4;
+        QTest::newRow("markup is text") << QStringList{"1", "2", "4", "8", "10", "20", "<b>40</b>"}
+                                        << QStringLiteral("Ganze Zahl eingeben!") << 6;
+    }
+
+    void message() {
+        QFETCH(QStringList, Fields);
+        QFETCH(QString, Message);
+        QFETCH(int, FocusField);
+        SetFields(Fields);
+        Result()->setPlainText(QStringLiteral("earlier"));
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), Message);
+        QCOMPARE(Window->focusWidget(), Field(FocusField));
+        // Back in the window, the focus is in the field the message named, not in the seventh.
+        Window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+        QCOMPARE(QApplication::focusWidget(), Field(FocusField));
+        QCOMPARE(Result()->toPlainText(), QStringLiteral("earlier"));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void focusStaysAfterReactivation() {
+        Field(2)->setFocus();
+        QWidget Other;
+        Other.show();
+        Other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Other));
+        Window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+        QCOMPARE(QApplication::focusWidget(), Field(2));
+    }
+
+    void longResultsWrapAsDisplayOnly() {
+        Calculate(FullRange);
+        QCOMPARE(Result()->lineWrapMode(), QTextEdit::WidgetWidth);
+        // Still one line of text per result line, however many lines it takes on the screen.
+        const QStringList Lines = Result()->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(Lines.size(), 2);
+        QVERIFY(Lines[1].startsWith(QStringLiteral("F(X) = +1145324612/21*X^7 -1717986918*X^6 ")));
+        QTextLayout* Layout = Result()->document()->lastBlock().layout();
+        QVERIFY(Layout->lineCount() >= 3);
+        QCOMPARE(Result()->horizontalScrollBar()->maximum(), 0);
+        // Readable at the starting size: every line is in view.
+        QCOMPARE(Result()->verticalScrollBar()->maximum(), 0);
+        // The lines break at the blanks between terms.
+        for (int i = 0; i + 1 < Layout->lineCount(); ++i) {
+            const QTextLine Line = Layout->lineAt(i);
+            QCOMPARE(Lines[1].at(Line.textStart() + Line.textLength() - 1), QLatin1Char(' '));
+        }
+        const int Narrow = Layout->lineCount();
+        Window->resize(900, 300);
+        QTRY_VERIFY(Result()->document()->lastBlock().layout()->lineCount() < Narrow);
+        Result()->selectAll();
+        Result()->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), Result()->toPlainText());
+    }
+
+    void graphFollowsTheNewestResult() {
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        QTest::keyClick(Field(6), Qt::Key_G, Qt::ControlModifier);
+        QTRY_VERIFY(GraphShown());
+        QCOMPARE(Graph()->windowTitle(), QStringLiteral("Zelvanor2 \u2013 Graph"));
+        QCOMPARE(NextValueText(), QStringLiteral("N\u00e4chster Wert: F(8) = 1"));
+        QCOMPARE(Graph()->findChild<QLabel*>(QStringLiteral("naechsterWert"))->accessibleName(), NextValueText());
+        QCOMPARE(GraphView()->accessibleName(), QStringLiteral("Graph"));
+        Calculate({"1", "2", "4", "8", "10", "20", "40", "80"});
+        QCOMPARE(NextValueText(), QStringLiteral("N\u00e4chster Wert: F(9) = 291"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(GraphView())->text(QAccessible::Description),
+                 LastResultLine() + QStringLiteral("; N\u00e4chster Wert: F(9) = 291"));
+        // A message leaves the graph as it was.
+        SetFields({"1", "2", "4", "8", "10", "20", "x", "80"});
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QStringLiteral("Ganze Zahl eingeben!"));
+        QCOMPARE(NextValueText(), QStringLiteral("N\u00e4chster Wert: F(9) = 291"));
+        Graph()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Graph()));
+        QTest::keyClick(Graph(), Qt::Key_Escape);
+        QVERIFY(!GraphShown());
+        // Closed, it shows the newest result when it is opened again, here from the menu.
+        Calculate({"1", "4", "9", "16", "25", "36", "49", "64"});
+        ResultArea()->ContextMenu(QPoint(5, 5))->actions().value(0)->trigger();
+        QTRY_VERIFY(GraphShown());
+        QCOMPARE(NextValueText(), QStringLiteral("N\u00e4chster Wert: F(9) = 81"));
+    }
+
+    void clearDisablesTheResultEntriesAndClosesTheViews() {
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        Action("aGraph")->trigger();
+        QTRY_VERIFY(GraphShown());
+        Action("aDifferenzen")->trigger();
+        QTRY_VERIFY(DifferencesShown());
+        Window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+        QTest::mouseClick(Button("bMemoClear"), Qt::LeftButton);
+        QVERIFY(!GraphShown());
+        QVERIFY(!DifferencesShown());
+        const std::unique_ptr<QMenu> Menu = ResultArea()->ContextMenu(QPoint(5, 5));
+        for (int i = 0; i < OwnEntries.size(); ++i) {
+            QVERIFY2(!Menu->actions().value(i)->isEnabled(), qPrintable(Menu->actions().value(i)->text()));
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        Window->CopyFormula();
+        Window->CopyLatex();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QTest::keyClick(Field(6), Qt::Key_G, Qt::ControlModifier);
+        QTest::keyClick(Field(6), Qt::Key_D, Qt::ControlModifier);
+        // Asked for directly, past the disabled entries, they still show nothing.
+        for (const char* Entry : {"aGraph", "aDifferenzen"}) {
+            Action(Entry)->setEnabled(true);
+            Action(Entry)->trigger();
+            Action(Entry)->setEnabled(false);
+        }
+        QVERIFY(!GraphShown());
+        QVERIFY(!DifferencesShown());
+        // The next result brings them back, with that result.
+        Calculate({"1", "4", "9", "16", "25", "36", "49"});
+        QVERIFY(Menu->actions().value(0)->isEnabled());
+        Menu->actions().value(OwnEntries.indexOf(QStringLiteral("&Formel kopieren")))->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("F(X) = +1*X^2"));
+        Menu->actions().value(0)->trigger();
+        QTRY_VERIFY(GraphShown());
+        QCOMPARE(NextValueText(), QStringLiteral("N\u00e4chster Wert: F(8) = 64"));
+    }
+
+    void focusFrames_data() {
+        QTest::addColumn<bool>("Chart");
+        QTest::newRow("result area") << false;
+        QTest::newRow("graph") << true;
+    }
+
+    void focusFrames() {
+        QFETCH(bool, Chart);
+        QWidget* Target = Result();
+        if (Chart) {
+            Calculate({"1", "2", "4", "8", "10", "20", "40"});
+            Action("aGraph")->trigger();
+            QTRY_VERIFY(GraphShown());
+            Graph()->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), Graph());
+            Target = GraphView();
+            Target->clearFocus();
+            QTest::keyClick(Graph(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Target);
+            Target->clearFocus();
+        }
+        QTest::mouseClick(Chart ? Target : Result()->viewport(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), Target);
+        const QImage Focused = EdgeOf(*Target, 3);
+        Target->clearFocus();
+        QVERIFY(!Target->hasFocus());
+        QVERIFY(EdgeOf(*Target, 3) != Focused);
+    }
+
+    void switchingToTheWindowFocusesTheMessage() {
+        TActivationWatch Watch;
+        bool MainActivated = false;
+        bool BoxActive = false;
+        bool BoxHasFocus = false;
+        QTimer Poll;
+        Poll.setInterval(10);
+        connect(&Poll, &QTimer::timeout, this, [&] {
+            QMessageBox* Box = OpenMessage();
+            if (Box == nullptr) {
+                return;
+            }
+            Poll.stop();
+            if (QTest::qWaitForWindowActive(Box)) {
+                Window->installEventFilter(&Watch);
+                Window->activateWindow();
+                MainActivated = QTest::qWaitFor([&] { return Watch.Activated; });
+                BoxActive = QTest::qWaitFor([&] { return QApplication::activeWindow() == Box; });
+                BoxHasFocus = QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == Box;
+                Window->removeEventFilter(&Watch);
+            }
+            QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        Poll.start();
+        QTest::mouseClick(Button("bRechne"), Qt::LeftButton);
+        Poll.stop();
+        QVERIFY(MainActivated);
+        QVERIFY(BoxActive);
+        QVERIFY(BoxHasFocus);
+        QCOMPARE(Window->focusWidget(), Field(6));
+    }
+
+    void pasteList_data() {
+        QTest::addColumn<int>("Target");
+        QTest::addColumn<QString>("Pasted");
+        QTest::addColumn<int>("Way");
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<int>("Focus");
+        QTest::addColumn<QString>("Note");
+        QTest::newRow("commas, from the first field")
+            << 0 << QStringLiteral("3, 5, 7, 9, 11, 13, 15") << int(CtrlV)
+            << QStringList{"3", "5", "7", "9", "11", "13", "15", ""} << 6 << QString();
+        QTest::newRow("spreadsheet column into the seventh")
+            << 6 << QStringLiteral("40\r\n80\r\n") << int(ShiftInsert)
+            << QStringList{"1", "2", "4", "8", "10", "20", "40", "80"} << 7 << QString();
+        QTest::newRow("texts as typed, from the menu")
+            << 2 << QStringLiteral("$FF;-5\t x1f") << int(MenuEntry)
+            << QStringList{"1", "2", "$FF", "-5", "x1f", "20", "", ""} << 4 << QString();
+        QTest::newRow("blanks, dropped") << 1 << QStringLiteral("7 8") << int(Drop)
+                                         << QStringList{"1", "7", "8", "8", "10", "20", "", ""} << 2 << QString();
+        QTest::newRow("decimal commas beside semicolons")
+            << 6 << QStringLiteral("1,5; 2,5") << int(CtrlV)
+            << QStringList{"1", "2", "4", "8", "10", "20", "1,5", "2,5"} << 7 << QString();
+        QTest::newRow("a spreadsheet row with an empty cell")
+            << 2 << QStringLiteral("7\t\t9\r\n") << int(CtrlV) << QStringList{"1", "2", "7", "", "9", "20", "", ""} << 4
+            << QString();
+        QTest::newRow("more numbers than fields")
+            << 5 << QStringLiteral("a b c d e") << int(CtrlV) << QStringList{"1", "2", "4", "8", "10", "a", "b", "c"}
+            << 7 << QStringLiteral("Nur 3 von 5 Zahlen eingef\u00fcgt: nach Feld Nr. 8 gibt es kein Feld mehr.");
+        QTest::newRow("a short new sequence empties the fields after it")
+            << 0 << QStringLiteral("5, 7") << int(CtrlV) << QStringList{"5", "7", "", "", "", "", "", ""} << 1
+            << QStringLiteral("Neue Folge aus 2 Zahlen: Feld Nr. 3 bis Feld Nr. 8 sind jetzt leer.");
+        QTest::newRow("a new sequence of eight")
+            << 0 << QStringLiteral("8 7 6 5 4 3 2 1") << int(CtrlV)
+            << QStringList{"8", "7", "6", "5", "4", "3", "2", "1"} << 7 << QString();
+        // A copied cell, with its line break, takes the field's place.
+        QTest::newRow("one number pastes as today")
+            << 6 << QStringLiteral(" 7\r\n") << int(CtrlV) << QStringList{"1", "2", "4", "8", "10", "20", " 7", ""} << 6
+            << QString();
+        QTest::newRow("a copied cell replaces the field")
+            << 4 << QStringLiteral("3\n") << int(CtrlV) << QStringList{"1", "2", "4", "8", "3", "20", "", ""} << 4
+            << QString();
+        QTest::newRow("a copied cell in the first field leaves the others")
+            << 0 << QStringLiteral("5\r\n") << int(Drop) << QStringList{"5", "2", "4", "8", "10", "20", "", ""} << 0
+            << QString();
+        QTest::newRow("a copied cell with its header") << 3 << QStringLiteral("Wert\t\u22126\r\n") << int(CtrlV)
+                                                       << QStringList{"1", "2", "4", "-6", "10", "20", "", ""} << 3
+                                                       << QStringLiteral("Weggelassen: \u201eWert\u201c.");
+        QTest::newRow("one number inserts at the cursor")
+            << 0 << QStringLiteral("5") << int(MenuEntry) << QStringList{"15", "2", "4", "8", "10", "20", "", ""} << 0
+            << QString();
+        QTest::newRow("one number dropped") << 6 << QStringLiteral("40") << int(Drop)
+                                            << QStringList{"1", "2", "4", "8", "10", "20", "40", ""} << 6 << QString();
+    }
+
+    void pasteList() {
+        QFETCH(int, Target);
+        QFETCH(QString, Pasted);
+        QFETCH(int, Way);
+        QFETCH(QStringList, Fields);
+        QFETCH(int, Focus);
+        QFETCH(QString, Note);
+        Paste(Field(Target), Pasted, TPasteWay(Way));
+        QCOMPARE(FieldTexts(), Fields);
+        QCOMPARE(QApplication::focusWidget(), Field(Focus));
+        QCOMPARE(PasteNote()->isVisible(), !Note.isEmpty());
+        if (!Note.isEmpty()) {
+            QCOMPARE(PasteNote()->text(), Note);
+            // The note stays out of the fields and the result area.
+            QVERIFY(!PasteNote()->geometry().intersects(Field(0)->geometry()));
+            QVERIFY(!PasteNote()->geometry().intersects(Result()->geometry()));
+            QTest::keyClick(Field(Focus), Qt::Key_Backspace);
+            QVERIFY(!PasteNote()->isVisible());
+        }
+    }
+
+    void pastedListThenEnterComputes() {
+        Paste(Field(0), QStringLiteral("1\t2\t4\t8\t10\t20\t40"), CtrlV);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Result()->toPlainText(), QStringLiteral("Ergebnis:\n") + SevenValueLine);
+    }
+
+    void listsMessageNamesItsField_data() {
+        QTest::addColumn<QString>("Pasted");
+        QTest::addColumn<QString>("Message");
+        QTest::addColumn<int>("Focus");
+        QTest::newRow("decimal comma") << QStringLiteral("1,5; 2; 4; 8; 10; 20; 40")
+                                       << QStringLiteral("Ganze Zahl eingeben!") << 0;
+        QTest::newRow("decimal comma in a spreadsheet row")
+            << QStringLiteral("1\t2,5\t4\t8\t10\t20\t40") << QStringLiteral("Ganze Zahl eingeben!") << 1;
+        QTest::newRow("empty cell") << QStringLiteral("1\t\t4\t8\t10\t20\t40\r\n")
+                                    << QStringLiteral("Feld Nr. 2 ist leer!") << 1;
+    }
+
+    void listsMessageNamesItsField() {
+        QFETCH(QString, Pasted);
+        QFETCH(QString, Message);
+        QFETCH(int, Focus);
+        Paste(Field(0), Pasted, CtrlV);
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), Message);
+        QCOMPARE(Window->focusWidget(), Field(Focus));
+        QCOMPARE(Field(Focus)->selectedText(), Field(Focus)->text());
+        QVERIFY(Result()->toPlainText().isEmpty());
+    }
+
+    void aListInTheFirstFieldIsANewSequence() {
+        Field(7)->setText(QStringLiteral("128"));
+        const QStringList Before = FieldTexts();
+        Paste(Field(0), QStringLiteral("1, 1, 2, 3, 5, 8, 13"), CtrlV);
+        QCOMPARE(FieldTexts(), (QStringList{"1", "1", "2", "3", "5", "8", "13", ""}));
+        QVERIFY(PasteNote()->isVisible());
+        QCOMPARE(PasteNote()->text(), QStringLiteral("Neue Folge aus 7 Zahlen: Feld Nr. 8 ist jetzt leer."));
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QString());
+        QCOMPARE(LastResultLine(), FibonacciLine);
+        // The calculation ends the note, and the undo brings back the emptied field too.
+        QVERIFY(!PasteNote()->isVisible());
+        Field(3)->setFocus();
+        QTest::keyClick(Field(3), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(FieldTexts(), Before);
+    }
+
+    void undoBringsBackThePastedFields_data() {
+        QTest::addColumn<int>("UndoIn");
+        QTest::newRow("in the first field") << 2;
+        QTest::newRow("in the last field, where the focus is") << 4;
+    }
+
+    void undoBringsBackThePastedFields() {
+        QFETCH(int, UndoIn);
+        const QStringList Before = FieldTexts();
+        Paste(Field(2), QStringLiteral("7, 8, 9"), CtrlV);
+        QCOMPARE(FieldTexts(), (QStringList{"1", "2", "7", "8", "9", "20", "", ""}));
+        Field(UndoIn)->setFocus();
+        QTest::keyClick(Field(UndoIn), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(FieldTexts(), Before);
+        // Typing after the undo is a step of its own, and Ctrl+Z takes back only that.
+        Field(2)->setFocus();
+        QTest::keyClicks(Field(2), QStringLiteral("5"));
+        QTest::keyClick(Field(2), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(FieldTexts(), Before);
+    }
+
+    void historyGoesBackAndForthInOrder_data() {
+        QTest::addColumn<int>("StepIn");
+        QTest::addColumn<int>("Way");
+        QTest::newRow("Ctrl+Z and Ctrl+Shift+Z in a field nothing changed") << 0 << int(CtrlShiftZ);
+        QTest::newRow("Ctrl+Z and Ctrl+Y in the eighth field") << 7 << int(CtrlY);
+        QTest::newRow("the context menu of a pasted field") << 3 << int(ContextMenu);
+    }
+
+    void historyGoesBackAndForthInOrder() {
+        QFETCH(int, StepIn);
+        QFETCH(int, Way);
+        const QString Undo = QStringLiteral("R\u00fcckg\u00e4ngig");
+        const QString Redo = QStringLiteral("Wiederherstellen");
+        QList<QStringList> States{FieldTexts()};
+        QVERIFY(!FieldMenuEntryEnabled(Field(StepIn), Undo));
+        Paste(Field(2), QStringLiteral("7, 8, 9"), CtrlV);
+        States.append({"1", "2", "7", "8", "9", "20", "", ""});
+        QCOMPARE(FieldTexts(), States.last());
+        QVERIFY(FieldMenuEntryEnabled(Field(StepIn), Undo));
+        // Typing in one field is one step however many keys it takes.
+        Field(6)->setFocus();
+        QTest::keyClicks(Field(6), QStringLiteral("40"));
+        States.append({"1", "2", "7", "8", "9", "20", "40", ""});
+        Paste(Field(6), QStringLiteral("5\t6"), CtrlV);
+        States.append({"1", "2", "7", "8", "9", "20", "5", "6"});
+        QCOMPARE(FieldTexts(), States.last());
+
+        for (qsizetype i = States.size() - 2; i >= 0; --i) {
+            StepHistory(Field(StepIn), THistoryWay(Way), true);
+            QCOMPARE(FieldTexts(), States[i]);
+        }
+        QVERIFY(!FieldMenuEntryEnabled(Field(StepIn), Undo));
+        StepHistory(Field(StepIn), THistoryWay(Way), true);
+        QCOMPARE(FieldTexts(), States.first());
+        for (qsizetype i = 1; i < States.size(); ++i) {
+            StepHistory(Field(StepIn), THistoryWay(Way), false);
+            QCOMPARE(FieldTexts(), States[i]);
+        }
+        QVERIFY(!FieldMenuEntryEnabled(Field(StepIn), Redo));
+        StepHistory(Field(StepIn), THistoryWay(Way), false);
+        QCOMPARE(FieldTexts(), States.last());
+
+        // Typing after an undo is a new step and drops the steps undone.
+        StepHistory(Field(StepIn), THistoryWay(Way), true);
+        Field(6)->setFocus();
+        QTest::keyClicks(Field(6), QStringLiteral("1"));
+        QCOMPARE(Field(6)->text(), QStringLiteral("401"));
+        QVERIFY(!FieldMenuEntryEnabled(Field(StepIn), Redo));
+        StepHistory(Field(StepIn), THistoryWay(Way), true);
+        QCOMPARE(FieldTexts(), States[2]);
+        StepHistory(Field(StepIn), THistoryWay(Way), true);
+        QCOMPARE(FieldTexts(), States[1]);
+    }
+
+    void noteStaysUntilTheNextEditOrCalculation_data() {
+        QTest::addColumn<int>("Ending");
+        QTest::newRow("typing") << 0;
+        QTest::newRow("another paste") << 1;
+        QTest::newRow("undo") << 2;
+        QTest::newRow("Rechne") << 3;
+        QTest::newRow("Clear") << 4;
+    }
+
+    void noteStaysUntilTheNextEditOrCalculation() {
+        QFETCH(int, Ending);
+        Paste(Field(5), QStringLiteral("a b c d e"), CtrlV);
+        QVERIFY(PasteNote()->isVisible());
+        // No timer of the window takes the note away in a while.
+        for (const QTimer* Timer : Window->findChildren<QTimer*>()) {
+            QVERIFY2(!Timer->isActive(), qPrintable(Timer->objectName()));
+        }
+        QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(Window.get()).isEmpty());
+        QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(PasteNote()).isEmpty());
+        QCoreApplication::processEvents();
+        QVERIFY(PasteNote()->isVisible());
+        switch (Ending) {
+            case 0:
+                QTest::keyClicks(Field(7), QStringLiteral("1"));
+                break;
+            case 1:
+                Paste(Field(6), QStringLiteral("1 2"), CtrlV);
+                break;
+            case 2:
+                QTest::keyClick(Field(7), Qt::Key_Z, Qt::ControlModifier);
+                break;
+            case 3:
+                QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QStringLiteral("Ganze Zahl eingeben!"));
+                break;
+            default:
+                QTest::mouseClick(Button("bMemoClear"), Qt::LeftButton);
+                break;
+        }
+        QVERIFY(!PasteNote()->isVisible());
+    }
+
+    void noteIsAnAlert() {
+        Paste(Field(5), QStringLiteral("a b c d e"), CtrlV);
+        QAccessibleInterface* Note = QAccessible::queryAccessibleInterface(PasteNote());
+        QVERIFY(Note != nullptr);
+        QCOMPARE(Note->role(), QAccessible::AlertMessage);
+        QCOMPARE(Note->text(QAccessible::Name), PasteNote()->text());
+        QVERIFY(!Note->state().invisible);
+    }
+
+    void shiftF10OpensTheViewsMenu_data() {
+        QTest::addColumn<QString>("Entry");
+        QTest::addColumn<QString>("Focused");
+        QTest::addColumn<QString>("First");
+        QTest::newRow("graph") << QStringLiteral("aGraph") << QStringLiteral("graph")
+                               << QStringLiteral("Bild kopieren");
+        QTest::newRow("differences") << QStringLiteral("aDifferenzen") << QStringLiteral("differenzen")
+                                     << QStringLiteral("Tabelle kopieren");
+    }
+
+    void shiftF10OpensTheViewsMenu() {
+        QFETCH(QString, Entry);
+        QFETCH(QString, Focused);
+        QFETCH(QString, First);
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        Action(Entry.toLatin1().constData())->trigger();
+        QWidget* View = Entry == QLatin1String("aGraph") ? static_cast<QWidget*>(Graph()) : Differences();
+        QTRY_VERIFY(View != nullptr && View->isVisible());
+        View->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), View);
+        auto* Target = View->findChild<QWidget*>(Focused);
+        Target->setFocus();
+        const TOpenedMenu Menu = MenuOpenedBy([&] { QTest::keyClick(Target, Qt::Key_F10, Qt::ShiftModifier); });
+        QVERIFY(Menu.Opened);
+        QCOMPARE(Menu.Entries.value(0), First);
+    }
+
+    void pictureIsCopied() {
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        // The chart itself, at twice its size in pixels, to print sharp.
+        const QSize Expected = PictureSize();
+        QGuiApplication::clipboard()->clear();
+        Graph()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), Graph());
+        QTest::keyClick(Graph(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), Expected);
+        const std::unique_ptr<QMenu> Menu = Graph()->ContextMenu();
+        const QList<QAction*> Entries = Menu->actions();
+        QCOMPARE(Entries.size(), 2);
+        QCOMPARE(Entries[0]->text(), QStringLiteral("Bild kopieren"));
+        QCOMPARE(Entries[1]->text(), QStringLiteral("Bild speichern \u2026"));
+        QGuiApplication::clipboard()->clear();
+        Entries[0]->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), Expected);
+    }
+
+    void pictureIsSaved_data() {
+        QTest::addColumn<QString>("Typed");
+        QTest::addColumn<QString>("Filter");
+        QTest::addColumn<QString>("Saved");
+        QTest::newRow("png") << QStringLiteral("graph.png") << QStringLiteral("PNG-Bild (*.png)")
+                             << QStringLiteral("graph.png");
+        QTest::newRow("svg typed, png filter")
+            << QStringLiteral("bild.svg") << QStringLiteral("PNG-Bild (*.png)") << QStringLiteral("bild.svg");
+        QTest::newRow("upper-case ending")
+            << QStringLiteral("BILD.PNG") << QStringLiteral("SVG-Grafik (*.svg)") << QStringLiteral("BILD.PNG");
+        QTest::newRow("no ending, svg filter")
+            << QStringLiteral("bild") << QStringLiteral("SVG-Grafik (*.svg)") << QStringLiteral("bild.svg");
+        QTest::newRow("pdf") << QStringLiteral("graph.pdf") << QStringLiteral("PNG-Bild (*.png)")
+                             << QStringLiteral("graph.pdf");
+        QTest::newRow("no ending, pdf filter")
+            << QStringLiteral("bild") << QStringLiteral("PDF-Dokument (*.pdf)") << QStringLiteral("bild.pdf");
+    }
+
+    void pictureIsSaved() {
+        QFETCH(QString, Typed);
+        QFETCH(QString, Filter);
+        QFETCH(QString, Saved);
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        QString AskedTitle;
+        QString AskedStart;
+        QString AskedFilters;
+        Graph()->findChild<TSavePrompt*>()->Replace(
+            [&](QWidget*, const QString& Title, const QString& Start, const QString& Filters, QString* Chosen) {
+                AskedTitle = Title;
+                AskedStart = Start;
+                AskedFilters = Filters;
+                *Chosen = Filter;
+                return Folder.filePath(Typed);
+            });
+        Graph()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), Graph());
+        QTest::keyClick(Graph(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(AskedTitle, QStringLiteral("Graph speichern"));
+        QCOMPARE(AskedStart,
+                 QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/graph.png"));
+        QCOMPARE(AskedFilters, QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"));
+        QCOMPARE(QDir(Folder.path()).entryList(QDir::Files), QStringList{Saved});
+        QCOMPARE(OpenMessage(), nullptr);
+        QFile File(Folder.filePath(Saved));
+        QVERIFY(File.open(QIODevice::ReadOnly));
+        if (Saved.endsWith(QStringLiteral(".pdf"))) {
+            // One page, whose text holds the formula in school notation and the next value.
+            QVERIFY(File.read(5) == "%PDF-");
+            const QString Text = PdfText(Folder.filePath(Saved));
+            QCOMPARE(PdfPages(Folder.filePath(Saved)), 1);
+            QVERIFY2(Text.contains(QStringLiteral("F(X) = \u221241/720\u00b7X\u2076")), qPrintable(Text));
+            QVERIFY(Text.contains(QStringLiteral("N\u00e4chster Wert: F(8) = 1")));
+        } else if (Saved.endsWith(QStringLiteral(".svg"))) {
+            // A real vector file: SVG markup with the formula as its title and as text drawn.
+            QXmlStreamReader Reader(&File);
+            QString Title;
+            QString Drawn;
+            QString ViewBox;
+            QStringList Fonts;
+            bool Raster = false;
+            while (!Reader.atEnd()) {
+                if (Reader.readNext() != QXmlStreamReader::StartElement) {
+                    continue;
+                }
+                if (Reader.name() == QLatin1String("svg")) {
+                    ViewBox = Reader.attributes().value(QStringLiteral("viewBox")).toString();
+                } else if (Reader.name() == QLatin1String("image")) {
+                    Raster = true;
+                } else if (Reader.name() == QLatin1String("title")) {
+                    Title = Reader.readElementText();
+                } else if (Reader.name() == QLatin1String("text")) {
+                    Drawn += Reader.readElementText(QXmlStreamReader::IncludeChildElements);
+                }
+                // A browser without the families named takes its own sans-serif font.
+                const QString Families = Reader.attributes().value(QStringLiteral("font-family")).toString();
+                if (!Families.isEmpty()) {
+                    Fonts.append(Families);
+                    QVERIFY2(Families.endsWith(QStringLiteral(", sans-serif")), qPrintable(Families));
+                }
+            }
+            QVERIFY2(!Reader.hasError(), qPrintable(Reader.errorString()));
+            QVERIFY(!Raster);
+            QVERIFY(!Fonts.isEmpty());
+            const QSize Size = Zelvanor2Impl1::PictureSize();
+            QCOMPARE(ViewBox, QStringLiteral("0 0 %1 %2").arg(Size.width()).arg(Size.height()));
+            QCOMPARE(Title, LastResultLine());
+            QVERIFY2(Drawn.contains(QStringLiteral("F(X) = \u221241/720\u00b7X\u2076")), qPrintable(Drawn));
+            QVERIFY(Drawn.contains(QStringLiteral("N\u00e4chster Wert: F(8) = 1")));
+        } else {
+            QImage Picture;
+            QVERIFY(Picture.loadFromData(File.readAll(), "PNG"));
+            QCOMPARE(Picture.size(), PictureSize());
+            // The picture has a size of its own, not the window's.
+            Graph()->resize(Graph()->minimumSizeHint());
+            QVERIFY(Graph()->SavePicture(Folder.filePath(Saved)));
+            QVERIFY(Picture.load(Folder.filePath(Saved), "PNG"));
+            QCOMPARE(Picture.size(), PictureSize());
+        }
+    }
+
+    void pictureIsLightOnADarkPalette_data() {
+        QTest::addColumn<bool>("Saved");
+        QTest::newRow("copied") << false;
+        QTest::newRow("saved") << true;
+    }
+
+    void pictureIsLightOnADarkPalette() {
+        QFETCH(bool, Saved);
+        const TPaletteGuard Dark(DarkPalette());
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        QTRY_VERIFY(Graph()->Look().Dark);
+        QImage Picture;
+        QTemporaryDir Folder;
+        if (Saved) {
+            QVERIFY(Graph()->SavePicture(Folder.filePath(QStringLiteral("graph.png"))));
+            QVERIFY(Picture.load(Folder.filePath(QStringLiteral("graph.png")), "PNG"));
+        } else {
+            QGuiApplication::clipboard()->clear();
+            Graph()->ContextMenu()->actions().value(0)->trigger();
+            Picture = QGuiApplication::clipboard()->image();
+        }
+        QCOMPARE(Picture.size(), PictureSize());
+        // Its edges are light all round, with no window frame or focus frame.
+        for (int X = 0; X < Picture.width(); ++X) {
+            for (int Y : {0, 1, Picture.height() - 2, Picture.height() - 1}) {
+                QVERIFY2(Picture.pixelColor(X, Y).lightness() > 230, qPrintable(QStringLiteral("%1,%2").arg(X).arg(Y)));
+            }
+        }
+        for (int Y = 0; Y < Picture.height(); ++Y) {
+            for (int X : {0, 1, Picture.width() - 2, Picture.width() - 1}) {
+                QVERIFY2(Picture.pixelColor(X, Y).lightness() > 230, qPrintable(QStringLiteral("%1,%2").arg(X).arg(Y)));
+            }
+        }
+        // It is not blank: the curve and the markers are in it.
+        int Drawn = 0;
+        for (int Y = 0; Y < Picture.height(); Y += 2) {
+            for (int X = 0; X < Picture.width(); X += 2) {
+                Drawn += Picture.pixelColor(X, Y).lightness() < 128 ? 1 : 0;
+            }
+        }
+        QVERIFY(Drawn > 100);
+    }
+
+    void eachViewOpensTheOther_data() {
+        QTest::addColumn<QString>("From");
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<QString>("To");
+        QTest::newRow("graph, Ctrl+D") << QStringLiteral("aGraph") << int(Qt::Key_D) << QStringLiteral("aDifferenzen");
+        QTest::newRow("differences, Ctrl+G")
+            << QStringLiteral("aDifferenzen") << int(Qt::Key_G) << QStringLiteral("aGraph");
+    }
+
+    void eachViewOpensTheOther() {
+        QFETCH(QString, From);
+        QFETCH(int, Key);
+        QFETCH(QString, To);
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        Action(From.toLatin1().constData())->trigger();
+        QWidget* Start = ViewOf(From);
+        QTRY_VERIFY(Start != nullptr && Start->isVisible());
+        Start->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), Start);
+        QTest::keyClick(Start, static_cast<Qt::Key>(Key), Qt::ControlModifier);
+        QTRY_VERIFY(ViewOf(To) != nullptr && ViewOf(To)->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), ViewOf(To));
+        // And back: the first one is raised again.
+        QTest::keyClick(ViewOf(To), From == QLatin1String("aGraph") ? Qt::Key_G : Qt::Key_D, Qt::ControlModifier);
+        QTRY_COMPARE(QApplication::activeWindow(), Start);
+    }
+
+    void viewShortcutsWithoutAResultSaySo_data() {
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<bool>("AfterClear");
+        QTest::newRow("Ctrl+G at start") << int(Qt::Key_G) << false;
+        QTest::newRow("Ctrl+D at start") << int(Qt::Key_D) << false;
+        QTest::newRow("Ctrl+G after Clear") << int(Qt::Key_G) << true;
+        QTest::newRow("Ctrl+D after Clear") << int(Qt::Key_D) << true;
+    }
+
+    void viewShortcutsWithoutAResultSaySo() {
+        QFETCH(int, Key);
+        QFETCH(bool, AfterClear);
+        auto* Note = Window->findChild<QLabel*>(QStringLiteral("hinweis"));
+        QVERIFY(Note != nullptr);
+        if (AfterClear) {
+            Calculate({"1", "2", "4", "8", "10", "20", "40"});
+            QTest::mouseClick(Button("bMemoClear"), Qt::LeftButton);
+        }
+        QVERIFY(!Note->isVisible());
+        QTest::keyClick(Field(6), static_cast<Qt::Key>(Key), Qt::ControlModifier);
+        QVERIFY(Note->isVisible());
+        QVERIFY2(Note->text().contains(QStringLiteral("kein Ergebnis")), qPrintable(Note->text()));
+        // Below the fields, above the result area, and whole.
+        QVERIFY(Note->geometry().top() >= Field(6)->geometry().bottom());
+        QVERIFY(Note->geometry().bottom() < Result()->geometry().top());
+        QVERIFY(Note->fontMetrics().horizontalAdvance(Note->text()) <= Note->width());
+        QVERIFY(Graph() == nullptr || !GraphShown());
+        QVERIFY(Differences() == nullptr || !DifferencesShown());
+        // The next result ends the note.
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        QVERIFY(!Note->isVisible());
+    }
+
+    void worksheetShortcutsWithoutAResultSaySo_data() {
+        QTest::addColumn<int>("Modifiers");
+        QTest::newRow("Ctrl+P") << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Shift+P") << int(Qt::ControlModifier | Qt::ShiftModifier);
+    }
+
+    void worksheetShortcutsWithoutAResultSaySo() {
+        QFETCH(int, Modifiers);
+        auto* Note = Window->findChild<QLabel*>(QStringLiteral("hinweis"));
+        QVERIFY(!Note->isVisible());
+        QTest::keyClick(Field(6), Qt::Key_P, Qt::KeyboardModifiers(Modifiers));
+        QVERIFY(Note->isVisible());
+        QVERIFY2(Note->text().contains(QStringLiteral("kein Ergebnis")), qPrintable(Note->text()));
+        QCOMPARE(OpenMessage(), nullptr);
+    }
+
+    void worksheetAsPdf_data() {
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<bool>("FromTheGraph");
+        QTest::newRow("seven") << QStringList{"1", "2", "4", "8", "10", "20", "40"} << false;
+        QTest::newRow("doubling, from the graph") << QStringList{"1", "2", "4", "8", "16", "32", "64"} << true;
+        QTest::newRow("full range") << FullRange << false;
+    }
+
+    // One A4 page that holds the values, the formula, the next value, every number of the scheme,
+    // the Newton form and the rule, whatever the length of the values.
+    void worksheetAsPdf() {
+        QFETCH(QStringList, Fields);
+        QFETCH(bool, FromTheGraph);
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        Calculate(Fields);
+        QWidget* From = Window.get();
+        if (FromTheGraph) {
+            Action("aGraph")->trigger();
+            QTRY_VERIFY(GraphShown());
+            From = Graph();
+        }
+        From->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), From);
+        QString AskedTitle;
+        Window->findChild<TSavePrompt*>(QStringLiteral("arbeitsblattSpeichern"))
+            ->Replace([&](QWidget*, const QString& Title, const QString&, const QString&, QString*) {
+                AskedTitle = Title;
+                return Folder.filePath(QStringLiteral("blatt"));
+            });
+        QTest::keyClick(From, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(AskedTitle, QStringLiteral("Arbeitsblatt speichern"));
+        const QString Path = Folder.filePath(QStringLiteral("blatt.pdf"));
+        QVERIFY(QFile::exists(Path));
+        QCOMPARE(PdfPages(Path), 1);
+        const QString Text = PdfText(Path);
+        const QStringList Words = Text.split(QLatin1Char(' '));
+        // The result as the views have it.
+        Action("aGraph")->trigger();
+        QTRY_VERIFY(GraphShown());
+        const std::shared_ptr<const Zelvanor2Impl1::TAnalysis> Newest = Graph()->Shown();
+        const Zelvanor2Impl1::TCalculation& Calculation = Newest->Calculation;
+        QVERIFY2(Text.contains(
+                     QString::fromStdString(Zelvanor2Impl1::FormatSchool(Calculation.Coefficients, Calculation.N))),
+                 qPrintable(Text));
+        QVERIFY(
+            Text.contains(QStringLiteral("N\u00e4chster Wert: F(%1) = %2").arg(Calculation.N + 1).arg(Newest->Next)));
+        for (const Zelvanor2Impl1::TDifferenceRow& Row : Newest->Scheme.Rows) {
+            for (const std::int64_t Entry : Row.Given) {
+                QVERIFY2(Words.contains(QString::number(Entry)), qPrintable(QString::number(Entry)));
+            }
+            for (const std::int64_t Entry : Row.Continued) {
+                QVERIFY2(Words.contains(QString::number(Entry)), qPrintable(QString::number(Entry)));
+            }
+        }
+        QVERIFY(Text.contains(QString::fromStdString(Zelvanor2Impl1::FormatNewtonForm(Newest->Scheme))));
+        for (const std::string& Line : Zelvanor2Impl1::RuleLines(Newest->Rule)) {
+            QVERIFY2(Text.contains(QString::fromStdString(Line)), qPrintable(Text));
+        }
+    }
+};
+
+QTEST_MAIN(WindowActivationTest)
+#include "window_activation_test.moc"
