@@ -6,8 +6,9 @@
 # seventh field and "Rechne" pressed; screenshot.png, the main window after a second calculation
 # with full-range values, whose long result line wraps, and differences-full-range.png, the
 # difference window of that calculation; rule.png, the main window with the simpler rule of the
-# powers of two below the fields, graph-rule.png, their graph with the rule's next value, and
-# worksheet.png, their worksheet's page.
+# powers of two below the fields, graph-rule.png, their graph with the rule's next value,
+# worksheet.png, their worksheet's page, and known.png, the main window naming the primes below the
+# fields.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs}
@@ -115,5 +116,18 @@ for _ in $(seq 50); do
 done
 pdftoppm -png -r 60 -singlefile "$sheet/arbeitsblatt.pdf" "$out/worksheet"
 rm -r "$sheet"
+# The primes, which no rule of the families continues but the table of well-known sequences names:
+# the line below the fields.
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key --delay 20 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+primes=(2 3 5 7 11 13 17 "")
+for i in "${!primes[@]}"; do
+  ((i == 0)) || xdotool key Tab
+  xdotool key ctrl+a BackSpace
+  [[ -z "${primes[$i]}" ]] || xdotool type --delay 20 -- "${primes[$i]}"
+done
+xdotool key Return
+sleep 0.5
+import -window "$window" "$out/known.png"
 echo "saved $out/graph.png, $out/differences.png, $out/screenshot.png, $out/differences-full-range.png," \
-  "$out/rule.png, $out/graph-rule.png and $out/worksheet.png"
+  "$out/rule.png, $out/graph-rule.png, $out/worksheet.png and $out/known.png"
