@@ -5,20 +5,9 @@
 // books and spreadsheets, fields that grow with the window, the line and the note below them,
 // and Clear taken back.
 
-#include <QAccessible>
-#include <QApplication>
-#include <QClipboard>
-#include <QLabel>
-#include <QMessageBox>
-#include <QTimer>
-#include <QtTest>
-#include <memory>
+#include "tests/gui/WindowFixture.h"
 
-#include "calculator/window/GermanQt.h"
-#include "calculator/window/TZelvanor2.h"
-#include "tests/gui/WindowLookup.h"
-
-using Zelvanor2Impl1::TZelvanor2;
+using namespace WindowTests;
 
 namespace {
 
@@ -26,31 +15,12 @@ const QStringList StartTexts{"1", "2", "4", "8", "10", "20", "", ""};
 
 }  // namespace
 
-class FieldsTest : public QObject {
+class FieldsTest : public TWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TZelvanor2> Window;
-
-    QLineEdit* Field(int Index) const { return TestSupport::FieldOf(*Window, Index); }
-    QPushButton* Button(const char* Name) const { return TestSupport::ButtonOf(*Window, Name); }
-    QTextEdit* Result() const { return TestSupport::ResultAreaOf(*Window); }
     QLabel* NoteLabel() const { return Window->findChild<QLabel*>(QStringLiteral("hinweis")); }
     QLabel* Line() const { return Window->findChild<QLabel*>(QStringLiteral("regelZeile")); }
-
-    QStringList FieldTexts() const {
-        QStringList Texts;
-        for (int i = 0; i < 8; ++i) {
-            Texts.append(Field(i)->text());
-        }
-        return Texts;
-    }
-
-    void SetFields(const QStringList& Texts) {
-        for (int i = 0; i < 8; ++i) {
-            Field(i)->setText(i < Texts.size() ? Texts[i] : QString());
-        }
-    }
 
     void PasteInto(int Index, const QString& Text) {
         Field(Index)->setFocus();
@@ -58,37 +28,10 @@ private:
         QTest::keyClick(Field(Index), Qt::Key_V, Qt::ControlModifier);
     }
 
-    // Clicks the button and answers the message box it opens with OK; returns the box's text, or a
-    // null string when none came up.
-    QString ClickAndAnswerMessage(QPushButton* Target) {
-        QString Text;
-        QTimer Poll;
-        Poll.setInterval(10);
-        connect(&Poll, &QTimer::timeout, this, [&] {
-            for (QWidget* Candidate : QApplication::topLevelWidgets()) {
-                if (auto* Box = qobject_cast<QMessageBox*>(Candidate); Box != nullptr && Box->isVisible()) {
-                    Poll.stop();
-                    Text = Box->text();
-                    QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
-                }
-            }
-        });
-        Poll.start();
-        QTest::mouseClick(Target, Qt::LeftButton);
-        Poll.stop();
-        return Text;
-    }
-
 private slots:
-    void initTestCase() { QVERIFY(Zelvanor2Impl1::InstallGermanQtTexts(*QCoreApplication::instance())); }
-
-    void init() {
-        Window = std::make_unique<TZelvanor2>();
-        Window->show();
-        QVERIFY(QTest::qWaitForWindowActive(Window.get()));
-    }
-
-    void cleanup() { Window.reset(); }
+    void initTestCase() { InitTestCase(); }
+    void init() { Init(); }
+    void cleanup() { Cleanup(); }
 
     // Lines as they come from the clipboard, pasted into the first field.
     void realCopies_data() {
