@@ -45,7 +45,9 @@ public:
     [[nodiscard]] std::string_view Text() const override { return Value; }
     // The message's report names the field instead.
     void SetFocus() override {}
-    std::string Value;
+    // A view into the text it comes from, which outlives the calculation: an argument, a batch
+    // line, or the list text kept beside the fields; a batch copies no field text.
+    std::string_view Value;
 };
 
 // Result lines are appended to a text the caller writes out, unless they are not wanted there; a
@@ -119,26 +121,26 @@ private:
 // Puts the field texts of a batch line into the fields and empties the rest; false when there are
 // more texts than fields. A line with a tab holds the texts between its tabs, empty ones
 // included, as a spreadsheet writes a row; any other line is a list, split as a paste is
-// ("1 2 4 8", "1, 2, 4, 8").
-bool SplitIntoFields(std::string_view Line, std::array<TTextField, FieldCount>& Fields) {
+// ("1 2 4 8", "1, 2, 4, 8"), whose texts ListText then holds.
+bool SplitIntoFields(std::string_view Line, std::array<TTextField, FieldCount>& Fields, std::string& ListText) {
     std::size_t Count = 0;
     std::size_t Tab = Line.find('\t');
     if (Tab == std::string_view::npos) {
         // As in a paste, a minus sign or dash copied from a web page before a digit is a "-".
-        const std::string Plain = Zelvanor2Impl1::WithPlainMinus(Line);
-        const std::vector<std::string_view> Pieces = Zelvanor2Impl1::SplitNumberList(Plain);
+        ListText = Zelvanor2Impl1::WithPlainMinus(Line);
+        const std::vector<std::string_view> Pieces = Zelvanor2Impl1::SplitNumberList(ListText);
         if (Pieces.size() > Fields.size()) {
             return false;
         }
         for (; Count < Pieces.size(); ++Count) {
-            Fields[Count].Value.assign(Pieces[Count]);
+            Fields[Count].Value = Pieces[Count];
         }
     } else {
         for (;;) {
             if (Count == Fields.size()) {
                 return false;
             }
-            Fields[Count++].Value.assign(Line.substr(0, Tab));
+            Fields[Count++].Value = Line.substr(0, Tab);
             if (Tab == std::string_view::npos) {
                 break;
             }
@@ -147,7 +149,7 @@ bool SplitIntoFields(std::string_view Line, std::array<TTextField, FieldCount>& 
         }
     }
     for (std::size_t i = Count; i < Fields.size(); ++i) {
-        Fields[i].Value.clear();
+        Fields[i].Value = {};
     }
     return true;
 }
@@ -178,10 +180,11 @@ int RunBatch(const TStreams& Streams, const TSettings& Settings) {
     TCalculator Calculator(Output.Text, Settings);
     TLineReader Reader(*Streams.In.rdbuf());
     bool AllSucceeded = true;
+    std::string ListText;
     while (!Reader.AtEnd() && !Output.Failed()) {
         Reader.ReadBlock([&Output] { Output.Flush(); });
         for (std::string_view Line; Reader.NextLine(Line);) {
-            if (!SplitIntoFields(Line, Calculator.Fields)) {
+            if (!SplitIntoFields(Line, Calculator.Fields, ListText)) {
                 Calculator.AppendMessage(ZuVieleFelder, 0);
                 Streams.Err << "zelvanor-cli: line " << Reader.LineNumber() << ": more than " << FieldCount
                             << " fields\n";
