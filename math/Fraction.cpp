@@ -76,8 +76,8 @@ constexpr std::array<char, 200> DigitPairs = [] {
 // V * 5243 >> 19 is V / 100 for every such V.
 void WriteFourDigits(std::uint32_t V, char* Out) {
     const std::uint32_t High = (V * 5243U) >> 19U;
-    std::memcpy(Out, &DigitPairs[2 * High], 2);
-    std::memcpy(Out + 2, &DigitPairs[2 * (V - High * 100)], 2);
+    std::memcpy(Out, &DigitPairs[2 * std::size_t{High}], 2);
+    std::memcpy(Out + 2, &DigitPairs[2 * std::size_t{V - High * 100}], 2);
 }
 
 // The decimal digits of V at Out; returns the end. Every result line writes about fifteen of
@@ -97,11 +97,11 @@ char* WriteDecimal(std::uint64_t V, char* Out) {
     if (Small >= 100) {
         const std::uint32_t High = (Small * 5243U) >> 19U;
         At -= 2;
-        std::memcpy(At, &DigitPairs[2 * (Small - High * 100)], 2);
+        std::memcpy(At, &DigitPairs[2 * std::size_t{Small - High * 100}], 2);
         Small = High;
     }
     if (Small >= 10) {
-        std::memcpy(At - 2, &DigitPairs[2 * Small], 2);
+        std::memcpy(At - 2, &DigitPairs[2 * std::size_t{Small}], 2);
     } else {
         At[-1] = static_cast<char>('0' + Small);
     }

@@ -23,9 +23,11 @@ tidy() {
   }
 }
 
-# The benchmarks are left out, as their tree is configured only on demand, and so is the test of
-# the Windows console, which only the Windows tree builds.
-mapfile -t units < <(git ls-files '*.cpp' | grep -v -e '^bench/' -e '^tests/fuzz/' -e '^tests/console_streams_test.cpp$')
+# The benchmarks are left out, as their tree is configured only on demand, and so are the test of
+# the Windows console, which only the Windows tree builds, and the layers' fixtures, which must not
+# compile.
+mapfile -t units < <(git ls-files '*.cpp' | grep -v -e '^bench/' -e '^tests/fuzz/' -e '^tests/layers/' \
+  -e '^tests/console_streams_test.cpp$')
 tidy "$build" "${units[@]}"
 if [[ -n "$fuzz_build" ]]; then
   mapfile -t fuzz_units < <(git ls-files 'tests/fuzz/*.cpp')
