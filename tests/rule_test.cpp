@@ -194,6 +194,7 @@ struct TRecordCase {
 
 std::vector<std::string> Texts(const std::vector<TRational>& Values) {
     std::vector<std::string> Result;
+    Result.reserve(Values.size());
     for (const TRational& Value : Values) {
         Result.push_back(RationalText(Value));
     }
