@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,5 +48,16 @@ public:
     Zelvanor2Impl1::TInterpolationCommand Command{*this, Zelvanor2Impl1::FieldPointers(Fields)};
     std::vector<std::string> Log;
 };
+
+// The calculation of the given field texts, for tests that look at what is made of a result.
+// Throws std::logic_error when the texts give a message instead.
+inline Zelvanor2Impl1::TCalculation Calculated(const std::vector<std::string>& Texts) {
+    TRecordingWindow Window(Texts);
+    Window.Command.bRechneClick();
+    if (!Window.Command.Result()) {
+        throw std::logic_error("no result for the test's values");
+    }
+    return *Window.Command.Result();
+}
 
 }  // namespace TestSupport

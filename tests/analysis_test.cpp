@@ -14,16 +14,7 @@
 namespace {
 
 using namespace Zelvanor2Impl1;
-using TestSupport::TRecordingWindow;
-
-TCalculation Calculate(const std::vector<std::string>& Fields) {
-    TRecordingWindow Window(Fields);
-    Window.Command.bRechneClick();
-    if (!Window.Command.Result()) {
-        throw std::logic_error("no result for the test's values");
-    }
-    return *Window.Command.Result();
-}
+using TestSupport::Calculated;
 
 struct TAnalysisCase {
     const char* Name;
@@ -41,7 +32,7 @@ class AnalysisTable : public testing::TestWithParam<TAnalysisCase> {};
 // formula.
 TEST_P(AnalysisTable, HoldsTheNextValuesOfPolynomialAndRule) {
     const TAnalysisCase& Case = GetParam();
-    const TAnalysis Analysis = Analyse(Calculate(Case.Fields));
+    const TAnalysis Analysis = Analyse(Calculated(Case.Fields));
     EXPECT_EQ(Analysis.Next, Case.Next);
     EXPECT_EQ(Analysis.Rule.has_value(), Case.HasRule);
     EXPECT_EQ(Analysis.RuleNext ? Analysis.RuleNext->str() : std::string(), Case.RuleNext);
@@ -60,13 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
 // The first named sequence's next term is marked apart only where neither the polynomial nor the
 // rule goes on with it.
 TEST(Analysis, MarksTheNamedSequencesNextTermWhereItIsNew) {
-    const TAnalysis Primes = Analyse(Calculate({"2", "3", "5", "7", "11", "13", "17"}));
+    const TAnalysis Primes = Analyse(Calculated({"2", "3", "5", "7", "11", "13", "17"}));
     ASSERT_FALSE(Primes.Known.empty());
     EXPECT_EQ(Primes.Known.front().Oeis, "A000040");
     EXPECT_EQ(Primes.Next, 72);
     EXPECT_EQ(Primes.KnownNext, TInteger(19));
 
-    const TAnalysis Powers = Analyse(Calculate({"1", "2", "4", "8", "16", "32", "64"}));
+    const TAnalysis Powers = Analyse(Calculated({"1", "2", "4", "8", "16", "32", "64"}));
     ASSERT_FALSE(Powers.Known.empty());
     EXPECT_EQ(Powers.Known.front().Next[0], 128);
     EXPECT_FALSE(Powers.KnownNext);
@@ -79,7 +70,7 @@ TEST(Analysis, RefusesWhatIsNoResult) {
 
 // The sections come in one order whatever is asked, and each is the text of its own renderer.
 TEST(AnalysisText, SectionsInTheirOrder) {
-    const TAnalysis Analysis = Analyse(Calculate({"1", "2", "4", "8", "16", "32", "64"}));
+    const TAnalysis Analysis = Analyse(Calculated({"1", "2", "4", "8", "16", "32", "64"}));
     const std::string Scheme = FormatDifferences(Analysis.Scheme);
     const std::string Rule =
         "Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1\n"

@@ -15,7 +15,7 @@
 namespace {
 
 using namespace Zelvanor2Impl1;
-using TestSupport::TRecordingWindow;
+using TestSupport::Calculated;
 
 struct TRuleCase {
     const char* Name;
@@ -23,21 +23,12 @@ struct TRuleCase {
     std::vector<std::string> Lines;
 };
 
-TCalculation Calculate(const std::vector<std::string>& Fields) {
-    TRecordingWindow Window(Fields);
-    Window.Command.bRechneClick();
-    if (!Window.Command.Result()) {
-        throw std::logic_error("no result for the test's values");
-    }
-    return *Window.Command.Result();
-}
-
 class RuleTable : public testing::TestWithParam<TRuleCase> {};
 
 // The expected lines come from a separate computation with Python's exact fractions, which solves
 // each family's equations by its own elimination.
 TEST_P(RuleTable, ShowsTheRuleOfTheIndependentComputation) {
-    EXPECT_EQ(RuleLines(FindRule(Calculate(GetParam().Fields))), GetParam().Lines);
+    EXPECT_EQ(RuleLines(FindRule(Calculated(GetParam().Fields))), GetParam().Lines);
 }
 
 const char* const NoRule = "Keine einfachere Regel gefunden.";
@@ -205,7 +196,7 @@ class RuleRecordTable : public testing::TestWithParam<TRecordCase> {};
 
 TEST_P(RuleRecordTable, HoldsTheFamilysParameters) {
     const TRecordCase& Case = GetParam();
-    const std::optional<TRule> Rule = FindRule(Calculate(Case.Fields));
+    const std::optional<TRule> Rule = FindRule(Calculated(Case.Fields));
     ASSERT_TRUE(Rule);
     EXPECT_EQ(Rule->Family, Case.Family);
     EXPECT_EQ(Texts(Rule->Coefficients), Case.Coefficients);
@@ -321,14 +312,14 @@ TEST(RuleText, WritesExactValuesAndTheOneLineForm) {
     EXPECT_EQ(RationalText(TRational(-3)), "-3");
     EXPECT_EQ(RationalText(TRational(-2, 4)), "-1/2");
     EXPECT_EQ(RationalText(TRational(TInteger(1) << 70, 3)), "1180591620717411303424/3");
-    const auto Rule = FindRule(Calculate({"1", "2", "4", "8", "16", "32", "64"}));
+    const auto Rule = FindRule(Calculated({"1", "2", "4", "8", "16", "32", "64"}));
     ASSERT_TRUE(Rule);
     EXPECT_EQ(RuleSummary(*Rule), "Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1 \xE2\x80\x93 weiter mit 128, 256, 512");
     EXPECT_EQ(Rule->Next[0], 128);
 }
 
 TEST(FindRule, NeedsSevenOrEightValues) {
-    TCalculation Calculation = Calculate({"1", "2", "4", "8", "16", "32", "64"});
+    TCalculation Calculation = Calculated({"1", "2", "4", "8", "16", "32", "64"});
     Calculation.N = 6;
     EXPECT_THROW(FindRule(Calculation), std::invalid_argument);
 }
