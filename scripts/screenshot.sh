@@ -48,6 +48,21 @@ xdotool type --delay 50 "40"
 xdotool key Return
 sleep 0.5
 
+# calculate VALUE...: from the eighth field, where the focus is after a calculation, back to the
+# first, puts the values into the fields from the first on, empties the rest and presses Enter.
+calculate() {
+  local values=("$@") i
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+  xdotool key --delay 20 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+  for i in 0 1 2 3 4 5 6 7; do
+    ((i == 0)) || xdotool key Tab
+    xdotool key ctrl+a BackSpace
+    [[ -z "${values[$i]:-}" ]] || xdotool type --delay 20 -- "${values[$i]}"
+  done
+  xdotool key Return
+  sleep 0.5
+}
+
 # grab_graph FILE: opens the graph of the newest result, takes it and closes it.
 grab_graph() {
   xdotool key ctrl+g
@@ -88,16 +103,7 @@ import -window "$window" "$out/screenshot.png"
 grab_differences "$out/differences-full-range.png"
 
 # The powers of two, which go on by a simpler rule than the polynomial: the line below the fields.
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-xdotool key --delay 20 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
-powers=(1 2 4 8 16 32 64 "")
-for i in "${!powers[@]}"; do
-  ((i == 0)) || xdotool key Tab
-  xdotool key ctrl+a BackSpace
-  [[ -z "${powers[$i]}" ]] || xdotool type --delay 20 -- "${powers[$i]}"
-done
-xdotool key Return
-sleep 0.5
+calculate 1 2 4 8 16 32 64
 import -window "$window" "$out/rule.png"
 grab_graph "$out/graph-rule.png"
 
@@ -116,18 +122,10 @@ for _ in $(seq 50); do
 done
 pdftoppm -png -r 60 -singlefile "$sheet/arbeitsblatt.pdf" "$out/worksheet"
 rm -r "$sheet"
+
 # The primes, which no rule of the families continues but the table of well-known sequences names:
 # the line below the fields.
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-xdotool key --delay 20 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
-primes=(2 3 5 7 11 13 17 "")
-for i in "${!primes[@]}"; do
-  ((i == 0)) || xdotool key Tab
-  xdotool key ctrl+a BackSpace
-  [[ -z "${primes[$i]}" ]] || xdotool type --delay 20 -- "${primes[$i]}"
-done
-xdotool key Return
-sleep 0.5
+calculate 2 3 5 7 11 13 17
 import -window "$window" "$out/known.png"
 echo "saved $out/graph.png, $out/differences.png, $out/screenshot.png, $out/differences-full-range.png," \
   "$out/rule.png, $out/graph-rule.png, $out/worksheet.png and $out/known.png"
