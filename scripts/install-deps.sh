@@ -7,7 +7,8 @@
 # valgrind, desktop file validators, a PDF's text for the tests, a virtual X display), bench
 # (Google Benchmark, FLINT), display (a virtual X display, screenshot tools and a PDF's pages as
 # pictures), i386 (the 32-bit compiler and qemu-user to run its programs), windows (MinGW-w64 and
-# Wine), wayland (a headless compositor and Qt's Wayland platform). A group names each package
+# Wine), wayland (a headless compositor and Qt's Wayland platform), icon (what makes the Windows
+# icon from the desktop icon). A group names each package
 # once; "@GROUP" takes in another group.
 set -euo pipefail
 
@@ -20,6 +21,7 @@ declare -A Packages=(
   [i386]="g++-multilib googletest qemu-user"
   [windows]="g++-mingw-w64-x86-64-posix googletest wine64"
   [wayland]="weston qt6-wayland"
+  [icon]="librsvg2-bin icoutils"
   [xvfb]="xvfb xauth"
   [fonts]="fonts-dejavu-core"
   [pdf]="poppler-utils"

@@ -25,12 +25,9 @@ quietly() {
 
 case $action in
   start)
-    mkdir -p "$(dirname "$prefix")"
+    "$(dirname "$0")/wine-prefix.sh" "$prefix"
     (
       flock 9
-      if [[ ! -e "$prefix/system.reg" ]]; then
-        quietly 300 "$wine" wineboot --init || { echo "wine-server: wineboot --init failed in $prefix" >&2; exit 1; }
-      fi
       # A server that an earlier start left behind (the build's test discovery) goes first, so that
       # the one that stays is the persistent one.
       quietly 60 "$server" --wait || quietly 10 "$server" --kill || true

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Zelvanor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows x86_64 program under Wine's 64-bit loader (the plain wine launcher picks the
-# 32-bit one) in the given throw-away prefix, which is made on first use. Wine's own messages are
-# kept out of the program's streams.
+# 32-bit one) in the given throw-away prefix, which is made on first use (scripts/wine-prefix.sh).
+# Wine's own messages are kept out of the program's streams.
 # Usage: scripts/wine64-run.sh PREFIX PROGRAM.exe [ARG...]
 set -euo pipefail
 prefix=${1:?usage: wine64-run.sh PREFIX PROGRAM.exe [ARG...]}
@@ -12,14 +12,5 @@ shift
 prefix=$(realpath -m "$prefix")
 wine=${ZELVANOR_WINE64:-/usr/lib/wine/wine64}
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-mkdir -p "$(dirname "$prefix")"
-# The first start sets the prefix up, which takes several seconds; tests started in parallel
-# wait for it instead of making it twice.
-(
-  flock 9
-  if [[ ! -e "$prefix/system.reg" ]]; then
-    "$wine" wineboot --init </dev/null >/dev/null 2>&1
-    "${wine%/*}/wineserver" --wait || true
-  fi
-) 9>"$prefix.lock"
+"$(dirname "$0")/wine-prefix.sh" "$prefix"
 exec "$wine" "$@"

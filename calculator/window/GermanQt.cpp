@@ -4,6 +4,7 @@
 #include "calculator/window/GermanQt.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QtDebug>
@@ -11,7 +12,11 @@
 namespace Zelvanor2Impl1 {
 
 bool InstallGermanQtTexts(QCoreApplication& Application) {
-    const QString Folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    // A program built against a Qt without translations carries them in its resources.
+    const QString BuiltIn = QStringLiteral(":/translations");
+    const QString Folder = QFileInfo::exists(BuiltIn + QStringLiteral("/qtbase_de.qm"))
+                               ? BuiltIn
+                               : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto* Translator = new QTranslator(&Application);
     if (!Translator->load(QStringLiteral("qtbase_de"), Folder) || !QCoreApplication::installTranslator(Translator)) {
         qWarning("Qt's German texts (qtbase_de.qm) are missing in %s; Qt's own entries stay English.",
