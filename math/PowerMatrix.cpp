@@ -3,8 +3,9 @@
 
 #include "math/PowerMatrix.h"
 
-#include <algorithm>
 #include <array>
+
+#include "math/LeadingBlock.h"
 
 namespace Math_u {
 
@@ -29,10 +30,7 @@ const std::array<TMatrix, MaxOrder + 1>& PowerSystems() {
 }  // namespace
 
 void FillPowerMatrix(TMatrix& Matrix, int N) {
-    const TMatrix& System = PowerSystems()[static_cast<std::size_t>(N)];
-    for (int r = 0; r < N; ++r) {
-        std::copy_n(System[r].begin(), N, Matrix[r].begin());
-    }
+    CopyLeadingBlock(PowerSystems()[static_cast<std::size_t>(N)], Matrix, N);
 }
 
 }  // namespace Math_u

@@ -3,10 +3,9 @@
 
 #include "math/SolvePlan.h"
 
-#include <cstring>
 #include <optional>
-#include <type_traits>
 
+#include "math/LeadingBlock.h"
 #include "math/WideInt.h"
 
 namespace Math_u {
@@ -102,19 +101,7 @@ TSolvePlan::TSolvePlan(const TMatrix& Matrix, int N) : Key(Matrix), Elimination(
 }
 
 bool TSolvePlan::Matches(const TMatrix& Matrix, int N) const {
-    if (N != Elimination.N) {
-        return false;
-    }
-    // Two fractions are == exactly when their bytes are equal, so each row is one comparison of
-    // memory: the command hands over the same matrix every time, and this is on its every call.
-    static_assert(std::has_unique_object_representations_v<TFraction>);
-    const std::size_t RowBytes = static_cast<std::size_t>(N) * sizeof(TFraction);
-    for (int i = 0; i < N; ++i) {
-        if (std::memcmp(Matrix[i].data(), Key[i].data(), RowBytes) != 0) {
-            return false;
-        }
-    }
-    return true;
+    return N == Elimination.N && SameLeadingBlock(Matrix, Key, N);
 }
 
 void TSolvePlan::BuildDirectPath() {

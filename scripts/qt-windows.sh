@@ -13,7 +13,6 @@
 # gets a folder of its own there, named by what makes it: the source package, the configure options,
 # the compiler's and the host tools' versions. Nothing is written into the repository.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
 
 package=qt6-base
 debian_version=6.4.2+dfsg-10

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "math/Elimination.h"
+#include "math/LeadingBlock.h"
 #include "math/Math_u.h"
 #include "math/SolvePlan.h"
 #include "tests/PowerSystem.h"
@@ -155,5 +156,40 @@ TEST_P(SolveSystemReuse, MatchesFreshEliminationFieldByField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, SolveSystemReuse, testing::Values(2, 5, 7, 8));
+
+// The block copy and comparison for each order: a copy leaves every entry outside the block as it
+// was, and the comparison sees a change in any entry of the block, the last one included, and
+// none outside it.
+class LeadingBlockOrders : public testing::TestWithParam<int> {};
+
+TEST_P(LeadingBlockOrders, CopyAndCompareOnlyTheBlock) {
+    const int N = GetParam();
+    TMatrix From{};
+    TMatrix To{};
+    for (std::size_t r = 0; r < MaxOrder; ++r) {
+        for (std::size_t c = 0; c < MaxOrder; ++c) {
+            From[r][c] = {static_cast<std::int64_t>(10 * r + c + 1), 1};
+            To[r][c] = {-1, 7};
+        }
+    }
+    CopyLeadingBlock(From, To, N);
+    for (int r = 0; r < MaxOrder; ++r) {
+        for (int c = 0; c < MaxOrder; ++c) {
+            const bool Inside = r < N && c < N;
+            const TFraction Expected = Inside ? From[r][c] : TFraction{-1, 7};
+            EXPECT_EQ(To[r][c], Expected) << r << ", " << c;
+        }
+    }
+    EXPECT_TRUE(SameLeadingBlock(From, To, N));
+    for (int r = 0; r < MaxOrder; ++r) {
+        for (int c = 0; c < MaxOrder; ++c) {
+            TMatrix Changed = To;
+            Changed[r][c].Den += 1;
+            EXPECT_EQ(SameLeadingBlock(From, Changed, N), !(r < N && c < N)) << r << ", " << c;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, LeadingBlockOrders, testing::Values(0, 1, 7, 8));
 
 }  // namespace
