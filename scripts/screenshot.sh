@@ -24,24 +24,14 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 openbox >/dev/null 2>&1 &
 wm=$!
 
-# The id of the window with this exact title, once it has appeared.
-find_window() {
-  local id=""
-  for _ in $(seq 100); do
-    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [[ -n "$id" ]] && break
-    sleep 0.1
-  done
-  [[ -n "$id" ]] || { echo "screenshot: the window '$1' did not appear" >&2; exit 1; }
-  echo "$id"
-}
+source scripts/x11-windows.sh
 
 QT_QPA_PLATFORM=xcb build/app/zelvanor &
 app=$!
 trap 'kill "$app" "$wm" 2>/dev/null || true' EXIT
 window=$(find_window Zelvanor2)
 sleep 0.5
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+activate "$window"
 # Only the keyboard moves between the controls, so nothing here depends on where the window puts
 # them: the seventh field has the focus at the start, and Return there presses "Rechne".
 xdotool type --delay 50 "40"
@@ -52,7 +42,7 @@ sleep 0.5
 # first, puts the values into the fields from the first on, empties the rest and presses Enter.
 calculate() {
   local values=("$@") i
-  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+  activate "$window"
   xdotool key --delay 20 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
   for i in 0 1 2 3 4 5 6 7; do
     ((i == 0)) || xdotool key Tab
@@ -77,7 +67,7 @@ grab_graph "$out/graph.png"
 
 # grab_differences FILE: opens the difference window of the newest result, takes it and closes it.
 grab_differences() {
-  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+  activate "$window"
   xdotool key ctrl+d
   local differences
   differences=$(find_window 'Zelvanor2 – Differenzen')
@@ -110,7 +100,7 @@ grab_graph "$out/graph-rule.png"
 # Their worksheet, saved as PDF through the file dialog, whose name field has the focus; its page
 # as a picture.
 sheet=$(mktemp -d)
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+activate "$window"
 xdotool key ctrl+shift+p
 find_window 'Arbeitsblatt speichern' >/dev/null
 sleep 0.5
