@@ -2,9 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The graph window: its data, its picture, saving it, its look and its screen-reader role.
+#include "calculator/window/GraphPicture.h"
 #include "tests/gui/WindowFixture.h"
 
 using namespace WindowTests;
+
+namespace {
+
+// The format besides PNG that a save picks in the tests: SVG where the build can write it, else PDF.
+Zelvanor2Impl1::TPictureFormat OtherFormat() {
+    return Zelvanor2Impl1::CanWriteSvg() ? Zelvanor2Impl1::TPictureFormat::Svg : Zelvanor2Impl1::TPictureFormat::Pdf;
+}
+
+}  // namespace
 
 class GraphWindowTest : public TWindowFixture {
     Q_OBJECT
@@ -381,16 +391,17 @@ private slots:
             [&](QWidget*, const QString&, const QString& Start, const QString&, QString* Chosen) {
                 Starts.append(Start);
                 Filters.append(*Chosen);
-                *Chosen = QStringLiteral("SVG-Grafik (*.svg)");
+                *Chosen = Zelvanor2Impl1::FilterOf(OtherFormat());
                 return Folder.filePath(QStringLiteral("bild"));
             });
         Graph()->ContextMenu()->actions().value(1)->trigger();
         Graph()->ContextMenu()->actions().value(1)->trigger();
+        const QString Ending = Zelvanor2Impl1::EndingOf(OtherFormat());
         QCOMPARE(Starts, (QStringList{QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) +
                                           QStringLiteral("/graph.png"),
-                                      Folder.filePath(QStringLiteral("graph.svg"))}));
-        QCOMPARE(Filters, (QStringList{"PNG-Bild (*.png)", "SVG-Grafik (*.svg)"}));
-        QVERIFY(QFile::exists(Folder.filePath(QStringLiteral("bild.svg"))));
+                                      Folder.filePath(QStringLiteral("graph") + Ending)}));
+        QCOMPARE(Filters, (QStringList{"PNG-Bild (*.png)", Zelvanor2Impl1::FilterOf(OtherFormat())}));
+        QVERIFY(QFile::exists(Folder.filePath(QStringLiteral("bild") + Ending)));
         QCOMPARE(Graph()->findChild<QMessageBox*>(QStringLiteral("endungHinweis")), nullptr);
     }
 
@@ -399,8 +410,10 @@ private slots:
         QTest::addColumn<QString>("Name");
         QTest::addColumn<QString>("Saved");
         QTest::addColumn<bool>("Note");
-        QTest::newRow("PNG typed, SVG chosen") << QStringLiteral("bild.png") << QStringLiteral("bild.png") << false;
-        QTest::newRow("JPEG typed, SVG chosen") << QStringLiteral("bild.jpg") << QStringLiteral("bild.jpg.svg") << true;
+        const QString Ending = Zelvanor2Impl1::EndingOf(OtherFormat());
+        QTest::newRow("PNG typed, other format chosen") << QStringLiteral("bild.png") << QStringLiteral("bild.png") << false;
+        QTest::newRow("JPEG typed, other format chosen") << QStringLiteral("bild.jpg") << QStringLiteral("bild.jpg") + Ending
+                                                         << true;
     }
 
     void saveNameEndingChoosesTheFormat() {
@@ -412,7 +425,7 @@ private slots:
         OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
         Graph()->findChild<TSavePrompt*>()->Replace(
             [&](QWidget*, const QString&, const QString&, const QString&, QString* Chosen) {
-                *Chosen = QStringLiteral("SVG-Grafik (*.svg)");
+                *Chosen = Zelvanor2Impl1::FilterOf(OtherFormat());
                 return Folder.filePath(Name);
             });
         Graph()->ContextMenu()->actions().value(1)->trigger();
