@@ -17,8 +17,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <array>
-#include <cerrno>
 
+#include "calculator/window/FileErrors.h"
 #include "calculator/window/GraphPainter.h"
 
 #if ZELVANOR_SVG
@@ -35,22 +35,6 @@ constexpr int PictureFontPixels = 13;
 // The vector files' device pixels are those of the picture: 96 to the inch, 72 points.
 constexpr int PdfResolution = 96;
 constexpr double PointsPerPixel = 72.0 / PdfResolution;
-
-struct TKnownError {
-    int Code;
-    const char* Text;
-};
-
-// The causes a user can do something about.
-const std::array<TKnownError, 7> KnownErrors{{
-    {ENOSPC, "Auf dem Datentr\u00e4ger ist kein Platz mehr frei."},
-    {EACCES, "Sie haben keine Berechtigung, dort zu schreiben."},
-    {EPERM, "Sie haben keine Berechtigung, dort zu schreiben."},
-    {EROFS, "Der Datentr\u00e4ger ist schreibgesch\u00fctzt."},
-    {ENOENT, "Den Ordner gibt es nicht."},
-    {ENOTDIR, "Ein Teil des Pfads ist eine Datei, kein Ordner."},
-    {ENAMETOOLONG, "Der Name ist zu lang."},
-}};
 
 void Draw(const TPictureSource& Source, QPainter& Painter) {
     const QRectF Area(QPointF(0, 0), QSizeF(PictureSize()));
@@ -207,7 +191,7 @@ std::optional<QString> SavePicture(const TPictureSource& Source, const QString& 
 }
 
 QString FileErrorText(const QString& SystemText) {
-    for (const TKnownError& Known : KnownErrors) {
+    for (const TKnownFileError& Known : KnownFileErrors()) {
         // Qt gives some causes in English or in its own translation, the others in the system's words.
         const QString System = qt_error_string(Known.Code);
         if (SystemText == System ||

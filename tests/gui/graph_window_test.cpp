@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The graph window: its data, its picture, saving it, its look and its screen-reader role.
+#include <QOperatingSystemVersion>
+
 #include "calculator/window/GraphPicture.h"
 #include "tests/gui/WindowFixture.h"
 
 using namespace WindowTests;
 
 namespace {
+
+bool OnWindows() { return QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows; }
 
 // The format besides PNG that a save picks in the tests: SVG where the build can write it, else PDF.
 Zelvanor2Impl1::TPictureFormat OtherFormat() {
@@ -167,10 +171,12 @@ private slots:
         const QString NoFolder = QStringLiteral("Ein Teil des Pfads ist eine Datei, kein Ordner.");
         QTest::newRow("png, missing folder") << QStringLiteral("fehlt/graph.png") << QString() << Missing;
         QTest::newRow("svg, missing folder") << QStringLiteral("fehlt/graph.svg") << QString() << Missing;
+        // Windows reports a file in the path as a folder that is not there.
+        const QString FileAsFolder = OnWindows() ? Missing : NoFolder;
         QTest::newRow("png, file as folder")
-            << QStringLiteral("datei/graph.png") << QStringLiteral("datei") << NoFolder;
+            << QStringLiteral("datei/graph.png") << QStringLiteral("datei") << FileAsFolder;
         QTest::newRow("svg, file as folder")
-            << QStringLiteral("datei/graph.svg") << QStringLiteral("datei") << NoFolder;
+            << QStringLiteral("datei/graph.svg") << QStringLiteral("datei") << FileAsFolder;
         QTest::newRow("read-only folder") << QStringLiteral("nurlesen/graph.svg") << QStringLiteral("nurlesen/")
                                           << QStringLiteral("Sie haben keine Berechtigung, dort zu schreiben.");
     }
@@ -219,6 +225,21 @@ private slots:
     void fileErrorsInGerman_data() {
         QTest::addColumn<QString>("System");
         QTest::addColumn<QString>("Said");
+        if (OnWindows()) {
+            // Windows' own codes, in which Qt reports its file errors there.
+            QTest::newRow("disk full") << qt_error_string(112)
+                                       << QStringLiteral("Auf dem Datentr\u00e4ger ist kein Platz mehr frei.");
+            QTest::newRow("handle disk full")
+                << qt_error_string(39) << QStringLiteral("Auf dem Datentr\u00e4ger ist kein Platz mehr frei.");
+            QTest::newRow("access denied")
+                << qt_error_string(5) << QStringLiteral("Sie haben keine Berechtigung, dort zu schreiben.");
+            QTest::newRow("write-protected")
+                << qt_error_string(19) << QStringLiteral("Der Datentr\u00e4ger ist schreibgesch\u00fctzt.");
+            QTest::newRow("path not found") << qt_error_string(3) << QStringLiteral("Den Ordner gibt es nicht.");
+            QTest::newRow("name too long") << qt_error_string(206) << QStringLiteral("Der Name ist zu lang.");
+            QTest::newRow("anything else") << qt_error_string(1117) << qt_error_string(1117);
+            return;
+        }
         QTest::newRow("no space, as Qt says it")
             << QCoreApplication::translate("QIODevice", "No space left on device")
             << QStringLiteral("Auf dem Datentr\u00e4ger ist kein Platz mehr frei.");
@@ -411,9 +432,10 @@ private slots:
         QTest::addColumn<QString>("Saved");
         QTest::addColumn<bool>("Note");
         const QString Ending = Zelvanor2Impl1::EndingOf(OtherFormat());
-        QTest::newRow("PNG typed, other format chosen") << QStringLiteral("bild.png") << QStringLiteral("bild.png") << false;
-        QTest::newRow("JPEG typed, other format chosen") << QStringLiteral("bild.jpg") << QStringLiteral("bild.jpg") + Ending
-                                                         << true;
+        QTest::newRow("PNG typed, other format chosen")
+            << QStringLiteral("bild.png") << QStringLiteral("bild.png") << false;
+        QTest::newRow("JPEG typed, other format chosen")
+            << QStringLiteral("bild.jpg") << QStringLiteral("bild.jpg") + Ending << true;
     }
 
     void saveNameEndingChoosesTheFormat() {

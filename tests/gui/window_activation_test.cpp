@@ -551,12 +551,17 @@ private slots:
         QTest::addColumn<QString>("Saved");
         QTest::newRow("png") << QStringLiteral("graph.png") << QStringLiteral("PNG-Bild (*.png)")
                              << QStringLiteral("graph.png");
-        QTest::newRow("svg typed, png filter")
-            << QStringLiteral("bild.svg") << QStringLiteral("PNG-Bild (*.png)") << QStringLiteral("bild.svg");
         QTest::newRow("upper-case ending")
-            << QStringLiteral("BILD.PNG") << QStringLiteral("SVG-Grafik (*.svg)") << QStringLiteral("BILD.PNG");
-        QTest::newRow("no ending, svg filter")
-            << QStringLiteral("bild") << QStringLiteral("SVG-Grafik (*.svg)") << QStringLiteral("bild.svg");
+            << QStringLiteral("BILD.PNG") << QStringLiteral("PDF-Dokument (*.pdf)") << QStringLiteral("BILD.PNG");
+        // Where the build writes SVG.
+        if (Zelvanor2Impl1::CanWriteSvg()) {
+            QTest::newRow("svg typed, png filter")
+                << QStringLiteral("bild.svg") << QStringLiteral("PNG-Bild (*.png)") << QStringLiteral("bild.svg");
+            QTest::newRow("upper-case ending, svg filter")
+                << QStringLiteral("BILD.PNG") << QStringLiteral("SVG-Grafik (*.svg)") << QStringLiteral("BILD.PNG");
+            QTest::newRow("no ending, svg filter")
+                << QStringLiteral("bild") << QStringLiteral("SVG-Grafik (*.svg)") << QStringLiteral("bild.svg");
+        }
         QTest::newRow("pdf") << QStringLiteral("graph.pdf") << QStringLiteral("PNG-Bild (*.png)")
                              << QStringLiteral("graph.pdf");
         QTest::newRow("no ending, pdf filter")
@@ -587,7 +592,9 @@ private slots:
         QCOMPARE(AskedTitle, QStringLiteral("Graph speichern"));
         QCOMPARE(AskedStart,
                  QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/graph.png"));
-        QCOMPARE(AskedFilters, QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"));
+        QCOMPARE(AskedFilters, Zelvanor2Impl1::CanWriteSvg()
+                                   ? QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)")
+                                   : QStringLiteral("PNG-Bild (*.png);;PDF-Dokument (*.pdf)"));
         QCOMPARE(QDir(Folder.path()).entryList(QDir::Files), QStringList{Saved});
         QCOMPARE(OpenMessage(), nullptr);
         QFile File(Folder.filePath(Saved));
