@@ -36,7 +36,7 @@ static_assert(std::has_unique_object_representations_v<TFraction>);
 template <std::size_t N>
 bool Same(const TMatrix& A, const TMatrix& B) {
     if constexpr (N == MaxOrder) {
-        static_assert(sizeof(TMatrix) == MaxOrder * MaxOrder * sizeof(TFraction));
+        static_assert(sizeof(TMatrix) == std::size_t{MaxOrder} * MaxOrder * sizeof(TFraction));
         return std::memcmp(A.data(), B.data(), sizeof(TMatrix)) == 0;
     } else {
         for (std::size_t r = 0; r < N; ++r) {

@@ -45,14 +45,14 @@ sleep 3
 activate "$window"
 import -window "$window" "$work/start.png"
 
-# The seventh field has the focus at the start; Return there presses "Rechne", after which the
-# focus is in the eighth field. Three steps on in the tab order, past the two buttons, is the
-# result area, whose whole text goes to the clipboard.
+# The seventh field has the focus at the start; Return there presses "Rechne". A click into the
+# result area, below the fields, and its whole text goes to the clipboard.
 xdotool type --delay 50 "40"
 xdotool key Return
 sleep 1
 import -window "$window" "$work/result.png"
-xdotool key --delay 50 Tab Tab Tab ctrl+a ctrl+c
+xdotool mousemove --window "$window" 200 120 click 1
+xdotool key --delay 50 ctrl+a ctrl+c
 sleep 1
 result=$(timeout 10 xclip -o -selection clipboard | tr -d '\r')
 example='F(X) = -41/720*X^6 +65/48*X^5 -1807/144*X^4 +921/16*X^3 -24461/180*X^2 +1867/12*X -65'
@@ -67,6 +67,6 @@ xdotool key ctrl+g
 graph=$(find_window 'Zelvanor2 – Graph')
 sleep 3
 import -window "$graph" "$work/graph.png"
-convert "$work/start.png" "$work/result.png" "$work/graph.png" -background white -gravity north \
-  -splice 16x0 +append -chop 16x0 "$out"
+convert "$work/start.png" "$work/result.png" "$work/graph.png" -bordercolor white -border 8 \
+  -background white -gravity north +append "$out"
 echo "windows-screenshot: saved $out"
