@@ -53,9 +53,10 @@ compiler_version() {
 
 host_tools_version() {
   [[ -x /usr/lib/qt6/libexec/moc ]] || fail "Qt's host tools are missing (package qt6-base-dev-tools)"
-  /usr/lib/qt6/libexec/moc -v
-  [[ $(/usr/lib/qt6/libexec/moc -v) == "moc $host_version" ]] ||
-    fail "the host tools are not Qt $host_version"
+  local version
+  version=$(/usr/lib/qt6/libexec/moc -v)
+  echo "$version"
+  [[ $version == "moc $host_version" ]] || fail "the host tools are not Qt $host_version"
 }
 
 key=$( {
@@ -80,7 +81,7 @@ if [[ -f $prefix/lib/cmake/Qt6/qt.toolchain.cmake ]]; then
   echo "$prefix"
   exit 0
 fi
-for tool in cmake ninja "$cc" "$rc" apt-get dpkg-source; do
+for tool in cmake ninja "$cc" "$rc" apt-get; do
   command -v "$tool" >/dev/null || fail "$tool is missing"
 done
 
