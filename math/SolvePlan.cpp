@@ -121,7 +121,7 @@ void TSolvePlan::BuildDirectPath() {
     for (int i = 0; i < N; ++i) {
         const TIntegerForm Form = *ToIntegerForm(X[i], N);
         Weight[i] = Form.Weight;
-        Divisor[i] = Form.Divisor;
+        Divisor[i] = TFixedDivisor(Form.Divisor);
     }
     // Where each result keeps its sign depends only on the denominators' signs along the way,
     // which the matrix alone decides; a zero right-hand side shows them without any risk.
@@ -154,10 +154,7 @@ void TSolvePlan::SolveDirect(TVector& X) const {
         for (int j = 0; j < N; ++j) {
             Sum += Weight[i][j] * X[j].Num;
         }
-        const auto G =
-            static_cast<std::int64_t>(Wide::Gcd64(Wide::Magnitude(Sum), static_cast<std::uint64_t>(Divisor[i])));
-        const std::int64_t Num = Sum / G;
-        const std::int64_t Den = Divisor[i] / G;
+        const auto [Num, Den] = Divisor[i].DivideByGcd(Sum);
         Result[i] = NegativeDen[i] ? TFraction{-Num, -Den} : TFraction{Num, Den};
     }
     for (int i = 0; i < N; ++i) {

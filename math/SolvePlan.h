@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "math/Elimination.h"
+#include "math/FixedDivisor.h"
 
 namespace Math_u {
 
@@ -17,7 +18,8 @@ namespace Math_u {
 // forms is a fixed linear combination of those numbers. When, for the whole of that range, every
 // such value provably fits in 64 bits, the elimination cannot fail there, and its results are the
 // reduced solution with each denominator's sign fixed by the matrix alone. The plan then computes
-// the solution directly from precomputed integer weights, with one divisor search per entry.
+// the solution directly from precomputed integer weights, each entry reduced by a divisor
+// prepared for it.
 class TSolvePlan {
 public:
     // Pre: 0 <= N <= MaxOrder. Throws as EliminateMatrix does.
@@ -43,10 +45,10 @@ private:
     TMatrix Key;
     TElimination Elimination;
     bool DirectPath = false;
-    // Solution entry i is (sum over j of Weight[i][j] * X[j]) / Divisor[i], with Divisor[i] > 0,
-    // stored with its signs flipped when NegativeDen[i] is set.
+    // Solution entry i is (sum over j of Weight[i][j] * X[j]) / Divisor[i], reduced, stored with
+    // its signs flipped when NegativeDen[i] is set.
     std::array<std::array<std::int64_t, MaxOrder>, MaxOrder> Weight{};
-    std::array<std::int64_t, MaxOrder> Divisor{};
+    std::array<TFixedDivisor, MaxOrder> Divisor{};
     std::array<bool, MaxOrder> NegativeDen{};
 };
 
