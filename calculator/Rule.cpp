@@ -20,12 +20,6 @@ constexpr int MaxEquations = FieldCount - 1;
 // Entries are values, X times values, or 1: |entry| <= 8 * 2^31, well inside 64 bits.
 using TRow = std::array<std::int64_t, MaxWidth>;
 
-struct TEquations {
-    int Width = 0;
-    int Count = 0;
-    std::array<TRow, MaxEquations> Rows{};
-};
-
 // Arithmetic modulo the prime 2^31 - 1: a product of two residues fits in 64 bits, and folding
 // the bits above 31 back in reduces it without a division. A determinant or a product that is not
 // zero modulo the prime is not zero at all, which settles most inputs without any wide arithmetic.
@@ -34,29 +28,42 @@ public:
     static constexpr std::uint64_t Prime = 0x7FFFFFFFU;
 
     TResidue() = default;
-    explicit TResidue(std::int64_t V) {
-        const std::int64_t R = V % static_cast<std::int64_t>(Prime);
-        Value = static_cast<std::uint64_t>(R < 0 ? R + static_cast<std::int64_t>(Prime) : R);
-    }
+    // Pre: |V| <= 2^34, as for every entry of an equation; 16 primes lift it above zero.
+    explicit TResidue(std::int64_t V) : Value(Fold(static_cast<std::uint64_t>(V + Lift))) {}
     friend TResidue operator*(TResidue A, TResidue B) { return Raw(A.Value * B.Value); }
     friend TResidue operator+(TResidue A, TResidue B) { return Raw(A.Value + B.Value); }
     friend TResidue operator-(TResidue A, TResidue B) { return Raw(A.Value + Prime - B.Value); }
+    // A * B - C * D with one reduction: the sum of the two products is below 2^63.
+    friend TResidue ProductDifference(TResidue A, TResidue B, TResidue C, TResidue D) {
+        return Raw(A.Value * B.Value + (Prime - C.Value) * D.Value);
+    }
     friend bool IsZero(TResidue A) { return A.Value == 0; }
 
 private:
-    // Pre: V < 2^62. 2^31 is 1 modulo the prime, so the high bits count as ones: after the first
-    // fold V < 2^32, after the second V <= 2^31.
+    static constexpr std::int64_t Lift = 16 * static_cast<std::int64_t>(Prime);
+
+    // 2^31 is 1 modulo the prime, so the high bits count as ones: for any V, after the first fold
+    // V < 2^34, after the second V < 2^31 + 8, which one subtraction brings below the prime.
+    static std::uint64_t Fold(std::uint64_t V) {
+        V = (V & Prime) + (V >> 31U);
+        V = (V & Prime) + (V >> 31U);
+        return V >= Prime ? V - Prime : V;
+    }
     static TResidue Raw(std::uint64_t V) {
-        V = (V & Prime) + (V >> 31U);
-        V = (V & Prime) + (V >> 31U);
         TResidue R;
-        R.Value = V >= Prime ? V - Prime : V;
+        R.Value = Fold(V);
         return R;
     }
-    std::uint64_t Value = 0;
+    // Left unset by the default constructor, as for a built-in integer: the elimination's
+    // scratch rows are many and mostly unused.
+    std::uint64_t Value;
 };
 
 bool IsZero(const TInteger& A) { return A.is_zero(); }
+
+TInteger ProductDifference(const TInteger& A, const TInteger& B, const TInteger& C, const TInteger& D) {
+    return A * B - C * D;
+}
 
 template <typename T>
 using TVectorOf = std::array<T, MaxWidth>;
@@ -165,18 +172,23 @@ static_assert(
 
 const TFamily& FamilyOf(TRuleFamily Family) { return Families[static_cast<std::size_t>(Family)]; }
 
-// The informative equations of the family for F(1) .. F(N), in the order of X.
-TEquations Equations(const TFamily& Family, const TCalculation& Calculation) {
-    TEquations E;
-    E.Width = Family.Width;
-    for (int X = Family.Facts.Order + 1; X <= Calculation.N; ++X) {
-        const TRow Row = Family.Row(Calculation, X);
-        if (std::any_of(Row.begin(), Row.end(), [](std::int64_t V) { return V != 0; })) {
-            E.Rows[static_cast<std::size_t>(E.Count++)] = Row;
+// The informative equations of a family for F(1) .. F(N), in the order of X. Only the first Count
+// rows are set: each line's search builds seven of these, and clearing the unused rows as well
+// took longer than filling the others.
+struct TEquations {
+    TEquations(const TFamily& Family, const TCalculation& Calculation) : Width(Family.Width) {
+        for (int X = Family.Facts.Order + 1; X <= Calculation.N; ++X) {
+            const TRow Row = Family.Row(Calculation, X);
+            if (std::any_of(Row.begin(), Row.end(), [](std::int64_t V) { return V != 0; })) {
+                Rows[static_cast<std::size_t>(Count++)] = Row;
+            }
         }
     }
-    return E;
-}
+
+    int Width;
+    int Count = 0;
+    std::array<TRow, MaxEquations> Rows;
+};
 
 // The determinant of the Size x Size matrix of Rows[0..Size-1] at the columns Columns[0..Size-1].
 template <typename T>
@@ -222,9 +234,10 @@ template <typename T>
 TExamination<T> Examine(const TEquations& E) {
     TExamination<T> Result;
     const int Width = E.Width;
-    std::array<TVectorOf<T>, MaxWidth> Reduced{};
-    std::array<int, MaxWidth> Pivot{};
-    std::array<TVectorOf<T>, MaxWidth> Kept{};
+    // Only the first Rank rows of these are set and read.
+    std::array<TVectorOf<T>, MaxWidth> Reduced;
+    std::array<int, MaxWidth> Pivot;
+    std::array<TVectorOf<T>, MaxWidth> Kept;
     for (int i = 0; i + 2 < E.Count; ++i) {
         TVectorOf<T> Row = Convert<T>(E.Rows[static_cast<std::size_t>(i)]);
         const TVectorOf<T> Original = Row;
@@ -237,7 +250,7 @@ TExamination<T> Examine(const TEquations& E) {
             }
             for (int j = 0; j < Width; ++j) {
                 const auto J = static_cast<std::size_t>(j);
-                Row[J] = Base[P] * Row[J] - Factor * Base[J];
+                Row[J] = ProductDifference(Base[P], Row[J], Factor, Base[J]);
             }
         }
         int Lead = 0;
@@ -352,7 +365,7 @@ std::optional<TClosedForm> ClosedForm(const TRule& Rule) {
 // The w of the family's equations, if they give one with evidence: the equations but the last two
 // leave it alone (up to a factor), and the last two hold for it.
 std::optional<TVectorOf<TInteger>> Solve(const TFamily& Family, const TCalculation& Calculation) {
-    const TEquations E = Equations(Family, Calculation);
+    const TEquations E(Family, Calculation);
     if (E.Count - 2 < E.Width - 1 || RuledOutByResidues(E)) {
         return std::nullopt;
     }
