@@ -7,17 +7,23 @@
 
 namespace Zelvanor2Impl1 {
 
-TAnalysis Analyse(const TCalculation& Calculation) {
+TAnalysis Analyse(const TCalculation& Calculation, const TSections& Parts) {
     TAnalysis Analysis;
     Analysis.Calculation = Calculation;
     Analysis.Next = NextValue(Calculation);
-    Analysis.Scheme = Differences(Calculation);
-    Analysis.Rule = FindRule(Calculation);
-    if (Analysis.Rule && Analysis.Rule->Next[0] != TRational(Analysis.Next)) {
-        Analysis.RuleNext = Analysis.Rule->Next[0];
+    if (Parts.Differences) {
+        Analysis.Scheme = Differences(Calculation);
     }
-    Analysis.Known = FindKnownSequences(
-        std::span<const std::int32_t>(Calculation.Values.data(), static_cast<std::size_t>(Calculation.N)));
+    if (Parts.Rule || Parts.Known) {
+        Analysis.Rule = FindRule(Calculation);
+        if (Analysis.Rule && Analysis.Rule->Next[0] != TRational(Analysis.Next)) {
+            Analysis.RuleNext = Analysis.Rule->Next[0];
+        }
+    }
+    if (Parts.Known) {
+        Analysis.Known = FindKnownSequences(
+            std::span<const std::int32_t>(Calculation.Values.data(), static_cast<std::size_t>(Calculation.N)));
+    }
     if (!Analysis.Known.empty()) {
         const TInteger& Next = Analysis.Known.front().Next[0];
         const bool ByRule = Analysis.Rule && Analysis.Rule->Next[0] == TRational(Next);

@@ -30,8 +30,27 @@ struct TAnalysis {
     std::optional<TInteger> KnownNext;
 };
 
+// Which parts of an analysis, beside the result and its next value, a text holds or Analyse works
+// out.
+struct TSections {
+    // The difference scheme and the Newton form.
+    bool Differences = false;
+    // The simpler rule's lines, or the line that there is none.
+    bool Rule = false;
+    // The well-known sequences with the values as terms, or the line that there is none.
+    bool Known = false;
+
+    [[nodiscard]] bool Any() const { return Differences || Rule || Known; }
+};
+
+inline constexpr TSections AllSections{.Differences = true, .Rule = true, .Known = true};
+
+// The analysis of a result with the parts in Parts worked out, and the rule as well for the known
+// sequences (whose next term is marked apart only where the rule does not go on with it); the
+// other parts stay empty. The window shows every part; zelvanor-cli works out what it prints.
+//
 // Pre: Calculation is a result as the command leaves it (N is 7 or 8 and the coefficients are
 // those of the polynomial through the values), else std::invalid_argument.
-TAnalysis Analyse(const TCalculation& Calculation);
+TAnalysis Analyse(const TCalculation& Calculation, const TSections& Parts = AllSections);
 
 }  // namespace Zelvanor2Impl1

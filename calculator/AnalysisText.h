@@ -9,18 +9,6 @@
 
 namespace Zelvanor2Impl1 {
 
-// Which parts of an analysis a text holds beside the result line.
-struct TSections {
-    // The difference scheme and the Newton form.
-    bool Differences = false;
-    // The simpler rule's lines, or the line that there is none.
-    bool Rule = false;
-    // The well-known sequences with the values as terms, or the line that there is none.
-    bool Known = false;
-
-    [[nodiscard]] bool Any() const { return Differences || Rule || Known; }
-};
-
 // The sections asked for, in this order whatever the order they were asked in: the scheme as
 // FormatDifferences gives it, the rule's lines, then the named sequences' lines; every line ends
 // in "\n". The text that

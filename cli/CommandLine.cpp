@@ -88,9 +88,10 @@ public:
             return false;
         }
         if (Settings.Format == TFormat::Json) {
-            AppendJsonResult(Results, Zelvanor2Impl1::Analyse(*Command.Result()), Settings.Sections);
+            AppendJsonResult(Results, Zelvanor2Impl1::Analyse(*Command.Result(), Settings.Sections), Settings.Sections);
         } else if (Settings.Sections.Any()) {
-            Results.append(Zelvanor2Impl1::AnalysisText(Zelvanor2Impl1::Analyse(*Command.Result()), Settings.Sections));
+            const Zelvanor2Impl1::TAnalysis Analysis = Zelvanor2Impl1::Analyse(*Command.Result(), Settings.Sections);
+            Results.append(Zelvanor2Impl1::AnalysisText(Analysis, Settings.Sections));
         }
         return true;
     }

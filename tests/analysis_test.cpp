@@ -63,6 +63,27 @@ TEST(Analysis, MarksTheNamedSequencesNextTermWhereItIsNew) {
     EXPECT_FALSE(Powers.KnownNext);
 }
 
+// Each part asked for is the full analysis' own, and the parts not asked for stay empty; the known
+// sequences bring the rule with them, as it decides whether their next term is new.
+TEST(Analysis, WorksOutThePartsAskedFor) {
+    const TCalculation Powers = Calculated({"1", "2", "4", "8", "16", "32", "64"});
+    const TAnalysis All = Analyse(Powers);
+    for (const TSections Parts : {TSections{}, TSections{.Differences = true}, TSections{.Rule = true},
+                                  TSections{.Known = true}, TSections{.Differences = true, .Known = true}}) {
+        const TAnalysis Some = Analyse(Powers, Parts);
+        const std::string Asked =
+            std::string(Parts.Differences ? "d" : "") + (Parts.Rule ? "r" : "") + (Parts.Known ? "k" : "");
+        EXPECT_EQ(Some.Next, 127) << Asked;
+        EXPECT_EQ(AnalysisText(Some, Parts), AnalysisText(All, Parts)) << Asked;
+        EXPECT_EQ(Some.Scheme.Rows.empty(), !Parts.Differences) << Asked;
+        EXPECT_EQ(Some.Rule.has_value(), Parts.Rule || Parts.Known) << Asked;
+        EXPECT_EQ(Some.Known.empty(), !Parts.Known) << Asked;
+        EXPECT_FALSE(Some.KnownNext) << Asked;
+    }
+    const TAnalysis Primes = Analyse(Calculated({"2", "3", "5", "7", "11", "13", "17"}), {.Known = true});
+    EXPECT_EQ(Primes.KnownNext, TInteger(19));
+}
+
 TEST(Analysis, RefusesWhatIsNoResult) {
     TCalculation Empty;
     EXPECT_THROW(static_cast<void>(Analyse(Empty)), std::invalid_argument);
