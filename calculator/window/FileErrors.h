@@ -7,6 +7,16 @@
 
 namespace Zelvanor2Impl1 {
 
+// The German words for the causes, the same on every system.
+namespace FileErrorReason {
+inline constexpr const char* NoSpace = "Auf dem Datentr\u00e4ger ist kein Platz mehr frei.";
+inline constexpr const char* NoPermission = "Sie haben keine Berechtigung, dort zu schreiben.";
+inline constexpr const char* WriteProtected = "Der Datentr\u00e4ger ist schreibgesch\u00fctzt.";
+inline constexpr const char* NoFolder = "Den Ordner gibt es nicht.";
+inline constexpr const char* FileInPath = "Ein Teil des Pfads ist eine Datei, kein Ordner.";
+inline constexpr const char* NameTooLong = "Der Name ist zu lang.";
+}  // namespace FileErrorReason
+
 // A cause of a failed write that a user can do something about: the code the system reports it
 // with, as Qt words it through qt_error_string, and the German words for it.
 struct TKnownFileError {

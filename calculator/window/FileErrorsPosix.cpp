@@ -10,13 +10,13 @@ namespace Zelvanor2Impl1 {
 
 std::span<const TKnownFileError> KnownFileErrors() {
     static constexpr std::array<TKnownFileError, 7> Known{{
-        {ENOSPC, "Auf dem Datentr\u00e4ger ist kein Platz mehr frei."},
-        {EACCES, "Sie haben keine Berechtigung, dort zu schreiben."},
-        {EPERM, "Sie haben keine Berechtigung, dort zu schreiben."},
-        {EROFS, "Der Datentr\u00e4ger ist schreibgesch\u00fctzt."},
-        {ENOENT, "Den Ordner gibt es nicht."},
-        {ENOTDIR, "Ein Teil des Pfads ist eine Datei, kein Ordner."},
-        {ENAMETOOLONG, "Der Name ist zu lang."},
+        {ENOSPC, FileErrorReason::NoSpace},
+        {EACCES, FileErrorReason::NoPermission},
+        {EPERM, FileErrorReason::NoPermission},
+        {EROFS, FileErrorReason::WriteProtected},
+        {ENOENT, FileErrorReason::NoFolder},
+        {ENOTDIR, FileErrorReason::FileInPath},
+        {ENAMETOOLONG, FileErrorReason::NameTooLong},
     }};
     return Known;
 }

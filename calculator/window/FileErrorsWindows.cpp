@@ -21,12 +21,12 @@ constexpr int ErrorFilenameTooLong = 206;  // ERROR_FILENAME_EXCED_RANGE
 
 std::span<const TKnownFileError> KnownFileErrors() {
     static constexpr std::array<TKnownFileError, 6> Known{{
-        {ErrorDiskFull, "Auf dem Datentr\u00e4ger ist kein Platz mehr frei."},
-        {ErrorHandleDiskFull, "Auf dem Datentr\u00e4ger ist kein Platz mehr frei."},
-        {ErrorAccessDenied, "Sie haben keine Berechtigung, dort zu schreiben."},
-        {ErrorWriteProtect, "Der Datentr\u00e4ger ist schreibgesch\u00fctzt."},
-        {ErrorPathNotFound, "Den Ordner gibt es nicht."},
-        {ErrorFilenameTooLong, "Der Name ist zu lang."},
+        {ErrorDiskFull, FileErrorReason::NoSpace},
+        {ErrorHandleDiskFull, FileErrorReason::NoSpace},
+        {ErrorAccessDenied, FileErrorReason::NoPermission},
+        {ErrorWriteProtect, FileErrorReason::WriteProtected},
+        {ErrorPathNotFound, FileErrorReason::NoFolder},
+        {ErrorFilenameTooLong, FileErrorReason::NameTooLong},
     }};
     return Known;
 }
