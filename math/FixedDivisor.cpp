@@ -31,9 +31,8 @@ TFixedDivisor::TFixedDivisor(std::int64_t D) : Divisor(static_cast<std::uint64_t
                 Products = false;
                 return;
             }
-            Test[static_cast<std::size_t>(Tests++)] = {InverseModulo64(Power),
-                                                       std::numeric_limits<std::uint64_t>::max() / Power,
-                                                       InverseModulo64(Factor)};
+            Test[static_cast<std::size_t>(Tests++)] = {
+                InverseModulo64(Power), std::numeric_limits<std::uint64_t>::max() / Power, InverseModulo64(Factor)};
             Rest /= Factor;
         }
     }
