@@ -71,12 +71,13 @@ TEST_P(FixedDivisorReduction, GivesBothQuotientsOfTheGcd) {
 
 INSTANTIATE_TEST_SUITE_P(Divisors, FixedDivisorReduction,
                          testing::Values(TDivisorCase{1, true}, TDivisorCase{5040, true}, TDivisorCase{420, true},
-                                         TDivisorCase{std::int64_t{1} << 62, true}, TDivisorCase{29 * 31 * 64, true},
+                                         TDivisorCase{std::int64_t{1} << 62, true},
+                                         TDivisorCase{std::int64_t{29} * 31 * 64, true},
                                          // Eight tests are the most: 3^8 takes them all, 3^9 one too many.
-                                         TDivisorCase{6561, true}, TDivisorCase{6561 * 1024, true},
+                                         TDivisorCase{6561, true}, TDivisorCase{std::int64_t{6561} * 1024, true},
                                          TDivisorCase{19683, false},
                                          // An odd factor above the ones tried: 37, and INT64_MAX = 7^2 * 73 * 127 * ...
-                                         TDivisorCase{37, false}, TDivisorCase{37 * 5040, false},
+                                         TDivisorCase{37, false}, TDivisorCase{std::int64_t{37} * 5040, false},
                                          TDivisorCase{INT64_MAX, false}));
 
 }  // namespace
