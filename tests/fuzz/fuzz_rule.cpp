@@ -19,12 +19,12 @@
 #include "calculator/Rule.h"
 #include "calculator/RuleText.h"
 #include "tests/RecordingHost.h"
+#include "tests/RuleCheck.h"
 
 namespace {
 
 using Zelvanor2Impl1::TRational;
 using Zelvanor2Impl1::TRule;
-using Zelvanor2Impl1::TRuleFamily;
 
 [[noreturn]] void Fail(const char* What, const std::string& Detail) {
     std::fprintf(stderr, "%s: %s\n", What, Detail.c_str());
@@ -86,73 +86,6 @@ std::optional<std::vector<std::int32_t>> Grown(TBytes& In, int N, int Start) {
     return Values;
 }
 
-// The rule's formula for F(X), from the values before X.
-TRational Apply(const TRule& Rule, const std::vector<TRational>& F, int X) {
-    const auto At = [&F](int Y) { return F[static_cast<std::size_t>(Y - 1)]; };
-    const auto& C = Rule.Coefficients;
-    switch (Rule.Family) {
-        case TRuleFamily::G:
-            return C.at(0) * At(X - 1);
-        case TRuleFamily::A1:
-            return C.at(0) * At(X - 1) + C.at(1);
-        case TRuleFamily::H1:
-        case TRuleFamily::H2: {
-            const Zelvanor2Impl1::TRuleFactor& W = Rule.Factor;
-            if (W.C * X + W.D == 0) {
-                Fail("rule divides by zero", std::to_string(X));
-            }
-            return TRational(W.A * X + W.B) / TRational(W.C * X + W.D) * At(X - 1);
-        }
-        case TRuleFamily::L2:
-            return C.at(0) * At(X - 1) + C.at(1) * At(X - 2);
-        case TRuleFamily::A2:
-            return C.at(0) * At(X - 1) + C.at(1) * At(X - 2) + C.at(2);
-        case TRuleFamily::L3:
-            return C.at(0) * At(X - 1) + C.at(1) * At(X - 2) + C.at(2) * At(X - 3);
-    }
-    Fail("unknown family", "");
-}
-
-bool MeetsConditions(const TRule& Rule) {
-    const auto& C = Rule.Coefficients;
-    switch (Rule.Family) {
-        case TRuleFamily::G:
-            return C.size() == 1 && C[0] != 0;
-        case TRuleFamily::A1:
-            return C.size() == 2 && C[0] != 0 && C[1] != 0;
-        case TRuleFamily::H1:
-            return C.empty() && Rule.Factor.A != 0 && Rule.Factor.C == 0 && Rule.Factor.D > 0;
-        case TRuleFamily::L2:
-            return C.size() == 2 && C[1] != 0;
-        case TRuleFamily::H2:
-            return C.empty() && Rule.Factor.C > 0 && Rule.Factor.A * Rule.Factor.D != Rule.Factor.B * Rule.Factor.C;
-        case TRuleFamily::A2:
-            return C.size() == 3 && C[1] != 0 && C[2] != 0;
-        case TRuleFamily::L3:
-            return C.size() == 3 && C[2] != 0;
-    }
-    return false;
-}
-
-// The degree of the polynomial through the values: the number of difference rows until one is
-// constant (zero values count as degree 0).
-int PolynomialDegree(const std::vector<std::int32_t>& Values) {
-    std::vector<TRational> Row(Values.begin(), Values.end());
-    for (int Degree = 0;; ++Degree) {
-        bool Constant = true;
-        for (const TRational& V : Row) {
-            Constant = Constant && V == Row.front();
-        }
-        if (Constant) {
-            return Degree;
-        }
-        for (std::size_t i = 0; i + 1 < Row.size(); ++i) {
-            Row[i] = Row[i + 1] - Row[i];
-        }
-        Row.pop_back();
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
@@ -186,32 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (!Rule) {
         return 0;
     }
-    const std::string& Shown = Lines.front();
-    if (!MeetsConditions(*Rule) || Rule->N != N) {
-        Fail("rule breaks its family's conditions", Shown);
-    }
-    const int Degree = PolynomialDegree(Values);
-    if (Degree <= N - 3 && Zelvanor2Impl1::RuleFamilyFacts(Rule->Family).ParameterCount > Degree) {
-        Fail("rule not simpler than the polynomial", Shown);
-    }
-    const int Order = Zelvanor2Impl1::RuleFamilyFacts(Rule->Family).Order;
-    std::vector<TRational> F(Values.begin(), Values.begin() + Order);
-    for (int i = 0; i < Order; ++i) {
-        if (Rule->Initial.at(static_cast<std::size_t>(i)) != Values[static_cast<std::size_t>(i)]) {
-            Fail("initial values differ", Shown);
-        }
-    }
-    for (int X = Order + 1; X <= N + Zelvanor2Impl1::ContinuedCount; ++X) {
-        F.push_back(Apply(*Rule, F, X));
-        if (X <= N && F.back() != Values[static_cast<std::size_t>(X - 1)]) {
-            Fail("rule misses a given value", Shown);
-        }
-        if (X > N && F.back() != Rule->Next.at(static_cast<std::size_t>(X - N - 1))) {
-            Fail("next value is not the rule's", Shown);
-        }
-    }
-    if (Zelvanor2Impl1::RuleSummary(*Rule).rfind(Shown, 0) != 0) {
-        Fail("one-line form differs from the rule's line", Shown);
+    if (const std::string Fault = TestSupport::RuleFault(Values, *Rule); !Fault.empty()) {
+        Fail(Fault.c_str(), Lines.front());
     }
     return 0;
 }

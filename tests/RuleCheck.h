@@ -1,0 +1,149 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What any rule the search shows must satisfy, checked apart from the search: it gives back every
+// value after its initial ones by its own formula, continues with its own next values, meets its
+// family's conditions and is simpler than the polynomial. Shared by the rule fuzzer and the rule's
+// property tests.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calculator/Rule.h"
+#include "calculator/RuleText.h"
+
+namespace TestSupport {
+
+// The rule's formula for F(X), from the values before X; nothing where it would divide by zero.
+inline std::optional<Zelvanor2Impl1::TRational> RuleValue(const Zelvanor2Impl1::TRule& Rule,
+                                                          const std::vector<Zelvanor2Impl1::TRational>& F, int X) {
+    using Zelvanor2Impl1::TRational;
+    using Zelvanor2Impl1::TRuleFamily;
+    const auto At = [&F](int Y) { return F.at(static_cast<std::size_t>(Y - 1)); };
+    const auto& C = Rule.Coefficients;
+    switch (Rule.Family) {
+        case TRuleFamily::G:
+            return C.at(0) * At(X - 1);
+        case TRuleFamily::A1:
+            return C.at(0) * At(X - 1) + C.at(1);
+        case TRuleFamily::H1:
+        case TRuleFamily::H2: {
+            const Zelvanor2Impl1::TRuleFactor& W = Rule.Factor;
+            if (W.C * X + W.D == 0) {
+                return std::nullopt;
+            }
+            return TRational(W.A * X + W.B) / TRational(W.C * X + W.D) * At(X - 1);
+        }
+        case TRuleFamily::L2:
+            return C.at(0) * At(X - 1) + C.at(1) * At(X - 2);
+        case TRuleFamily::A2:
+            return C.at(0) * At(X - 1) + C.at(1) * At(X - 2) + C.at(2);
+        case TRuleFamily::L3:
+            return C.at(0) * At(X - 1) + C.at(1) * At(X - 2) + C.at(2) * At(X - 3);
+    }
+    return std::nullopt;
+}
+
+inline bool MeetsConditions(const Zelvanor2Impl1::TRule& Rule) {
+    using Zelvanor2Impl1::TRuleFamily;
+    const auto& C = Rule.Coefficients;
+    const Zelvanor2Impl1::TRuleFactor& W = Rule.Factor;
+    switch (Rule.Family) {
+        case TRuleFamily::G:
+            return C.size() == 1 && C[0] != 0;
+        case TRuleFamily::A1:
+            return C.size() == 2 && C[0] != 0 && C[1] != 0;
+        case TRuleFamily::H1:
+            return C.empty() && W.A != 0 && W.C == 0 && W.D > 0;
+        case TRuleFamily::L2:
+            return C.size() == 2 && C[1] != 0;
+        case TRuleFamily::H2:
+            return C.empty() && W.C > 0 && W.A * W.D != W.B * W.C;
+        case TRuleFamily::A2:
+            return C.size() == 3 && C[1] != 0 && C[2] != 0;
+        case TRuleFamily::L3:
+            return C.size() == 3 && C[2] != 0;
+    }
+    return false;
+}
+
+// The difference table of the values: row k holds the k-th differences.
+inline std::vector<std::vector<Zelvanor2Impl1::TRational>> DifferenceRows(const std::vector<std::int32_t>& Values) {
+    std::vector<std::vector<Zelvanor2Impl1::TRational>> Rows{{Values.begin(), Values.end()}};
+    while (Rows.back().size() > 1) {
+        const auto& Row = Rows.back();
+        std::vector<Zelvanor2Impl1::TRational> Next;
+        for (std::size_t i = 0; i + 1 < Row.size(); ++i) {
+            Next.push_back(Row[i + 1] - Row[i]);
+        }
+        Rows.push_back(std::move(Next));
+    }
+    return Rows;
+}
+
+// The degree of the polynomial through the values: the number of difference rows until one is
+// constant (zero values count as degree 0).
+inline int PolynomialDegree(const std::vector<std::int32_t>& Values) {
+    const auto Rows = DifferenceRows(Values);
+    for (std::size_t Degree = 0;; ++Degree) {
+        bool Constant = true;
+        for (const auto& V : Rows[Degree]) {
+            Constant = Constant && V == Rows[Degree].front();
+        }
+        if (Constant) {
+            return static_cast<int>(Degree);
+        }
+    }
+}
+
+// F(N+1) of the polynomial through the values: the sum of the last entries of the difference rows.
+inline Zelvanor2Impl1::TRational PolynomialNext(const std::vector<std::int32_t>& Values) {
+    Zelvanor2Impl1::TRational Sum = 0;
+    for (const auto& Row : DifferenceRows(Values)) {
+        Sum += Row.back();
+    }
+    return Sum;
+}
+
+// What is wrong with the rule shown for the values, or an empty text.
+inline std::string RuleFault(const std::vector<std::int32_t>& Values, const Zelvanor2Impl1::TRule& Rule) {
+    const int N = static_cast<int>(Values.size());
+    if (!MeetsConditions(Rule) || Rule.N != N) {
+        return "rule breaks its family's conditions";
+    }
+    const Zelvanor2Impl1::TRuleFamilyFacts& Facts = Zelvanor2Impl1::RuleFamilyFacts(Rule.Family);
+    const int Degree = PolynomialDegree(Values);
+    if (Degree <= N - 3 && Facts.ParameterCount > Degree) {
+        return "rule not simpler than the polynomial";
+    }
+    std::vector<Zelvanor2Impl1::TRational> F(Values.begin(), Values.begin() + Facts.Order);
+    for (int i = 0; i < Facts.Order; ++i) {
+        if (Rule.Initial.at(static_cast<std::size_t>(i)) != Values[static_cast<std::size_t>(i)]) {
+            return "initial values differ";
+        }
+    }
+    for (int X = Facts.Order + 1; X <= N + Zelvanor2Impl1::ContinuedCount; ++X) {
+        const std::optional<Zelvanor2Impl1::TRational> Value = RuleValue(Rule, F, X);
+        if (!Value) {
+            return "rule divides by zero at X = " + std::to_string(X);
+        }
+        F.push_back(*Value);
+        if (X <= N && F.back() != Values[static_cast<std::size_t>(X - 1)]) {
+            return "rule misses a given value";
+        }
+        if (X > N && F.back() != Rule.Next.at(static_cast<std::size_t>(X - N - 1))) {
+            return "next value is not the rule's";
+        }
+    }
+    const std::vector<std::string> Lines = Zelvanor2Impl1::RuleLines(Rule);
+    if (Zelvanor2Impl1::RuleSummary(Rule).rfind(Lines.front(), 0) != 0) {
+        return "one-line form differs from the rule's line";
+    }
+    return {};
+}
+
+}  // namespace TestSupport
