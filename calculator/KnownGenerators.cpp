@@ -110,7 +110,6 @@ namespace {
 using I64 = std::int64_t;
 using TArith = TArithmetic;
 using TSink = TTermSink;
-using TRational = boost::multiprecision::cpp_rational;
 
 template <class F>
 void Each(TSink& S, I64 From, F Term) {

@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "calculator/Rule.h"
+#include "calculator/Calculation.h"
+#include "calculator/ExactNumbers.h"
 
 namespace Zelvanor2Impl1 {
 

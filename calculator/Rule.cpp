@@ -311,18 +311,12 @@ TInteger Gcd(const TVectorOf<TInteger>& V) {
     return G;
 }
 
-// Numerator / Denominator. A rational is never made from the two directly: Boost's rational
-// throws on a negative denominator of an unbounded integer, and cX + d is negative below its
-// pole. Pre: Denominator != 0.
-TRational Quotient(const TInteger& Numerator, const TInteger& Denominator) {
-    return Denominator < 0 ? TRational(-Numerator, -Denominator) : TRational(Numerator, Denominator);
-}
-
 TRational Apply(const TRule& Rule, const std::vector<TRational>& Values, int X) {
     const auto At = [&Values](int Y) -> const TRational& { return Values[static_cast<std::size_t>(Y - 1)]; };
     const TRuleFamilyFacts& Facts = RuleFamilyFacts(Rule.Family);
     if (Facts.HasFactor) {
         const TRuleFactor& W = Rule.Factor;
+        // cX + d is negative below its pole.
         return Quotient(W.A * X + W.B, W.C * X + W.D) * At(X - 1);
     }
     TRational Sum = Facts.HasConstant ? Rule.Coefficients.back() : TRational(0);

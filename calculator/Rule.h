@@ -3,21 +3,15 @@
 
 #pragma once
 
-#include <boost/multiprecision/cpp_int.hpp>
-
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "calculator/Calculation.h"
+#include "calculator/ExactNumbers.h"
 
 namespace Zelvanor2Impl1 {
-
-// The rule search works with arbitrary precision: its determinants of full-range values need more
-// than 128 bits, and the values a rule continues with have no small bound.
-using TInteger = boost::multiprecision::cpp_int;
-using TRational = boost::multiprecision::cpp_rational;
 
 // The families a simpler rule may come from, in the order they are tried; each holds for every X
 // above its order:
