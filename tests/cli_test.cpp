@@ -635,8 +635,7 @@ TEST(CommandLine, BatchReadErrorLeavesTheAnswersOfTheWholeLines) {
                                          "",
                                          "1 2 3 4 5 6 7 8 9",
                                          "1 2 4 8 10 20 40",
-                                         "\xEF\xBB\xBF"
-                                         "5"};
+                                         std::string("\xEF\xBB\xBF") + "5"};
     const std::vector<std::string> Breaks{"\n", "\r\n"};
     std::mt19937 Random(2026);
     const auto Below = [&Random](std::size_t N) {
