@@ -155,6 +155,11 @@ bool SplitIntoFields(std::string_view Line, std::array<TTextField, FieldCount>& 
     return true;
 }
 
+// The system's words for an errno value, or Otherwise where there is none.
+const char* SystemReason(int ErrorNumber, const char* Otherwise) {
+    return ErrorNumber != 0 ? std::strerror(ErrorNumber) : Otherwise;
+}
+
 // The exit status after the output has been written out. A reader that has gone away (a closed
 // pipe) ends the program quietly, as other tools do; any other failure is reported.
 int Finish(TOutput& Output, std::ostream& Err, int Status) {
@@ -163,8 +168,7 @@ int Finish(TOutput& Output, std::ostream& Err, int Status) {
         return Status;
     }
     if (!ReaderHasGone(Output.Error())) {
-        Err << "zelvanor-cli: write error: "
-            << (Output.Error() != 0 ? std::strerror(Output.Error()) : "the output cannot be written") << '\n';
+        Err << "zelvanor-cli: write error: " << SystemReason(Output.Error(), "the output cannot be written") << '\n';
     }
     return ExitWriteError;
 }
@@ -198,7 +202,13 @@ int RunBatch(const TStreams& Streams, const TSettings& Settings) {
             Output.Drain();
         }
     }
-    return Finish(Output, Streams.Err, AllSucceeded ? ExitSuccess : ExitBadInput);
+    // The answers so far go out before the input's failure is reported.
+    const int Status = Finish(Output, Streams.Err, AllSucceeded ? ExitSuccess : ExitBadInput);
+    if (Reader.Failed()) {
+        Streams.Err << "zelvanor-cli: read error: " << SystemReason(Reader.Error(), "the input cannot be read") << '\n';
+        return ExitReadError;
+    }
+    return Status;
 }
 
 int PrintHelp(const TStreams& Streams, const TSettings& Settings);
@@ -318,7 +328,7 @@ int PrintHelp(const TStreams& Streams, const TSettings& /*Settings*/) {
     Output.Text.append(
         "--batch, -h and -V stand alone, the other options go with fields or --batch, and short ones\n"
         "combine (-dr); every other argument, and every argument after --, is a field text.\n"
-        "Exit status: 0 every calculation gave a result, 1 a bad field or a write error, 2 wrong arguments.\n");
+        "Exit status: 0 every calculation gave a result, 1 a bad field, a read or write error, 2 wrong arguments.\n");
     Output.Text.append(Usage());
     return Finish(Output, Streams.Err, ExitSuccess);
 }

@@ -15,6 +15,8 @@ inline constexpr int ExitSuccess = 0;
 inline constexpr int ExitBadInput = 1;
 // The output could not be written (a reader that has gone away is not an error).
 inline constexpr int ExitWriteError = 1;
+// The batch input could not be read.
+inline constexpr int ExitReadError = 1;
 inline constexpr int ExitUsage = 2;
 
 // Runs zelvanor-cli with the given arguments (without the program name). "--batch", "-h",
@@ -25,7 +27,8 @@ inline constexpr int ExitUsage = 2;
 // one, so "-5" and "-x1F" are field texts. Any other "--" and a letter is an unknown option;
 // every other argument, and every one after "--", is a field text. Nothing at all is a usage
 // error. A failed write to Out is reported on Err ("write error" and the reason,
-// ExitWriteError), except a reader that has gone away, which ends the run quietly.
+// ExitWriteError), except a reader that has gone away, which ends the run quietly; so is a failed
+// read of In in batch mode ("read error", ExitReadError), after the answers to the lines before it.
 int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& Out, std::ostream& Err);
 
 }  // namespace ZelvanorCli

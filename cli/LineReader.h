@@ -15,23 +15,32 @@ namespace ZelvanorCli {
 // The lines of an input, taken from blocks as they come: a line's break is "\n" or "\r\n", the
 // first line may start with a UTF-8 byte-order mark, and a last line without its break counts.
 // The tail of a block without its line break waits for the next block. (A std::getline loop
-// measured about 6 % slower on a batch.)
+// measured about 6 % slower on a batch.) A read that fails ends the input there.
 //
 //     TLineReader Reader(Input);
 //     while (!Reader.AtEnd()) {
 //         Reader.ReadBlock(FlushTheOutput);
 //         for (std::string_view Line; Reader.NextLine(Line);) { ... }
 //     }
+//     if (Reader.Failed()) { ... Reader.Error() ... }
 class TLineReader {
 public:
     explicit TLineReader(std::streambuf& Input) : Input(Input) {}
 
-    // True once the input has ended; the lines of the last block are still to be taken.
+    // True once the input has ended, or failed; the lines of the last block are still to be taken.
     [[nodiscard]] bool AtEnd() const { return AtEndFlag; }
 
     // Reads the next block, as much as has arrived, at most 64 KiB. A read that may wait for
-    // input calls BeforeWait first, so that whatever answers the lines so far can go out.
+    // input calls BeforeWait first, so that whatever answers the lines so far can go out. A read
+    // that fails (the stream's buffer throws std::ios_base::failure, as a file's does) ends the
+    // input and drops the line it had begun, which may be cut short: "1 2 4" of "1 2 40" would
+    // still be a line to answer.
     void ReadBlock(const std::function<void()>& BeforeWait);
+
+    // True once a read has failed.
+    [[nodiscard]] bool Failed() const { return FailedFlag; }
+    // The errno of the failure, 0 where the stream gave none.
+    [[nodiscard]] int Error() const { return ErrorNumber; }
 
     // The next whole line of the blocks read so far, without its line break, the CR before it
     // and (on the first line) the byte-order mark; false when there is none.
@@ -64,6 +73,8 @@ private:
     std::string_view Pending;
     std::array<char, std::size_t{1} << 16> Block{};
     bool AtEndFlag = false;
+    bool FailedFlag = false;
+    int ErrorNumber = 0;
     long Number = 0;
 };
 

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Zelvanor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real zelvanor-cli on real streams: a reader that closes the pipe early ends it quietly, and
-# a full disk (/dev/full) is reported with exit status 1.
+# a full disk (/dev/full) is reported with exit status 1, as an input that cannot be read is (a
+# closed one, a folder, a terminal that has gone away).
 # Usage: scripts/cli-streams.sh [RUNNER...] PATH_TO_ZELVANOR_CLI   (a runner such as Wine's first)
 set -euo pipefail
 [[ $# -gt 0 ]] || { echo "usage: cli-streams.sh [RUNNER...] PATH_TO_ZELVANOR_CLI" >&2; exit 2; }
@@ -28,4 +29,49 @@ for args in "1 2 4 8 10 20 40" "--batch" "--help"; do
     exit 1
   }
 done
-echo "closed pipe and full disk handled"
+
+# read_error_is WHAT REASON EXPECTED_OUT: the last run's status 1 and its output EXPECTED_OUT, and
+# its standard error the one line of a read error with REASON.
+read_error_is() {
+  [[ $status -eq 1 ]] || { echo "$1: exit status $status" >&2; exit 1; }
+  [[ $(cat "$scratch/out") == "$3" ]] || { echo "$1: the output was:" >&2; cat "$scratch/out" >&2; exit 1; }
+  [[ $(cat "$scratch/err") == "zelvanor-cli: read error: $2" ]] || {
+    echo "$1 said:" >&2
+    cat "$scratch/err" >&2
+    exit 1
+  }
+}
+
+# A folder and a terminal are POSIX's own; Windows is not asked for any of these.
+if [[ ${#cli[@]} -eq 1 ]]; then
+  status=0
+  "${cli[@]}" --batch <&- >"$scratch/out" 2>"$scratch/err" || status=$?
+  read_error_is "a closed input" "Bad file descriptor" ""
+  status=0
+  "${cli[@]}" --batch </ >"$scratch/out" 2>"$scratch/err" || status=$?
+  read_error_is "a folder as input" "Is a directory" ""
+  # A terminal whose other side has closed gives EIO, after the line that came before it has
+  # been answered.
+  if command -v python3 >/dev/null; then
+    status=0
+    python3 - "${cli[@]}" >"$scratch/out" 2>"$scratch/err" <<'PYTHON' || status=$?
+import os
+import pty
+import subprocess
+import sys
+
+main, side = pty.openpty()
+os.write(main, b"1 2 3 4 5 6 7\n")
+run = subprocess.Popen(sys.argv[1:] + ["--batch"], stdin=side, stdout=subprocess.PIPE)
+os.close(side)
+answer = run.stdout.readline() + run.stdout.readline()
+os.close(main)
+sys.stdout.buffer.write(answer + run.stdout.read())
+sys.exit(run.wait())
+PYTHON
+    read_error_is "a terminal that has gone" "Input/output error" $'Ergebnis:\nF(X) = +1*X'
+  else
+    echo "no python3: the terminal that has gone is not tried"
+  fi
+fi
+echo "closed pipe, full disk and failed reads handled"

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "tests/FailingInput.h"
 
 namespace {
 
@@ -558,6 +559,114 @@ TEST(CommandLine, BatchAnswersEachLineBeforeWaitingForTheNext) {
     EXPECT_EQ(ZelvanorCli::Run(Args, In, Out, Err), 1);
     EXPECT_EQ(InBuffer.SeenBeforeRead, (std::vector<std::string>{"", "Ergebnis:\nF(X) = +1\n"}));
     EXPECT_EQ(OutBuffer.Flushed, "Ergebnis:\nF(X) = +1\nFeld Nr. 3 ist leer!\n");
+}
+
+constexpr const char* ReadErrorStart = "zelvanor-cli: read error: ";
+
+struct TReadErrorCase {
+    const char* Name;
+    std::vector<std::string_view> Args;
+    std::vector<std::string> Chunks;  // what arrives before the read that fails; none empty
+    int Error;
+    std::string Out;     // exactly, and all of it flushed
+    const char* Reason;  // after ReadErrorStart
+};
+
+class BatchReadErrors : public testing::TestWithParam<TReadErrorCase> {};
+
+// A failed read of the input ends the batch as a failed write does: one line with the reason,
+// status 1, and the answers to the whole lines before it written out.
+TEST_P(BatchReadErrors, AreReportedAfterTheAnswersBeforeThem) {
+    const TReadErrorCase& C = GetParam();
+    TestSupport::TFailingInput InBuffer(C.Chunks, C.Error);
+    std::istream In(&InBuffer);
+    TFlushedOutput OutBuffer;
+    std::ostream Out(&OutBuffer);
+    std::ostringstream Err;
+    EXPECT_EQ(ZelvanorCli::Run(C.Args, In, Out, Err), 1);
+    EXPECT_EQ(OutBuffer.Flushed, C.Out);
+    EXPECT_EQ(Err.str(), ReadErrorStart + std::string(C.Reason) + "\n");
+}
+
+const std::string OneToSeven = "1 2 3 4 5 6 7\n";
+const std::string OneToSevenAnswer = "Ergebnis:\nF(X) = +1*X\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BatchReadErrors,
+    testing::Values(
+        TReadErrorCase{"ClosedInput", {"--batch"}, {}, EBADF, "", std::strerror(EBADF)},
+        TReadErrorCase{"Folder", {"--batch"}, {}, EISDIR, "", std::strerror(EISDIR)},
+        // Every line before it had a result; the status is still 1.
+        TReadErrorCase{"AfterResults",
+                       {"--batch"},
+                       {OneToSeven, OneToSeven},
+                       EIO,
+                       OneToSevenAnswer + OneToSevenAnswer,
+                       std::strerror(EIO)},
+        // The line the failure cut off may be shorter than sent ("4" of "40"): it is not answered.
+        TReadErrorCase{"CutOffLineUnanswered",
+                       {"--batch"},
+                       {OneToSeven + "1 2 4 8 10 20 4"},
+                       EIO,
+                       OneToSevenAnswer,
+                       std::strerror(EIO)},
+        TReadErrorCase{"CutOffBeforeItsCarriageReturn", {"--batch"}, {"1\t2\r"}, EIO, "", std::strerror(EIO)},
+        TReadErrorCase{
+            "AfterAMessage", {"--batch", "-d"}, {"1\t2\n"}, EIO, "Feld Nr. 3 ist leer!\n", std::strerror(EIO)},
+        // A JSON reader gets its answers on standard output, the failure on standard error.
+        TReadErrorCase{
+            "Json",
+            {"--batch", "--json"},
+            {OneToSeven},
+            EIO,
+            "{\"values\":[1,2,3,4,5,6,7],\"formula\":\"F(X) = +1*X\",\"coefficients\":[\"0\",\"0\",\"0\",\"0\","
+            "\"0\",\"1\",\"0\"],\"next\":\"8\"}\n",
+            std::strerror(EIO)},
+        TReadErrorCase{"WithoutErrno", {"--batch"}, {OneToSeven}, 0, OneToSevenAnswer, "the input cannot be read"}),
+    [](const testing::TestParamInfo<TReadErrorCase>& Info) { return std::string(Info.param.Name); });
+
+// Over random batches cut at a random byte and handed out in random chunks: a read that fails
+// there gives what the whole lines before the cut give on their own, and then the read error.
+TEST(CommandLine, BatchReadErrorLeavesTheAnswersOfTheWholeLines) {
+    const std::vector<std::string> Lines{"1 2 3 4 5 6 7",
+                                         "1\t2",
+                                         "1, 4, 9, 16, 25, 36, 49, 64",
+                                         "x",
+                                         "",
+                                         "1 2 3 4 5 6 7 8 9",
+                                         "1 2 4 8 10 20 40",
+                                         std::string("\xEF\xBB\xBF") + "5"};
+    const std::vector<std::string> Breaks{"\n", "\r\n"};
+    std::mt19937 Random(2026);
+    const auto Below = [&Random](std::size_t N) {
+        return std::uniform_int_distribution<std::size_t>(0, N - 1)(Random);
+    };
+    for (int Round = 0; Round < 400; ++Round) {
+        std::string Text;
+        for (std::size_t Count = Below(7); Count > 0; --Count) {
+            Text.append(Lines[Below(Lines.size())]).append(Breaks[Below(Breaks.size())]);
+        }
+        const std::string Sent = Text.substr(0, Below(Text.size() + 1));
+        std::vector<std::string> Chunks;
+        for (std::size_t At = 0; At < Sent.size();) {
+            const std::size_t Size = 1 + Below(std::min<std::size_t>(Sent.size() - At, 20));
+            Chunks.push_back(Sent.substr(At, Size));
+            At += Size;
+        }
+        const std::size_t LastBreak = Sent.rfind('\n');
+        const std::string Whole = LastBreak == std::string::npos ? std::string() : Sent.substr(0, LastBreak + 1);
+        const std::vector<std::string_view> Args = Below(2) == 0 ? std::vector<std::string_view>{"--batch"}
+                                                                 : std::vector<std::string_view>{"--batch", "--json"};
+        const TRun Expected = RunCli(Args, Whole);
+
+        TestSupport::TFailingInput InBuffer(Chunks, EIO);
+        std::istream In(&InBuffer);
+        std::ostringstream Out;
+        std::ostringstream Err;
+        ASSERT_EQ(ZelvanorCli::Run(Args, In, Out, Err), 1) << Sent;
+        ASSERT_EQ(Out.str(), Expected.Out) << Sent;
+        ASSERT_EQ(Err.str(), Expected.Err + ReadErrorStart + std::strerror(EIO) + "\n") << Sent;
+    }
 }
 
 struct TBatchLineCase {

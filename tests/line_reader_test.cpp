@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "cli/LineReader.h"
+#include "tests/FailingInput.h"
 
 namespace {
 
@@ -76,5 +78,44 @@ INSTANTIATE_TEST_SUITE_P(
                     // More than one block's worth has arrived at once: no read waits in between.
                     TLineCase{"LongerThanABlock", {LongLine + "\nz\n"}, {"1:" + LongLine, "1:z"}}),
     [](const testing::TestParamInfo<TLineCase>& Info) { return std::string(Info.param.Name); });
+
+struct TFailureCase {
+    const char* Name;
+    std::vector<std::string> Chunks;  // what arrives before the read that fails; none empty
+    int Error;
+    std::vector<std::string> Lines;
+};
+
+class LineReaderFailure : public testing::TestWithParam<TFailureCase> {};
+
+// A failed read ends the input with the whole lines before it; the line it cut off is not one.
+TEST_P(LineReaderFailure, EndsTheInputAfterTheWholeLines) {
+    TestSupport::TFailingInput Input(GetParam().Chunks, GetParam().Error);
+    ZelvanorCli::TLineReader Reader(Input);
+    std::vector<std::string> Lines;
+    int Blocks = 0;
+    while (!Reader.AtEnd()) {
+        ASSERT_FALSE(Reader.Failed());
+        Reader.ReadBlock([] {});
+        ++Blocks;
+        for (std::string_view Line; Reader.NextLine(Line);) {
+            Lines.emplace_back(Line);
+        }
+    }
+    EXPECT_EQ(Lines, GetParam().Lines);
+    EXPECT_TRUE(Reader.Failed());
+    EXPECT_EQ(Reader.Error(), GetParam().Error);
+    // The failing read is the last one.
+    EXPECT_EQ(Blocks, static_cast<int>(GetParam().Chunks.size()) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LineReaderFailure,
+                         testing::Values(TFailureCase{"AtOnce", {}, EBADF, {}},
+                                         TFailureCase{"AfterLines", {"a\nb\r\n", "c\n"}, EIO, {"a", "b", "c"}},
+                                         TFailureCase{"CutsOffALine", {"a\n1 2 4"}, EIO, {"a"}},
+                                         TFailureCase{"CutsOffALineAcrossBlocks", {"a\n1 2", " 4"}, EIO, {"a"}},
+                                         TFailureCase{"ByteOrderMarkOnly", {Bom}, EISDIR, {}},
+                                         TFailureCase{"WithoutErrno", {"a\n"}, 0, {"a"}}),
+                         [](const testing::TestParamInfo<TFailureCase>& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace FileErrorReason {
 inline constexpr const char* NoSpace = "Auf dem Datentr\u00e4ger ist kein Platz mehr frei.";
 inline constexpr const char* NoPermission = "Sie haben keine Berechtigung, dort zu schreiben.";
 inline constexpr const char* WriteProtected = "Der Datentr\u00e4ger ist schreibgesch\u00fctzt.";
+inline constexpr const char* ReadOnlyFile = "Die Datei ist schreibgesch\u00fctzt.";
 inline constexpr const char* NoFolder = "Den Ordner gibt es nicht.";
 inline constexpr const char* FileInPath = "Ein Teil des Pfads ist eine Datei, kein Ordner.";
 inline constexpr const char* NameTooLong = "Der Name ist zu lang.";
@@ -27,5 +28,11 @@ struct TKnownFileError {
 // The causes by the system's own codes: errno's on POSIX systems, Windows' error codes on Windows,
 // whose file functions Qt reports their errors by. The build picks the file for its system.
 std::span<const TKnownFileError> KnownFileErrors();
+
+// The system's code for why a write to the existing file at Path (in the system's encoding of
+// file names) would fail, 0 where it would not. Windows gives 0: it reports a write-protected disk
+// when the file is written, and a read-only file by its attribute, which Qt shows as the file's
+// permissions.
+int WriteRefusal(const char* Path);
 
 }  // namespace Zelvanor2Impl1

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <unistd.h>
+
 #include <array>
 #include <cerrno>
 
@@ -20,5 +22,9 @@ std::span<const TKnownFileError> KnownFileErrors() {
     }};
     return Known;
 }
+
+// The check Qt makes before it replaces a file, with the reason it keeps to itself: EROFS on a
+// read-only mount, EACCES for a file the user may not write.
+int WriteRefusal(const char* Path) { return access(Path, W_OK) == 0 ? 0 : errno; }
 
 }  // namespace Zelvanor2Impl1

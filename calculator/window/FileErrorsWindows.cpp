@@ -31,4 +31,6 @@ std::span<const TKnownFileError> KnownFileErrors() {
     return Known;
 }
 
+int WriteRefusal(const char* /*Path*/) { return 0; }
+
 }  // namespace Zelvanor2Impl1

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -16,7 +17,9 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "calculator/window/FileErrors.h"
 #include "calculator/window/GraphPainter.h"
@@ -163,6 +166,16 @@ QStringList PictureFilters() {
 }
 
 std::optional<QString> WriteWhole(const QByteArray& Bytes, const QString& Path) {
+    // QSaveFile refuses a file it may not replace with a sentence of its own, which names neither
+    // the cause nor ends as a sentence.
+    const QFileInfo Existing(Path);
+    if (Existing.exists() && !Existing.isDir()) {
+        const bool ReadOnly = !Existing.permissions().testFlag(QFileDevice::WriteOwner);
+        if (std::optional<QString> Refusal =
+                ReplaceRefusal(WriteRefusal(QFile::encodeName(Path).constData()), ReadOnly)) {
+            return Refusal;
+        }
+    }
     QSaveFile File(Path);
     if (File.open(QIODevice::WriteOnly) && File.write(Bytes) == Bytes.size() && File.commit()) {
         return std::nullopt;
@@ -200,6 +213,21 @@ QString FileErrorText(const QString& SystemText) {
         }
     }
     return SystemText;
+}
+
+std::optional<QString> ReplaceRefusal(int Code, bool ReadOnly) {
+    const std::span<const TKnownFileError> Table = KnownFileErrors();
+    const auto Known =
+        std::find_if(Table.begin(), Table.end(), [Code](const TKnownFileError& Error) { return Error.Code == Code; });
+    const char* const Text = Code != 0 && Known != Table.end() ? Known->Text : nullptr;
+    const bool DiskWriteProtected = Text != nullptr && std::string_view(Text) == FileErrorReason::WriteProtected;
+    if (ReadOnly && !DiskWriteProtected) {
+        return QString::fromUtf8(FileErrorReason::ReadOnlyFile);
+    }
+    if (Code == 0) {
+        return std::nullopt;
+    }
+    return Text != nullptr ? QString::fromUtf8(Text) : qt_error_string(Code);
 }
 
 QString SaveErrorText(const QString& Path, const QString& Reason) {

@@ -63,6 +63,12 @@ enum class TPictureFormat { Png, Svg, Pdf };
 // German, any other as the system says it.
 [[nodiscard]] QString FileErrorText(const QString& SystemText);
 
+// Why an existing file may not be replaced, in German, from the system's code for a write to it (0
+// for none) and whether it is marked read-only (its owner may not write it, as Windows' read-only
+// attribute says): a write-protected disk first, then the mark, which holds even for a user who
+// could write anyway (root), as it does on Windows. Nothing where the file may be replaced.
+[[nodiscard]] std::optional<QString> ReplaceRefusal(int Code, bool ReadOnly);
+
 // The message for a picture that could not be saved to Path.
 [[nodiscard]] QString SaveErrorText(const QString& Path, const QString& Reason);
 

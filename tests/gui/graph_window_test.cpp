@@ -220,6 +220,76 @@ private slots:
         QVERIFY(QFile::exists(Folder.filePath(QStringLiteral("graph.png"))));
     }
 
+    // A file marked read-only stays as it was, and the message says why, for root as well, who
+    // could write it but is held to the mark as on Windows.
+    void readOnlyFileIsKept() {
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        const QString Path = Folder.filePath(QStringLiteral("alt.png"));
+        {
+            QFile File(Path);
+            QVERIFY(File.open(QIODevice::WriteOnly));
+            QCOMPARE(File.write("alt"), 3);
+        }
+        QVERIFY(QFile::setPermissions(Path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QStringList Before =
+            QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        QVERIFY(!Graph()->SavePicture(Path));
+        QMessageBox* Box = OpenMessage();
+        QVERIFY(Box != nullptr);
+        QCOMPARE(Box->text().section(QDir::toNativeSeparators(Path), 1).trimmed(),
+                 QStringLiteral("Die Datei ist schreibgesch\u00fctzt."));
+        QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
+        QTRY_COMPARE(OpenMessage(), nullptr);
+        QCOMPARE(QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), Before);
+        QFile File(Path);
+        QVERIFY(File.open(QIODevice::ReadOnly));
+        QCOMPARE(File.readAll(), QByteArray("alt"));
+        File.close();
+        // Writable again, it is replaced.
+        QVERIFY(QFile::setPermissions(Path, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(Graph()->SavePicture(Path));
+        QVERIFY(File.open(QIODevice::ReadOnly));
+        QVERIFY(File.readAll().startsWith("\x89PNG"));
+    }
+
+    // Why an existing file is not replaced, from the system's code for a write to it and its
+    // read-only mark: a disk that cannot be written at all (a read-only mount, a write-protected
+    // medium) comes before the mark.
+    void replaceRefusalInGerman_data() {
+        QTest::addColumn<int>("Code");
+        QTest::addColumn<bool>("ReadOnly");
+        QTest::addColumn<QString>("Said");  // empty: the file may be replaced
+        const QString ReadOnlyFile = QStringLiteral("Die Datei ist schreibgesch\u00fctzt.");
+        const QString Disk = QStringLiteral("Der Datentr\u00e4ger ist schreibgesch\u00fctzt.");
+        const QString NoPermission = QStringLiteral("Sie haben keine Berechtigung, dort zu schreiben.");
+        QTest::newRow("writable") << 0 << false << QString();
+        QTest::newRow("marked read-only") << 0 << true << ReadOnlyFile;
+        if (OnWindows()) {
+            QTest::newRow("write-protected disk") << 19 << false << Disk;
+            QTest::newRow("write-protected disk, marked") << 19 << true << Disk;
+            QTest::newRow("access denied") << 5 << false << NoPermission;
+            QTest::newRow("anything else") << 1117 << false << qt_error_string(1117);
+            return;
+        }
+        QTest::newRow("read-only mount") << EROFS << false << Disk;
+        QTest::newRow("read-only mount, marked") << EROFS << true << Disk;
+        QTest::newRow("marked, not the user's") << EACCES << true << ReadOnlyFile;
+        QTest::newRow("not the user's") << EACCES << false << NoPermission;
+        QTest::newRow("immutable") << EPERM << false << NoPermission;
+        QTest::newRow("anything else") << EIO << false << qt_error_string(EIO);
+    }
+
+    void replaceRefusalInGerman() {
+        QFETCH(int, Code);
+        QFETCH(bool, ReadOnly);
+        QFETCH(QString, Said);
+        const std::optional<QString> Refusal = Zelvanor2Impl1::ReplaceRefusal(Code, ReadOnly);
+        QCOMPARE(Refusal.value_or(QString()), Said);
+        QCOMPARE(Refusal.has_value(), !Said.isEmpty());
+    }
+
     // The causes a test cannot make (a full disk, a read-only drive) from the texts the system
     // and Qt give for them.
     void fileErrorsInGerman_data() {
