@@ -340,14 +340,14 @@ TEST(CommandLine, BatchAnswersEveryLineInOrder) {
                           "1\t2\t3\t4\t5\t6\t7\n"
                           "4\t7\t12\t19\t28\t39\t52");
     EXPECT_EQ(R.Status, 1);
-    // Only the first line may start with a byte-order mark; later, it is part of the field.
+    // A byte-order mark is nothing, at the start of the input and of a later line alike.
     EXPECT_EQ(R.Out, std::string("Ergebnis:\n") + SevenValueLine +
                          "Feld Nr. 4 ist leer!\n"
                          "Feld Nr. 1 ist leer!\n"
                          "Ergebnis:\nF(X) = +1*X^2\n"
                          "Zu viele Felder!\n"
                          "Ganze Zahl eingeben!\n"
-                         "Ganze Zahl eingeben!\n"
+                         "Ergebnis:\nF(X) = +1*X\n"
                          "Ergebnis:\nF(X) = +1*X^2+3\n");
     EXPECT_EQ(R.Err, "zelvanor-cli: line 5: more than 8 fields\n");
 }

@@ -12,9 +12,8 @@
 
 namespace {
 
+using Zelvanor2Impl1::PlainText;
 using Zelvanor2Impl1::ReadNumberList;
-using Zelvanor2Impl1::SplitNumberList;
-using Zelvanor2Impl1::WithPlainMinus;
 using Views = std::vector<std::string_view>;
 
 struct TListCase {
@@ -32,7 +31,12 @@ std::string CaseName(const testing::TestParamInfo<TCase>& Info) {
     return Name;
 }
 
-TEST_P(NumberListTable, SplitsIntoNumberTexts) { EXPECT_EQ(SplitNumberList(GetParam().Text), GetParam().Pieces); }
+TEST_P(NumberListTable, SplitsIntoNumberTexts) {
+    const Zelvanor2Impl1::TNumberList List = ReadNumberList(GetParam().Text);
+    EXPECT_EQ(List.Pieces, GetParam().Pieces);
+    EXPECT_EQ(List.PieceCount, GetParam().Pieces.size());
+    EXPECT_EQ(List.Refusal, "");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, NumberListTable,
@@ -113,7 +117,12 @@ TEST_P(RealCopies, GiveTheirNumbersAndSayWhatWasLeftOut) {
     const Zelvanor2Impl1::TNumberList List = ReadNumberList(GetParam().Text);
     EXPECT_EQ(List.Pieces, GetParam().Pieces);
     EXPECT_EQ(List.LeftOut, GetParam().LeftOut);
-    EXPECT_EQ(SplitNumberList(GetParam().Text), GetParam().Pieces);
+    // Keeping one piece and one left-out text still counts them all.
+    const Zelvanor2Impl1::TNumberList First = ReadNumberList(GetParam().Text, 1);
+    EXPECT_EQ(First.Pieces, Views(GetParam().Pieces.begin(), GetParam().Pieces.begin() + 1));
+    EXPECT_EQ(First.PieceCount, GetParam().Pieces.size());
+    EXPECT_EQ(First.LeftOut, Views(GetParam().LeftOut.begin(), GetParam().LeftOut.begin() + std::min<std::ptrdiff_t>(1, std::ssize(GetParam().LeftOut))));
+    EXPECT_EQ(First.LeftOutCount, GetParam().LeftOut.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,7 +178,7 @@ struct TMinusCase {
 
 class PlainMinus : public testing::TestWithParam<TMinusCase> {};
 
-TEST_P(PlainMinus, BeforeADigit) { EXPECT_EQ(WithPlainMinus(GetParam().Text), GetParam().Plain); }
+TEST_P(PlainMinus, BeforeADigit) { EXPECT_EQ(PlainText(GetParam().Text), GetParam().Plain); }
 
 INSTANTIATE_TEST_SUITE_P(Signs, PlainMinus,
                          testing::Values(TMinusCase{"minus signs", "\u22125, \u22123, \u22121, 1", "-5, -3, -1, 1"},
