@@ -474,9 +474,11 @@ void ForEachPiece(std::string_view Inner, std::string_view Separators, TPiece&& 
 // more than it must, so a long list takes no more memory than the pieces kept.
 class TListReader {
 public:
-    // Room is the length of the whole text.
-    TListReader(TNumberList& List, std::size_t Keep, std::size_t Room, std::array<bool, 3> MarksGroups)
-        : List(List), Keep(Keep), Room(Room), MarksGroups(MarksGroups) {}
+    // Room is the length of the whole text. By TMark, Groups says which marks always mark a group
+    // before three digits, and MarksGroups which mark one somewhere before a 0.
+    TListReader(TNumberList& List, std::size_t Keep, std::size_t Room, std::array<bool, 3> Groups,
+                std::array<bool, 3> MarksGroups)
+        : List(List), Keep(Keep), Room(Room), Groups(Groups), MarksGroups(MarksGroups) {}
 
     void Piece(std::string_view Text, TMark Mark) {
         if (!List.Refusal.empty()) {
@@ -549,7 +551,7 @@ private:
     void Group(std::string_view Text, TMark Mark) {
         const bool Groupable = Mark != TMark::None && IsThreeDigits(Text);
         if (Groupable && Chain && (ChainMark == TMark::None || ChainMark == Mark)) {
-            if (Text[0] == '0') {
+            if (Text[0] == '0' || Groups[static_cast<std::size_t>(Mark)]) {
                 ChainMark = Mark;
                 ChainEnd = Text;
                 ChainDigits.append(Text);
@@ -627,7 +629,7 @@ private:
     TNumberList& List;
     std::size_t Keep;
     std::size_t Room;
-    // Whether the text marks a group with a blank or a comma somewhere, by TMark.
+    std::array<bool, 3> Groups;
     std::array<bool, 3> MarksGroups;
     std::optional<THeld> Held;
     std::vector<std::string_view> Names;
@@ -715,7 +717,12 @@ TNumberList ReadNumberList(std::string_view Text, std::size_t Keep) {
             }
             AfterDigit = !Piece.empty() && IsDigit(Piece.back());
         });
-        TListReader Reader(List, Keep, Text.size(), MarksGroups);
+        // A mark that is not the list's separator marks groups: a blank where cells are separated,
+        // a comma where blanks separate too.
+        std::array<bool, 3> Groups{};
+        Groups[static_cast<std::size_t>(TMark::Blank)] = Body.find_first_of(CellSeparators) != std::string_view::npos;
+        Groups[static_cast<std::size_t>(TMark::Comma)] = Inner.find(' ') != std::string_view::npos;
+        TListReader Reader(List, Keep, Text.size(), Groups, MarksGroups);
         ForEachPiece(Inner, Separators, [&Reader](std::string_view Piece, TMark Mark) { Reader.Piece(Piece, Mark); });
         Reader.Finish();
         if (!List.Refusal.empty()) {

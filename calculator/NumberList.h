@@ -64,11 +64,14 @@ struct TNumberList {
 // more groups is one ("1.000.000"), and with a single group of three digits ("1.000", "12,500")
 // the text is refused, since it is a decimal point or comma in one language and a group mark in
 // the other; other dots and commas stay with their number ("1,5"). A single blank, or a single
-// comma where commas separate, before a piece of three digits that starts with 0 marks a group
-// ("1 000", "1,000, 8,000"), since nobody writes such a number alone; before another piece of
-// three digits it separates two numbers ("40 100"), unless the text marks a group with the same
-// sign elsewhere, where the text is refused as ambiguous ("1 000 100"). A group mark after no
-// possible start of a grouped number ("12345 000") refuses the text too.
+// comma where commas separate, before a piece of three digits after a possible start of a grouped
+// number marks a group where it is not the list's separator: a blank in a text of cells ("1 000;
+// 8 000"), a comma in a text that blanks separate too ("1,000, 8,000"). Where it is the separator,
+// it marks a group before three digits that start with 0 ("1 000 8 000"), since nobody writes such
+// a number alone, and before other three digits it separates two numbers ("40 100"), unless the
+// text marks a group with the same sign elsewhere, where the text is refused as ambiguous
+// ("1 000 100"). A group starting with 0 after no possible start of a grouped number
+// ("12345 000") refuses the text too.
 //
 // Tables: a text of several lines of which two or more hold a tab is a table. A table of two
 // columns, one of them consecutive whole numbers, gives the other column's cells, its header row
