@@ -717,10 +717,12 @@ TNumberList ReadNumberList(std::string_view Text, std::size_t Keep) {
             }
             AfterDigit = !Piece.empty() && IsDigit(Piece.back());
         });
-        // A mark that is not the list's separator marks groups: a blank where cells are separated,
-        // a comma where blanks separate too.
+        // A mark that is not the list's separator marks groups: a blank where cells or commas with
+        // blanks separate, a comma where blanks separate too.
         std::array<bool, 3> Groups{};
-        Groups[static_cast<std::size_t>(TMark::Blank)] = Body.find_first_of(CellSeparators) != std::string_view::npos;
+        Groups[static_cast<std::size_t>(TMark::Blank)] =
+            Separators == AllButCommas ? Inner.find_first_of(CellSeparators) != std::string_view::npos
+                                       : Inner.find(", ") != std::string_view::npos;
         Groups[static_cast<std::size_t>(TMark::Comma)] = Inner.find(' ') != std::string_view::npos;
         TListReader Reader(List, Keep, Text.size(), Groups, MarksGroups);
         ForEachPiece(Inner, Separators, [&Reader](std::string_view Piece, TMark Mark) { Reader.Piece(Piece, Mark); });

@@ -66,7 +66,8 @@ struct TNumberList {
 // the other; other dots and commas stay with their number ("1,5"). A single blank, or a single
 // comma where commas separate, before a piece of three digits after a possible start of a grouped
 // number marks a group where it is not the list's separator: a blank in a text of cells ("1 000;
-// 8 000"), a comma in a text that blanks separate too ("1,000, 8,000"). Where it is the separator,
+// 8 000") or of commas with blanks ("1 000, 8 000"), a comma in a text that blanks separate too
+// ("1,000, 8,000"). Where it is the separator,
 // it marks a group before three digits that start with 0 ("1 000 8 000"), since nobody writes such
 // a number alone, and before other three digits it separates two numbers ("40 100"), unless the
 // text marks a group with the same sign elsewhere, where the text is refused as ambiguous

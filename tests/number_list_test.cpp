@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calculator/NumberList.h"
+#include "calculator/StrToInt.h"
 
 namespace {
 
@@ -363,3 +368,147 @@ INSTANTIATE_TEST_SUITE_P(
                    "Ein Steuerzeichen (U+0085) steht zwischen zwei Zeichen und w\u00fcrde sie verbinden."},
         TPasteCase{"tab CR and LF separate", "1\t2\r3\n4", {"1", "2", "3", "4"}, ""}),
     CaseName<TPasteCase>);
+
+// A sequence as a person might write it, and the numbers meant.
+struct TWrittenList {
+    std::string Text;
+    std::vector<std::int32_t> Numbers;
+};
+
+template <typename TChoices>
+auto Pick(std::mt19937& Random, const TChoices& Choices) {
+    return Choices[std::uniform_int_distribution<std::size_t>(0, Choices.size() - 1)(Random)];
+}
+
+bool Chance(std::mt19937& Random, int Percent) { return std::uniform_int_distribution<int>(1, 100)(Random) <= Percent; }
+
+// A whole number of one to nine digits, without leading zeros, of either sign.
+std::int32_t OrdinaryNumber(std::mt19937& Random) {
+    const int Digits = std::uniform_int_distribution<int>(1, 9)(Random);
+    std::int32_t Low = 1;
+    for (int i = 1; i < Digits; ++i) {
+        Low *= 10;
+    }
+    const std::int32_t Value = std::uniform_int_distribution<std::int32_t>(Digits == 1 ? 0 : Low, Low * 10 - 1)(Random);
+    return Chance(Random, 30) ? -Value : Value;
+}
+
+// Digits in groups of three from the right, each after Mark.
+std::string Grouped(std::string Digits, std::string_view Mark) {
+    for (auto At = static_cast<std::ptrdiff_t>(Digits.size()) - 3; At > 0; At -= 3) {
+        Digits.insert(static_cast<std::size_t>(At), Mark);
+    }
+    return Digits;
+}
+
+// Random lists written with a random separator, in digit groups of a random kind, with look-alike
+// minus signs, invisible marks, a label, a trailer, or as a table beside an index column. A blank
+// or comma groups only where it does not also separate, as the reading's rule has it.
+TWrittenList WriteList(std::mt19937& Random) {
+    constexpr std::array<std::string_view, 7> Separators{", ", "; ", " ", "\t", "\n", "\r\n", ";"};
+    constexpr std::array<std::string_view, 7> Marks{"", "\u00a0", "\u2009", "\u202f", " ", ",", "."};
+    constexpr std::array<std::string_view, 7> Minuses{"-", "\u2212", "\u2011", "\u2013", "\uff0d", "\ufe63", "\u2796"};
+    constexpr std::array<std::string_view, 6> Invisible{"\u200b", "\u200e", "\u200f", "\ufeff", "\u2060", "\u2067"};
+    TWrittenList List;
+    const bool Table = Chance(Random, 20);
+    const std::string_view Separator = Table ? Pick(Random, std::array<std::string_view, 2>{"\n", "\r\n"})
+                                             : Pick(Random, Separators);
+    std::string_view Mark = Pick(Random, Marks);
+    if (Mark == " " && Separator == " ") {
+        Mark = "";
+    }
+    const int Count = std::uniform_int_distribution<int>(2, 10)(Random);
+    const int FirstIndex = std::uniform_int_distribution<int>(0, 1)(Random);
+    if (Table && Chance(Random, 50)) {
+        List.Text += "n\ta(n)";
+        List.Text += Separator;
+    } else if (!Table && Chance(Random, 25)) {
+        List.Text += Pick(Random, std::array<std::string_view, 3>{"a(n) = ", "Werte: ", "Die Folge "});
+    }
+    for (int i = 0; i < Count; ++i) {
+        const std::int32_t Number = OrdinaryNumber(Random);
+        List.Numbers.push_back(Number);
+        if (i > 0) {
+            List.Text += Separator;
+        }
+        if (Table) {
+            List.Text += std::to_string(FirstIndex + i) + "\t";
+        }
+        if (Chance(Random, 10)) {
+            List.Text += Pick(Random, Invisible);
+        }
+        if (Number < 0) {
+            List.Text += Pick(Random, Minuses);
+        }
+        if (Chance(Random, 10)) {
+            List.Text += Pick(Random, Invisible);
+        }
+        const std::string Digits = std::to_string(Number < 0 ? -std::int64_t{Number} : Number);
+        List.Text += Mark.empty() ? Digits : Grouped(Digits, Mark);
+    }
+    if (!Table && Chance(Random, 25)) {
+        List.Text += Pick(Random, std::array<std::string_view, 3>{", \u2026", " ...", " (Folge in OEIS)"});
+    }
+    return List;
+}
+
+// Whether the pieces of List are exactly Numbers.
+bool GivesExactly(const Zelvanor2Impl1::TNumberList& List, const std::vector<std::int32_t>& Numbers) {
+    if (List.PieceCount != Numbers.size() || List.Pieces.size() != Numbers.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < Numbers.size(); ++i) {
+        if (Zelvanor2Impl1::StrToInt(List.Pieces[i]) != Numbers[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(NumberListProperty, GivesTheNumbersMeantOrRefuses) {
+    std::mt19937 Random(20260117);
+    int Refused = 0;
+    constexpr int Lists = 20000;
+    for (int i = 0; i < Lists; ++i) {
+        const TWrittenList Written = WriteList(Random);
+        const std::string Plain = PlainText(Written.Text);
+        const Zelvanor2Impl1::TNumberList List = ReadNumberList(Plain);
+        if (!List.Refusal.empty()) {
+            ++Refused;
+            EXPECT_TRUE(List.Pieces.empty());
+            continue;
+        }
+        ASSERT_TRUE(GivesExactly(List, Written.Numbers)) << Written.Text;
+    }
+    // Refusing is for the ambiguous: a single group of three after a dot or comma.
+    EXPECT_LT(Refused, Lists / 3);
+}
+
+// How often a list a person meant as separate ordinary numbers, written with one separator of the
+// usual kinds, is joined or refused. The digit groups' rule joins only numbers of three digits
+// after a first of one to three with commas and no blank between them ("175,116,532"), about 5 in
+// 100,000; two numbers with one comma between them and no blank are one decimal number, as "1,5"
+// is, and that rule is counted apart.
+TEST(NumberListProperty, SeparateOrdinaryNumbersStaySeparate) {
+    constexpr std::array<std::string_view, 8> Separators{", ", ",", " ", "; ", ";", "\t", "\n", "\r\n"};
+    std::mt19937 Random(4711);
+    int Wrong = 0;
+    int DecimalCommas = 0;
+    constexpr int Lists = 100000;
+    for (int i = 0; i < Lists; ++i) {
+        const std::string_view Separator = Pick(Random, Separators);
+        std::string Text;
+        std::vector<std::int32_t> Numbers(std::uniform_int_distribution<std::size_t>(2, 12)(Random));
+        for (std::int32_t& Number : Numbers) {
+            Number = OrdinaryNumber(Random);
+            Text += (Text.empty() ? "" : std::string(Separator)) + std::to_string(Number);
+        }
+        if (!GivesExactly(ReadNumberList(Text), Numbers)) {
+            ++(Separator == "," && Numbers.size() == 2 ? DecimalCommas : Wrong);
+        }
+    }
+    std::printf("of %d lists of ordinary numbers, %d joined or refused by the digit groups' rule, %d read as one "
+                "decimal number\n",
+                Lists, Wrong, DecimalCommas);
+    EXPECT_LE(Wrong, Lists / 10000);
+}
