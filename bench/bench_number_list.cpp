@@ -45,7 +45,8 @@ BENCHMARK(BM_ReadRemarks)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 void BM_ReadBatchLine(benchmark::State& State) {
     const std::string Text = Ones(static_cast<std::size_t>(State.range(0)) << 20U);
     for (auto _ : State) {
-        benchmark::DoNotOptimize(Zelvanor2Impl1::ReadNumberList(Zelvanor2Impl1::PlainText(Text), Zelvanor2Impl1::FieldCount + 1));
+        benchmark::DoNotOptimize(
+            Zelvanor2Impl1::ReadNumberList(Zelvanor2Impl1::PlainText(Text), Zelvanor2Impl1::FieldCount + 1));
     }
     State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations() * Text.size()));
 }

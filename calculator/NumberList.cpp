@@ -254,9 +254,8 @@ std::vector<std::string_view> Cells(std::string_view Line) {
 class TConsecutive {
 public:
     void Add(std::string_view Cell) {
-        const std::optional<std::int32_t> Value = Cell.find_first_of("$xX") == std::string_view::npos
-                                                      ? StrToInt(Cell)
-                                                      : std::nullopt;
+        const std::optional<std::int32_t> Value =
+            Cell.find_first_of("$xX") == std::string_view::npos ? StrToInt(Cell) : std::nullopt;
         const std::int64_t Number = Value.value_or(0);
         Going = Going && Value.has_value() && (Count == 0 || Number == First + static_cast<std::int64_t>(Count));
         First = Count == 0 ? Number : First;
@@ -442,13 +441,33 @@ bool CutTrailers(std::string_view& Body, std::size_t Keep, std::vector<std::stri
 
 enum class TMark { None, Blank, Comma };
 
+// A set of characters looked up by a table, for the scans over the whole text.
+class TCharacterSet {
+public:
+    explicit TCharacterSet(std::string_view Characters) {
+        for (const char C : Characters) {
+            In[static_cast<unsigned char>(C)] = true;
+        }
+    }
+    bool operator()(char C) const { return In[static_cast<unsigned char>(C)]; }
+    // The first of them in Text from Start on, or npos.
+    [[nodiscard]] std::size_t FindIn(std::string_view Text, std::size_t Start) const {
+        const auto* Found = std::find_if(Text.begin() + static_cast<std::ptrdiff_t>(Start), Text.end(), *this);
+        return Found == Text.end() ? std::string_view::npos : static_cast<std::size_t>(Found - Text.begin());
+    }
+
+private:
+    std::array<bool, 256> In{};
+};
+
 // Calls Piece(Text, Mark) for each piece of Inner (trimmed of Separators), Mark saying whether a
 // single blank or comma stood before it.
 template <typename TPiece>
-void ForEachPiece(std::string_view Inner, std::string_view Separators, TPiece&& Piece) {
+void ForEachPiece(std::string_view Inner, std::string_view SeparatorCharacters, TPiece&& Piece) {
+    const TCharacterSet Separators(SeparatorCharacters);
     TMark Mark = TMark::None;
     for (std::size_t Start = 0;;) {
-        const std::size_t End = Inner.find_first_of(Separators, Start);
+        const std::size_t End = Separators.FindIn(Inner, Start);
         Piece(Inner.substr(Start, End == std::string_view::npos ? End : End - Start), Mark);
         if (End == std::string_view::npos) {
             return;
@@ -456,7 +475,7 @@ void ForEachPiece(std::string_view Inner, std::string_view Separators, TPiece&& 
         // The separators up to the next piece: blanks and the LF of a CR LF add none of their own,
         // and each separator after the first adds an empty piece.
         std::size_t Cells = 0;
-        for (Start = End; Separators.find(Inner[Start]) != std::string_view::npos; ++Start) {
+        for (Start = End; Separators(Inner[Start]); ++Start) {
             if (Inner[Start] != ' ' && !(Inner[Start] == '\n' && Inner[Start - 1] == '\r')) {
                 ++Cells;
             }
@@ -698,8 +717,8 @@ TNumberList ReadNumberList(std::string_view Text, std::size_t Keep) {
     if (!CutTrailers(Body, Keep, Trailers, TrailerCount, List.Refusal)) {
         return List;
     }
-    std::string_view Separators = Body.find_first_of(CellSeparators) == std::string_view::npos ? AllSeparators
-                                                                                                 : AllButCommas;
+    std::string_view Separators =
+        Body.find_first_of(CellSeparators) == std::string_view::npos ? AllSeparators : AllButCommas;
     const std::size_t First = Body.find_first_not_of(Separators);
     if (First != std::string_view::npos) {
         const std::string_view Inner = Body.substr(First, Body.find_last_not_of(Separators) + 1 - First);

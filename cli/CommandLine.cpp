@@ -199,7 +199,7 @@ int RunBatch(const TStreams& Streams, const TSettings& Settings) {
         for (std::string_view Line; Reader.NextLine(Line);) {
             const TLineFields Filled = SplitIntoFields(Line, Calculator.Fields, Plain, List);
             // What the reading of a list did to it is said as the window's note says it.
-            const std::string Note = Filled == TLineFields::Refused ? List.Refusal
+            const std::string Note = Filled == TLineFields::Refused  ? List.Refusal
                                      : Filled == TLineFields::Filled ? Zelvanor2Impl1::ListNote(List)
                                                                      : std::string();
             if (!Note.empty()) {

@@ -103,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                       false},
         // A web page's minus sign and an invisible mark in an argument, as in a tab line.
         TArgumentCase{"LookAlikeMinusSigns",
-                      {"\u22121", "\u2011" "2", "-3", "\u200b-4", "-5", "-6", "-7\u200f"},
+                      {"\u22121",
+                       "\u2011"
+                       "2",
+                       "-3", "\u200b-4", "-5", "-6", "-7\u200f"},
                       0,
                       "Ergebnis:\nF(X) = -1*X\n",
                       "",
@@ -611,17 +614,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Minus look-alikes and invisible marks, in list lines and tab lines alike.
         TBatchLineCase{"NonBreakingHyphenFirst", "\u20115 2 4 8 10 20 40 80",
                        "Ergebnis:\nF(X) = +17/1008*X^7 -43/80*X^6 +5047/720*X^5 -769/16*X^4 +13363/72*X^3 -3999/10*X^2 "
-                       "+46502/105*X -192\n", 0},
-        TBatchLineCase{"MinusSignInATabLine", "\u22121\t-2\t\uff0d3\t\ufe634\t-5\t-6\t-7", "Ergebnis:\nF(X) = -1*X\n", 0},
-        TBatchLineCase{"InvisibleMarksInATabLine", "\u200b1\t2\u200f\t3\t4\t5\t6\t\ufeff7", "Ergebnis:\nF(X) = +1*X\n", 0},
+                       "+46502/105*X -192\n",
+                       0},
+        TBatchLineCase{"MinusSignInATabLine", "\u22121\t-2\t\uff0d3\t\ufe634\t-5\t-6\t-7", "Ergebnis:\nF(X) = -1*X\n",
+                       0},
+        TBatchLineCase{"InvisibleMarksInATabLine", "\u200b1\t2\u200f\t3\t4\t5\t6\t\ufeff7", "Ergebnis:\nF(X) = +1*X\n",
+                       0},
         TBatchLineCase{"ZeroWidthSpaceFirst", "\u200b1 2 3 4 5 6 7", "Ergebnis:\nF(X) = +1*X\n", 0},
         // Digit groups are one number, or the line is refused; a table's index is left out.
         TBatchLineCase{"DigitGroups", "1 000; 8 000; 27 000; 64 000; 125 000; 216 000; 343 000",
                        "Ergebnis:\nF(X) = +1000*X^3\n", 0},
         TBatchLineCase{"CommaGroups", "1,000,000 2 3 4 5 6 7",
                        "Ergebnis:\nF(X) = +111111/80*X^6 -2999997/80*X^5 +6555549/16*X^4 -36999963/16*X^3 "
-                       "+35444409/5*X^2 -222999757/20*X +6999993\n", 0},
-        TBatchLineCase{"GermanThousands", "1.000 2 3 4 5 6 7", "\u201e1.000\u201c kann 1000 oder eine Dezimalzahl sein.\n", 1},
+                       "+35444409/5*X^2 -222999757/20*X +6999993\n",
+                       0},
+        TBatchLineCase{"GermanThousands", "1.000 2 3 4 5 6 7",
+                       "\u201e1.000\u201c kann 1000 oder eine Dezimalzahl sein.\n", 1},
         TBatchLineCase{"AmbiguousGroups", "1 000 100 2 3 4 5 6",
                        "\u201e1 000 100\u201c kann eine Zahl in Zifferngruppen oder mehrere Zahlen sein.\n", 1},
         TBatchLineCase{"NumberInTheTrailingRemark", "1 2 4 8 10 20 40 (80)",

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <string_view>
@@ -126,7 +126,9 @@ TEST_P(RealCopies, GiveTheirNumbersAndSayWhatWasLeftOut) {
     const Zelvanor2Impl1::TNumberList First = ReadNumberList(GetParam().Text, 1);
     EXPECT_EQ(First.Pieces, Views(GetParam().Pieces.begin(), GetParam().Pieces.begin() + 1));
     EXPECT_EQ(First.PieceCount, GetParam().Pieces.size());
-    EXPECT_EQ(First.LeftOut, Views(GetParam().LeftOut.begin(), GetParam().LeftOut.begin() + std::min<std::ptrdiff_t>(1, std::ssize(GetParam().LeftOut))));
+    EXPECT_EQ(First.LeftOut,
+              Views(GetParam().LeftOut.begin(),
+                    GetParam().LeftOut.begin() + std::min<std::ptrdiff_t>(1, std::ssize(GetParam().LeftOut))));
     EXPECT_EQ(First.LeftOutCount, GetParam().LeftOut.size());
 }
 
@@ -240,16 +242,21 @@ INSTANTIATE_TEST_SUITE_P(
                    {"1000", "8000", "27000"},
                    "Als eine Zahl gelesen: \u201e1 000\u201c (1000), \u201e8 000\u201c (8000) und \u201e27 000\u201c "
                    "(27000)."},
-        TPasteCase{"no break spaces",
-                   "1\u00a0000\u00a0000, 2\u00a0500",
-                   {"1000000", "2500"},
-                   "Als eine Zahl gelesen: \u201e1\u00a0000\u00a0000\u201c (1000000) und \u201e2\u00a0500\u201c (2500)."},
-        TPasteCase{"thin spaces", "12\u2009345 7", {"12345", "7"}, "Als eine Zahl gelesen: \u201e12\u2009345\u201c (12345)."},
+        TPasteCase{
+            "no break spaces",
+            "1\u00a0000\u00a0000, 2\u00a0500",
+            {"1000000", "2500"},
+            "Als eine Zahl gelesen: \u201e1\u00a0000\u00a0000\u201c (1000000) und \u201e2\u00a0500\u201c (2500)."},
+        TPasteCase{
+            "thin spaces", "12\u2009345 7", {"12345", "7"}, "Als eine Zahl gelesen: \u201e12\u2009345\u201c (12345)."},
         TPasteCase{"narrow no break spaces and a minus sign",
                    "\u22121\u202f000 2\u202f000",
                    {"-1000", "2000"},
                    "Als eine Zahl gelesen: \u201e-1\u202f000\u201c (-1000) und \u201e2\u202f000\u201c (2000)."},
-        TPasteCase{"commas of one number", "1,000,000", {"1000000"}, "Als eine Zahl gelesen: \u201e1,000,000\u201c (1000000)."},
+        TPasteCase{"commas of one number",
+                   "1,000,000",
+                   {"1000000"},
+                   "Als eine Zahl gelesen: \u201e1,000,000\u201c (1000000)."},
         TPasteCase{"commas in numbers and between them",
                    "1,000, 8,000, 27,500",
                    {"1000", "8000", "27500"},
@@ -266,8 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Where a blank or comma separates the list, three digits after it are a number of their own.
         TPasteCase{"three digits after a blank", "40 100 7", {"40", "100", "7"}, ""},
         TPasteCase{"three digits after a comma", "1,250,3", {"1", "250", "3"}, ""},
-        TPasteCase{"a list of commas", "1,2,3", {"1", "2", "3"}, ""},
-        TPasteCase{"a decimal comma", "1,5", {"1,5"}, ""},
+        TPasteCase{"a list of commas", "1,2,3", {"1", "2", "3"}, ""}, TPasteCase{"a decimal comma", "1,5", {"1,5"}, ""},
         TPasteCase{"a decimal point", "2.25 3", {"2.25", "3"}, ""},
         TPasteCase{"a date", "12.03.2024", {"12.03.2024"}, ""},
         TPasteCase{"German thousands", "1.000", {}, "\u201e1.000\u201c kann 1000 oder eine Dezimalzahl sein."},
@@ -292,7 +298,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "12\u00a034 5",
                    {},
                    "\u201e12\u00a034\u201c ist keine Zahl in Gruppen zu drei Ziffern."},
-        TPasteCase{"a group after four digits", "12345 000", {}, "\u201e12345 000\u201c ist keine Zahl in Gruppen zu drei Ziffern."},
+        TPasteCase{"a group after four digits",
+                   "12345 000",
+                   {},
+                   "\u201e12345 000\u201c ist keine Zahl in Gruppen zu drei Ziffern."},
         TPasteCase{"a group after a 0", "0 050 1", {}, "\u201e0 050\u201c ist keine Zahl in Gruppen zu drei Ziffern."}),
     CaseName<TPasteCase>);
 
@@ -307,7 +316,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "1\t3\n2\t5\n3\t7\n4\t9",
                    {"3", "5", "7", "9"},
                    "Weggelassen: die Indexspalte 1 bis 4."},
-        TPasteCase{"an index from 0", "0\t1\n1\t1\n2\t2\n3\t6\n", {"1", "1", "2", "6"}, "Weggelassen: die Indexspalte 0 bis 3."},
+        TPasteCase{"an index from 0",
+                   "0\t1\n1\t1\n2\t2\n3\t6\n",
+                   {"1", "1", "2", "6"},
+                   "Weggelassen: die Indexspalte 0 bis 3."},
         TPasteCase{"the index after the values",
                    "Wert\tn\n8\t1\n6\t2\n",
                    {"8", "6"},
@@ -326,14 +338,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "n\ta\tb\r\n1\t2\t3\r\n2\t4\t6\r\n3\t6\t9\r\n4\t8\t12\r\n5\t10\t15\r\n6\t12\t18\r\n7\t14\t21\r\n",
                    {},
                    "Eine Tabelle mit 3 Spalten, 8 Zeilen ist keine Folge: eine Zeile oder eine Spalte kopieren."},
-        TPasteCase{"a row and a header line", "Werte\n1\t2\t4\t8", {"1", "2", "4", "8"}, "Weggelassen: \u201eWerte\u201c."}),
+        TPasteCase{
+            "a row and a header line", "Werte\n1\t2\t4\t8", {"1", "2", "4", "8"}, "Weggelassen: \u201eWerte\u201c."}),
     CaseName<TPasteCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     SignsAndMarks, Pastes,
     testing::Values(
-        TPasteCase{"a non breaking hyphen first", "\u20115 2 4 8 10 20 40 80", {"-5", "2", "4", "8", "10", "20", "40", "80"}, ""},
-        TPasteCase{"small and fullwidth hyphen minus", "\ufe635, \uff0d3, \u27962, \u20101", {"-5", "-3", "-2", "-1"}, ""},
+        TPasteCase{"a non breaking hyphen first",
+                   "\u20115 2 4 8 10 20 40 80",
+                   {"-5", "2", "4", "8", "10", "20", "40", "80"},
+                   ""},
+        TPasteCase{
+            "small and fullwidth hyphen minus", "\ufe635, \uff0d3, \u27962, \u20101", {"-5", "-3", "-2", "-1"}, ""},
         TPasteCase{"horizontal bar and modifier minus", "\u20156 \u02d77", {"-6", "-7"}, ""},
         TPasteCase{"a zero width space first", "\u200b5 2 4", {"5", "2", "4"}, ""},
         TPasteCase{"a right to left mark first", "\u200f-5 2 4", {"-5", "2", "4"}, ""},
@@ -344,29 +361,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     RemarksAndControls, Pastes,
-    testing::Values(
-        TPasteCase{"a number in parentheses at the end",
-                   "1 2 4 8 10 20 40 (80)",
-                   {},
-                   "In \u201e(80)\u201c am Ende steht eine Zahl: ein Wert oder eine Anmerkung?"},
-        TPasteCase{"a remark with a number",
-                   "1, 4, 9, \u2026 (n \u2265 1)",
-                   {},
-                   "In \u201e(n \u2265 1)\u201c am Ende steht eine Zahl: ein Wert oder eine Anmerkung?"},
-        TPasteCase{"a remark with the name of a sequence",
-                   "1, 4, 9 (A000290)",
-                   {"1", "4", "9"},
-                   "Weggelassen: \u201e(A000290)\u201c."},
-        TPasteCase{"control characters between digits",
-                   "1\a2\x1b"
-                   "3",
-                   {},
-                   "Ein Steuerzeichen (U+0007) steht zwischen zwei Zeichen und w\u00fcrde sie verbinden."},
-        TPasteCase{"a C1 control between digits",
-                   "4\u00855 6",
-                   {},
-                   "Ein Steuerzeichen (U+0085) steht zwischen zwei Zeichen und w\u00fcrde sie verbinden."},
-        TPasteCase{"tab CR and LF separate", "1\t2\r3\n4", {"1", "2", "3", "4"}, ""}),
+    testing::Values(TPasteCase{"a number in parentheses at the end",
+                               "1 2 4 8 10 20 40 (80)",
+                               {},
+                               "In \u201e(80)\u201c am Ende steht eine Zahl: ein Wert oder eine Anmerkung?"},
+                    TPasteCase{"a remark with a number",
+                               "1, 4, 9, \u2026 (n \u2265 1)",
+                               {},
+                               "In \u201e(n \u2265 1)\u201c am Ende steht eine Zahl: ein Wert oder eine Anmerkung?"},
+                    TPasteCase{"a remark with the name of a sequence",
+                               "1, 4, 9 (A000290)",
+                               {"1", "4", "9"},
+                               "Weggelassen: \u201e(A000290)\u201c."},
+                    TPasteCase{"control characters between digits",
+                               "1\a2\x1b"
+                               "3",
+                               {},
+                               "Ein Steuerzeichen (U+0007) steht zwischen zwei Zeichen und w\u00fcrde sie verbinden."},
+                    TPasteCase{"a C1 control between digits",
+                               "4\u00855 6",
+                               {},
+                               "Ein Steuerzeichen (U+0085) steht zwischen zwei Zeichen und w\u00fcrde sie verbinden."},
+                    TPasteCase{"tab CR and LF separate", "1\t2\r3\n4", {"1", "2", "3", "4"}, ""}),
     CaseName<TPasteCase>);
 
 // A sequence as a person might write it, and the numbers meant.
@@ -411,8 +427,8 @@ TWrittenList WriteList(std::mt19937& Random) {
     constexpr std::array<std::string_view, 6> Invisible{"\u200b", "\u200e", "\u200f", "\ufeff", "\u2060", "\u2067"};
     TWrittenList List;
     const bool Table = Chance(Random, 20);
-    const std::string_view Separator = Table ? Pick(Random, std::array<std::string_view, 2>{"\n", "\r\n"})
-                                             : Pick(Random, Separators);
+    const std::string_view Separator =
+        Table ? Pick(Random, std::array<std::string_view, 2>{"\n", "\r\n"}) : Pick(Random, Separators);
     std::string_view Mark = Pick(Random, Marks);
     if (Mark == " " && Separator == " ") {
         Mark = "";
@@ -507,8 +523,9 @@ TEST(NumberListProperty, SeparateOrdinaryNumbersStaySeparate) {
             ++(Separator == "," && Numbers.size() == 2 ? DecimalCommas : Wrong);
         }
     }
-    std::printf("of %d lists of ordinary numbers, %d joined or refused by the digit groups' rule, %d read as one "
-                "decimal number\n",
-                Lists, Wrong, DecimalCommas);
+    std::printf(
+        "of %d lists of ordinary numbers, %d joined or refused by the digit groups' rule, %d read as one "
+        "decimal number\n",
+        Lists, Wrong, DecimalCommas);
     EXPECT_LE(Wrong, Lists / 10000);
 }

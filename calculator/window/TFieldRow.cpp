@@ -58,9 +58,8 @@ TFieldRow::TFieldRow(QWidget* Window) : QObject(Window), Stack(new QUndoStack(th
         });
         connect(Edit, &TFieldWidget::ListPasted, this,
                 [this, i](const QStringList& Numbers, const QString& Note) { SpreadList(i, Numbers, Note); });
-        connect(Edit, &TFieldWidget::PasteRefused, this, [this](const QString& Why) {
-            ShowNote(QStringLiteral("Nichts eingef\u00fcgt: ") + Why);
-        });
+        connect(Edit, &TFieldWidget::PasteRefused, this,
+                [this](const QString& Why) { ShowNote(QStringLiteral("Nichts eingef\u00fcgt: ") + Why); });
         connect(Edit, &TFieldWidget::Edited, this,
                 [this, Edit](const QString& Before, const QString& After) { RecordEdit(Edit, Before, After); });
     }

@@ -74,14 +74,16 @@ private slots:
         QTest::newRow("digit groups")
             << QStringLiteral("1 000; 8 000; 27 000; 64 000; 125 000; 216 000; 343 000")
             << QStringList{"1000", "8000", "27000", "64000", "125000", "216000", "343000", ""}
-            << QStringLiteral("Als eine Zahl gelesen: \u201e1 000\u201c (1000), \u201e8 000\u201c (8000), \u201e27 "
-                              "000\u201c (27000) und 4 weitere.");
+            << QStringLiteral(
+                   "Als eine Zahl gelesen: \u201e1 000\u201c (1000), \u201e8 000\u201c (8000), \u201e27 "
+                   "000\u201c (27000) und 4 weitere.");
         QTest::newRow("no-break spaces in a spreadsheet column")
             << QStringLiteral("1\u00a0000\r\n2\u202f000\r\n3\u2009000\r\n")
             << QStringList{"1000", "2000", "3000", "", "", "", "", ""}
-            << QStringLiteral("Neue Folge aus 3 Zahlen: Feld Nr. 4 bis Feld Nr. 8 sind jetzt leer. Als eine Zahl "
-                              "gelesen: \u201e1\u00a0000\u201c (1000), \u201e2\u202f000\u201c (2000) und "
-                              "\u201e3\u2009000\u201c (3000).");
+            << QStringLiteral(
+                   "Neue Folge aus 3 Zahlen: Feld Nr. 4 bis Feld Nr. 8 sind jetzt leer. Als eine Zahl "
+                   "gelesen: \u201e1\u00a0000\u201c (1000), \u201e2\u202f000\u201c (2000) und "
+                   "\u201e3\u2009000\u201c (3000).");
         QTest::newRow("a table with its index")
             << QStringLiteral("n\ta(n)\r\n1\t3\r\n2\t5\r\n3\t7\r\n4\t9\r\n5\t11\r\n6\t13\r\n7\t15\r\n")
             << QStringList{"3", "5", "7", "9", "11", "13", "15", ""}
@@ -100,8 +102,9 @@ private slots:
             << QStringLiteral(
                    "Nichts eingef\u00fcgt: In \u201e(80)\u201c am Ende steht eine Zahl: ein Wert oder eine Anmerkung?");
         QTest::newRow("control characters between digits")
-            << QStringLiteral("1\a2\x1b"
-                              "3 4 5")
+            << QStringLiteral(
+                   "1\a2\x1b"
+                   "3 4 5")
             << StartTexts
             << QStringLiteral(
                    "Nichts eingef\u00fcgt: Ein Steuerzeichen (U+0007) steht zwischen zwei Zeichen und w\u00fcrde sie "
