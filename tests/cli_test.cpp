@@ -103,10 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       false},
         // A web page's minus sign and an invisible mark in an argument, as in a tab line.
         TArgumentCase{"LookAlikeMinusSigns",
-                      {"\u22121",
-                       "\u2011"
-                       "2",
-                       "-3", "\u200b-4", "-5", "-6", "-7\u200f"},
+                      {"\u22121", "\u2011\x32", "-3", "\u200b-4", "-5", "-6", "-7\u200f"},
                       0,
                       "Ergebnis:\nF(X) = -1*X\n",
                       "",
