@@ -45,8 +45,9 @@ public:
     [[nodiscard]] std::string_view Text() const override { return Value; }
     // The message's report names the field instead.
     void SetFocus() override {}
-    // A view into the text it comes from, which outlives the calculation: an argument, a batch
-    // line, or the list text kept beside the fields; a batch copies no field text.
+    // A view into the text it comes from, which outlives the calculation: an argument's or a batch
+    // line's plain text, or the joined digits kept with a list; a batch copies no field text
+    // beyond its line.
     std::string_view Value;
 };
 
@@ -119,40 +120,50 @@ private:
     Zelvanor2Impl1::TInterpolationCommand Command;
 };
 
-// Puts the field texts of a batch line into the fields and empties the rest; false when there are
-// more texts than fields. A line with a tab holds the texts between its tabs, empty ones
-// included, as a spreadsheet writes a row; any other line is a list, split as a paste is
-// ("1 2 4 8", "1, 2, 4, 8"), whose texts ListText then holds.
-bool SplitIntoFields(std::string_view Line, std::array<TTextField, FieldCount>& Fields, std::string& ListText) {
+// What a batch line gave the fields.
+enum class TLineFields { Filled, TooMany, Refused };
+
+// Puts the field texts of a batch line into the fields and empties the rest. Both kinds of line
+// are read with a web page's minus signs as "-" and without invisible marks, the text Plain then
+// holds. A line with a tab holds the texts between its tabs, empty ones included, as a spreadsheet
+// writes a row; any other line is a list, read as a paste is ("1 2 4 8", "1, 2, 4, 8"), which List
+// then holds; it may be refused, or hold more texts than fields.
+TLineFields SplitIntoFields(std::string_view Line, std::array<TTextField, FieldCount>& Fields, std::string& Plain,
+                            Zelvanor2Impl1::TNumberList& List) {
+    Plain = Zelvanor2Impl1::PlainText(Line);
+    std::string_view Rest = Plain;
     std::size_t Count = 0;
-    std::size_t Tab = Line.find('\t');
+    std::size_t Tab = Rest.find('\t');
     if (Tab == std::string_view::npos) {
-        // As in a paste, a minus sign or dash copied from a web page before a digit is a "-".
-        ListText = Zelvanor2Impl1::WithPlainMinus(Line);
-        const std::vector<std::string_view> Pieces = Zelvanor2Impl1::SplitNumberList(ListText);
-        if (Pieces.size() > Fields.size()) {
-            return false;
+        // One more than the fields is enough to know that the line does not fit.
+        List = Zelvanor2Impl1::ReadNumberList(Plain, Fields.size() + 1);
+        if (!List.Refusal.empty()) {
+            return TLineFields::Refused;
         }
-        for (; Count < Pieces.size(); ++Count) {
-            Fields[Count].Value = Pieces[Count];
+        if (List.PieceCount > Fields.size()) {
+            return TLineFields::TooMany;
+        }
+        for (; Count < List.Pieces.size(); ++Count) {
+            Fields[Count].Value = List.Pieces[Count];
         }
     } else {
+        List = {};
         for (;;) {
             if (Count == Fields.size()) {
-                return false;
+                return TLineFields::TooMany;
             }
-            Fields[Count++].Value = Line.substr(0, Tab);
+            Fields[Count++].Value = Rest.substr(0, Tab);
             if (Tab == std::string_view::npos) {
                 break;
             }
-            Line.remove_prefix(Tab + 1);
-            Tab = Line.find('\t');
+            Rest.remove_prefix(Tab + 1);
+            Tab = Rest.find('\t');
         }
     }
     for (std::size_t i = Count; i < Fields.size(); ++i) {
         Fields[i].Value = {};
     }
-    return true;
+    return TLineFields::Filled;
 }
 
 // The system's words for an errno value, or Otherwise where there is none.
@@ -185,11 +196,23 @@ int RunBatch(const TStreams& Streams, const TSettings& Settings) {
     TCalculator Calculator(Output.Text, Settings);
     TLineReader Reader(*Streams.In.rdbuf());
     bool AllSucceeded = true;
-    std::string ListText;
+    std::string Plain;
+    Zelvanor2Impl1::TNumberList List;
     while (!Reader.AtEnd() && !Output.Failed()) {
         Reader.ReadBlock([&Output] { Output.Flush(); });
         for (std::string_view Line; Reader.NextLine(Line);) {
-            if (!SplitIntoFields(Line, Calculator.Fields, ListText)) {
+            const TLineFields Filled = SplitIntoFields(Line, Calculator.Fields, Plain, List);
+            // What the reading of a list did to it is said as the window's note says it.
+            const std::string Note = Filled == TLineFields::Refused  ? List.Refusal
+                                     : Filled == TLineFields::Filled ? Zelvanor2Impl1::ListNote(List)
+                                                                     : std::string();
+            if (!Note.empty()) {
+                Streams.Err << "zelvanor-cli: Zeile " << Reader.LineNumber() << ": " << Note << '\n';
+            }
+            if (Filled == TLineFields::Refused) {
+                Calculator.AppendMessage(List.Refusal, 0);
+                AllSucceeded = false;
+            } else if (Filled == TLineFields::TooMany) {
                 Calculator.AppendMessage(ZuVieleFelder, 0);
                 Streams.Err << "zelvanor-cli: line " << Reader.LineNumber() << ": more than " << FieldCount
                             << " fields\n";
@@ -321,7 +344,8 @@ int PrintHelp(const TStreams& Streams, const TSettings& /*Settings*/) {
         "Field texts are whole numbers from -2147483648 to 2147483647: leading blanks, an optional sign,\n"
         "and decimal digits or up to 8 hexadecimal digits after $, x or 0x. The eighth field is optional.\n"
         "--batch: a line with a tab holds the field texts between its tabs, empty ones too; any other\n"
-        "line is a list such as 1 2 4 8 or 1, 2, 4, 8, split as the window splits a pasted one.\n");
+        "line is a list such as 1 2 4 8 or 1, 2, 4, 8, read as the window reads a pasted one; what the\n"
+        "reading leaves out, joins or refuses is said on standard error with the line's number.\n");
     for (const TOption& Option : Options) {
         Output.Text.append(Option.Help);
     }
@@ -426,8 +450,11 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
     }
     TOutput Output(Out);
     TCalculator Calculator(Output.Text, Settings);
+    // A field text is read as a tab line's, with a web page's minus signs and without invisible marks.
+    std::vector<std::string> PlainFields;
+    PlainFields.reserve(Fields.size());
     for (std::size_t i = 0; i < Fields.size(); ++i) {
-        Calculator.Fields[i].Value = Fields[i];
+        Calculator.Fields[i].Value = PlainFields.emplace_back(Zelvanor2Impl1::PlainText(Fields[i]));
     }
     if (Calculator.Calculate()) {
         return Finish(Output, Err, ExitSuccess);

@@ -9,7 +9,7 @@ build=${1:?usage: fuzz.sh BUILD_DIR [SECONDS]}
 seconds=${2:-30}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
-for target in strtoint command rule known batch; do
+for target in strtoint command rule known batch number_list; do
   work=$(mktemp -d)
   echo "fuzzing $target for ${seconds}s"
   "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

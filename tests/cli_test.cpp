@@ -102,6 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "Ergebnis:\nF(X) = -1*X\n",
                       "",
                       false},
+        // A web page's minus sign and an invisible mark in an argument, as in a tab line.
+        TArgumentCase{"LookAlikeMinusSigns",
+                      {"\u22121", "\u2011\x32", "-3", "\u200b-4", "-5", "-6", "-7\u200f"},
+                      0,
+                      "Ergebnis:\nF(X) = -1*X\n",
+                      "",
+                      false},
         TArgumentCase{"DashAloneIsAField",
                       {"-", "2", "4", "8", "10", "20", "40"},
                       1,
@@ -341,14 +348,14 @@ TEST(CommandLine, BatchAnswersEveryLineInOrder) {
                           "1\t2\t3\t4\t5\t6\t7\n"
                           "4\t7\t12\t19\t28\t39\t52");
     EXPECT_EQ(R.Status, 1);
-    // Only the first line may start with a byte-order mark; later, it is part of the field.
+    // A byte-order mark is nothing, at the start of the input and of a later line alike.
     EXPECT_EQ(R.Out, std::string("Ergebnis:\n") + SevenValueLine +
                          "Feld Nr. 4 ist leer!\n"
                          "Feld Nr. 1 ist leer!\n"
                          "Ergebnis:\nF(X) = +1*X^2\n"
                          "Zu viele Felder!\n"
                          "Ganze Zahl eingeben!\n"
-                         "Ganze Zahl eingeben!\n"
+                         "Ergebnis:\nF(X) = +1*X\n"
                          "Ergebnis:\nF(X) = +1*X^2+3\n");
     EXPECT_EQ(R.Err, "zelvanor-cli: line 5: more than 8 fields\n");
 }
@@ -709,8 +716,64 @@ INSTANTIATE_TEST_SUITE_P(
         TBatchLineCase{"TabKeepsBlanksInTheField", "1 2\t3\t4\t5\t6\t7\t8", "Ganze Zahl eingeben!\n", 1},
         TBatchLineCase{"TabKeepsTheTrailingBlank", "1 \t2\t3\t4\t5\t6\t7", "Ganze Zahl eingeben!\n", 1},
         TBatchLineCase{"TabKeepsEmptyFields", "1\t\t3\t4\t5\t6\t7", "Feld Nr. 2 ist leer!\n", 1},
-        TBatchLineCase{"TabKeepsCommas", "1,2\t3\t4\t5\t6\t7\t8", "Ganze Zahl eingeben!\n", 1}),
+        TBatchLineCase{"TabKeepsCommas", "1,2\t3\t4\t5\t6\t7\t8", "Ganze Zahl eingeben!\n", 1},
+        // Minus look-alikes and invisible marks, in list lines and tab lines alike.
+        TBatchLineCase{"NonBreakingHyphenFirst", "\u20115 2 4 8 10 20 40 80",
+                       "Ergebnis:\nF(X) = +17/1008*X^7 -43/80*X^6 +5047/720*X^5 -769/16*X^4 +13363/72*X^3 -3999/10*X^2 "
+                       "+46502/105*X -192\n",
+                       0},
+        TBatchLineCase{"MinusSignInATabLine", "\u22121\t-2\t\uff0d3\t\ufe634\t-5\t-6\t-7", "Ergebnis:\nF(X) = -1*X\n",
+                       0},
+        TBatchLineCase{"InvisibleMarksInATabLine", "\u200b1\t2\u200f\t3\t4\t5\t6\t\ufeff7", "Ergebnis:\nF(X) = +1*X\n",
+                       0},
+        TBatchLineCase{"ZeroWidthSpaceFirst", "\u200b1 2 3 4 5 6 7", "Ergebnis:\nF(X) = +1*X\n", 0},
+        // Digit groups are one number, or the line is refused; a table's index is left out.
+        TBatchLineCase{"DigitGroups", "1 000; 8 000; 27 000; 64 000; 125 000; 216 000; 343 000",
+                       "Ergebnis:\nF(X) = +1000*X^3\n", 0},
+        TBatchLineCase{"CommaGroups", "1,000,000 2 3 4 5 6 7",
+                       "Ergebnis:\nF(X) = +111111/80*X^6 -2999997/80*X^5 +6555549/16*X^4 -36999963/16*X^3 "
+                       "+35444409/5*X^2 -222999757/20*X +6999993\n",
+                       0},
+        TBatchLineCase{"GermanThousands", "1.000 2 3 4 5 6 7",
+                       "\u201e1.000\u201c kann 1000 oder eine Dezimalzahl sein.\n", 1},
+        TBatchLineCase{"AmbiguousGroups", "1 000 100 2 3 4 5 6",
+                       "\u201e1 000 100\u201c kann eine Zahl in Zifferngruppen oder mehrere Zahlen sein.\n", 1},
+        TBatchLineCase{"NumberInTheTrailingRemark", "1 2 4 8 10 20 40 (80)",
+                       "In \u201e(80)\u201c am Ende steht eine Zahl: ein Wert oder eine Anmerkung?\n", 1},
+        TBatchLineCase{"ControlCharacterBetweenDigits", "1\a2 3 4 5 6 7 8",
+                       "Ein Steuerzeichen (U+0007) steht zwischen zwei Zeichen und w\u00fcrde sie verbinden.\n", 1}),
     [](const testing::TestParamInfo<TBatchLineCase>& Info) { return std::string(Info.param.Name); });
+
+struct TBatchNoteCase {
+    const char* Name;
+    std::string Input;
+    std::string Err;  // exactly
+};
+
+class BatchNotes : public testing::TestWithParam<TBatchNoteCase> {};
+
+// What the reading of a list line leaves out, joins or refuses is said on standard error, with the
+// line's number, in the words of the window's note.
+TEST_P(BatchNotes, SayWhatTheReadingDid) { EXPECT_EQ(RunCli({"--batch"}, GetParam().Input).Err, GetParam().Err); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BatchNotes,
+    testing::Values(
+        TBatchNoteCase{"Label", "1 2 3 4 5 6 7\n\n\u200ba(n) = 1, 4, 9, 16, 25, 36, 49\n",
+                       "zelvanor-cli: Zeile 3: Weggelassen: \u201ea(n) =\u201c.\n"},
+        TBatchNoteCase{"LabelAndRemark", "Folge: 1, 4, 9, 16, 25, 36, 49, \u2026 (Quadratzahlen)\n",
+                       "zelvanor-cli: Zeile 1: Weggelassen: \u201eFolge:\u201c, \u201e\u2026\u201c und "
+                       "\u201e(Quadratzahlen)\u201c.\n"},
+        TBatchNoteCase{"Items", "F(1)=1 F(2)=2 F(3)=3 F(4)=4 F(5)=5 F(6)=6 F(7)=7\n",
+                       "zelvanor-cli: Zeile 1: Weggelassen: \u201eF(1)=\u201c, \u201eF(2)=\u201c, \u201eF(3)=\u201c "
+                       "und 4 weitere.\n"},
+        TBatchNoteCase{"Joined", "1 2 3 4 5 6 7\n1\u00a0000 2 3 4 5 6 7\n",
+                       "zelvanor-cli: Zeile 2: Als eine Zahl gelesen: \u201e1\u00a0000\u201c (1000).\n"},
+        TBatchNoteCase{"Refused", "1.000 2 3 4 5 6 7\n",
+                       "zelvanor-cli: Zeile 1: \u201e1.000\u201c kann 1000 oder eine Dezimalzahl sein.\n"},
+        TBatchNoteCase{"NothingLeftOut", "\u22125 2 4 8 10 20 40 80\n1\t2\n", ""},
+        TBatchNoteCase{"NoNoteForTooMany", "a(n) = 1 2 3 4 5 6 7 8 9\n", "zelvanor-cli: line 1: more than 8 fields\n"}),
+    [](const testing::TestParamInfo<TBatchNoteCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(CommandLine, BatchListTooLongIsNotedWithItsLine) {
     const TRun R = RunCli({"--batch"}, "1 2 3 4 5 6 7\n1,2,3,4,5,6,7,8,9\n");

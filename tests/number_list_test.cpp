@@ -4,17 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calculator/NumberList.h"
+#include "calculator/StrToInt.h"
 
 namespace {
 
+using Zelvanor2Impl1::PlainText;
 using Zelvanor2Impl1::ReadNumberList;
-using Zelvanor2Impl1::SplitNumberList;
-using Zelvanor2Impl1::WithPlainMinus;
 using Views = std::vector<std::string_view>;
 
 struct TListCase {
@@ -32,7 +36,12 @@ std::string CaseName(const testing::TestParamInfo<TCase>& Info) {
     return Name;
 }
 
-TEST_P(NumberListTable, SplitsIntoNumberTexts) { EXPECT_EQ(SplitNumberList(GetParam().Text), GetParam().Pieces); }
+TEST_P(NumberListTable, SplitsIntoNumberTexts) {
+    const Zelvanor2Impl1::TNumberList List = ReadNumberList(GetParam().Text);
+    EXPECT_EQ(List.Pieces, GetParam().Pieces);
+    EXPECT_EQ(List.PieceCount, GetParam().Pieces.size());
+    EXPECT_EQ(List.Refusal, "");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, NumberListTable,
@@ -113,7 +122,14 @@ TEST_P(RealCopies, GiveTheirNumbersAndSayWhatWasLeftOut) {
     const Zelvanor2Impl1::TNumberList List = ReadNumberList(GetParam().Text);
     EXPECT_EQ(List.Pieces, GetParam().Pieces);
     EXPECT_EQ(List.LeftOut, GetParam().LeftOut);
-    EXPECT_EQ(SplitNumberList(GetParam().Text), GetParam().Pieces);
+    // Keeping one piece and one left-out text still counts them all.
+    const Zelvanor2Impl1::TNumberList First = ReadNumberList(GetParam().Text, 1);
+    EXPECT_EQ(First.Pieces, Views(GetParam().Pieces.begin(), GetParam().Pieces.begin() + 1));
+    EXPECT_EQ(First.PieceCount, GetParam().Pieces.size());
+    EXPECT_EQ(First.LeftOut,
+              Views(GetParam().LeftOut.begin(),
+                    GetParam().LeftOut.begin() + std::min<std::ptrdiff_t>(1, std::ssize(GetParam().LeftOut))));
+    EXPECT_EQ(First.LeftOutCount, GetParam().LeftOut.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,7 +185,7 @@ struct TMinusCase {
 
 class PlainMinus : public testing::TestWithParam<TMinusCase> {};
 
-TEST_P(PlainMinus, BeforeADigit) { EXPECT_EQ(WithPlainMinus(GetParam().Text), GetParam().Plain); }
+TEST_P(PlainMinus, BeforeADigit) { EXPECT_EQ(PlainText(GetParam().Text), GetParam().Plain); }
 
 INSTANTIATE_TEST_SUITE_P(Signs, PlainMinus,
                          testing::Values(TMinusCase{"minus signs", "\u22125, \u22123, \u22121, 1", "-5, -3, -1, 1"},
@@ -184,3 +200,332 @@ INSTANTIATE_TEST_SUITE_P(Signs, PlainMinus,
                          CaseName<TMinusCase>);
 
 }  // namespace
+
+// Pastes as people copy them, read as the window and zelvanor-cli read them (PlainText first):
+// none gives a number that was not typed, and each says what it did, in the note or its refusal.
+struct TPasteCase {
+    const char* Name;
+    std::string_view Text;
+    std::vector<std::string> Pieces;
+    // The note, or the refusal when Pieces is empty.
+    std::string Said;
+};
+
+class Pastes : public testing::TestWithParam<TPasteCase> {};
+
+TEST_P(Pastes, GiveTheNumbersTypedOrAreRefused) {
+    const std::string Plain = PlainText(GetParam().Text);
+    const Zelvanor2Impl1::TNumberList List = ReadNumberList(Plain);
+    EXPECT_EQ(std::vector<std::string>(List.Pieces.begin(), List.Pieces.end()), GetParam().Pieces);
+    EXPECT_EQ(List.PieceCount, GetParam().Pieces.size());
+    EXPECT_EQ(GetParam().Pieces.empty() ? List.Refusal : Zelvanor2Impl1::ListNote(List), GetParam().Said);
+    if (GetParam().Pieces.empty()) {
+        EXPECT_EQ(List.LeftOut.size() + List.Joined.size(), 0U);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DigitGroups, Pastes,
+    testing::Values(
+        TPasteCase{"blank groups between semicolons",
+                   "1 000; 8 000; 27 000; 64 000",
+                   {"1000", "8000", "27000", "64000"},
+                   "Als eine Zahl gelesen: \u201e1 000\u201c (1000), \u201e8 000\u201c (8000), \u201e27 000\u201c "
+                   "(27000) und 1 weitere."},
+        TPasteCase{"a grouped number alone", "1 000", {"1000"}, "Als eine Zahl gelesen: \u201e1 000\u201c (1000)."},
+        TPasteCase{"blank groups in a spreadsheet column",
+                   "12 345\r\n-6 789\r\n",
+                   {"12345", "-6789"},
+                   "Als eine Zahl gelesen: \u201e12 345\u201c (12345) und \u201e-6 789\u201c (-6789)."},
+        TPasteCase{"groups starting with 0 in a list of blanks",
+                   "1 000 8 000 27 000",
+                   {"1000", "8000", "27000"},
+                   "Als eine Zahl gelesen: \u201e1 000\u201c (1000), \u201e8 000\u201c (8000) und \u201e27 000\u201c "
+                   "(27000)."},
+        TPasteCase{
+            "no break spaces",
+            "1\u00a0000\u00a0000, 2\u00a0500",
+            {"1000000", "2500"},
+            "Als eine Zahl gelesen: \u201e1\u00a0000\u00a0000\u201c (1000000) und \u201e2\u00a0500\u201c (2500)."},
+        TPasteCase{
+            "thin spaces", "12\u2009345 7", {"12345", "7"}, "Als eine Zahl gelesen: \u201e12\u2009345\u201c (12345)."},
+        TPasteCase{"narrow no break spaces and a minus sign",
+                   "\u22121\u202f000 2\u202f000",
+                   {"-1000", "2000"},
+                   "Als eine Zahl gelesen: \u201e-1\u202f000\u201c (-1000) und \u201e2\u202f000\u201c (2000)."},
+        TPasteCase{"commas of one number",
+                   "1,000,000",
+                   {"1000000"},
+                   "Als eine Zahl gelesen: \u201e1,000,000\u201c (1000000)."},
+        TPasteCase{"commas in numbers and between them",
+                   "1,000, 8,000, 27,500",
+                   {"1000", "8000", "27500"},
+                   "Als eine Zahl gelesen: \u201e1,000\u201c (1000), \u201e8,000\u201c (8000) und \u201e27,500\u201c "
+                   "(27500)."},
+        TPasteCase{"commas in numbers between blanks",
+                   "1,234 5,678",
+                   {"1234", "5678"},
+                   "Als eine Zahl gelesen: \u201e1,234\u201c (1234) und \u201e5,678\u201c (5678)."},
+        TPasteCase{"dots of one number",
+                   "1.000.000; 2.500.000",
+                   {"1000000", "2500000"},
+                   "Als eine Zahl gelesen: \u201e1.000.000\u201c (1000000) und \u201e2.500.000\u201c (2500000)."},
+        // Where a blank or comma separates the list, three digits after it are a number of their own.
+        TPasteCase{"three digits after a blank", "40 100 7", {"40", "100", "7"}, ""},
+        TPasteCase{"three digits after a comma", "1,250,3", {"1", "250", "3"}, ""},
+        TPasteCase{"a list of commas", "1,2,3", {"1", "2", "3"}, ""}, TPasteCase{"a decimal comma", "1,5", {"1,5"}, ""},
+        TPasteCase{"a decimal point", "2.25 3", {"2.25", "3"}, ""},
+        TPasteCase{"a date", "12.03.2024", {"12.03.2024"}, ""},
+        TPasteCase{"German thousands", "1.000", {}, "\u201e1.000\u201c kann 1000 oder eine Dezimalzahl sein."},
+        TPasteCase{"German thousands in a list",
+                   "1.000; 8.000; 27.000",
+                   {},
+                   "\u201e1.000\u201c kann 1000 oder eine Dezimalzahl sein."},
+        TPasteCase{"one comma group", "12,500", {}, "\u201e12,500\u201c kann 12500 oder eine Dezimalzahl sein."},
+        TPasteCase{"one comma group beside semicolons",
+                   "2; 1,000",
+                   {},
+                   "\u201e1,000\u201c kann 1000 oder eine Dezimalzahl sein."},
+        TPasteCase{"a group after a group sign elsewhere",
+                   "1 000 100",
+                   {},
+                   "\u201e1 000 100\u201c kann eine Zahl in Zifferngruppen oder mehrere Zahlen sein."},
+        TPasteCase{"three digits after a number in a list with groups",
+                   "40 100 1 000",
+                   {},
+                   "\u201e40 100\u201c kann eine Zahl in Zifferngruppen oder mehrere Zahlen sein."},
+        TPasteCase{"a no break space between two digits",
+                   "12\u00a034 5",
+                   {},
+                   "\u201e12\u00a034\u201c ist keine Zahl in Gruppen zu drei Ziffern."},
+        TPasteCase{"a group after four digits",
+                   "12345 000",
+                   {},
+                   "\u201e12345 000\u201c ist keine Zahl in Gruppen zu drei Ziffern."},
+        TPasteCase{"a group after a 0", "0 050 1", {}, "\u201e0 050\u201c ist keine Zahl in Gruppen zu drei Ziffern."}),
+    CaseName<TPasteCase>);
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, Pastes,
+    testing::Values(
+        TPasteCase{"two columns with a header",
+                   "n\ta(n)\r\n1\t3\r\n2\t5\r\n3\t7\r\n",
+                   {"3", "5", "7"},
+                   "Weggelassen: \u201en\u201c, \u201ea(n)\u201c und die Indexspalte 1 bis 3."},
+        TPasteCase{"two columns without a header",
+                   "1\t3\n2\t5\n3\t7\n4\t9",
+                   {"3", "5", "7", "9"},
+                   "Weggelassen: die Indexspalte 1 bis 4."},
+        TPasteCase{"an index from 0",
+                   "0\t1\n1\t1\n2\t2\n3\t6\n",
+                   {"1", "1", "2", "6"},
+                   "Weggelassen: die Indexspalte 0 bis 3."},
+        TPasteCase{"the index after the values",
+                   "Wert\tn\n8\t1\n6\t2\n",
+                   {"8", "6"},
+                   "Weggelassen: \u201eWert\u201c, \u201en\u201c und die Indexspalte 1 bis 2."},
+        TPasteCase{"grouped values beside an index",
+                   "n\tWert\n1\t1 000\n2\t-8 000\n",
+                   {"1000", "-8000"},
+                   "Weggelassen: \u201en\u201c, \u201eWert\u201c und die Indexspalte 1 bis 2. Als eine Zahl gelesen: "
+                   "\u201e1 000\u201c (1000) und \u201e-8 000\u201c (-8000)."},
+        TPasteCase{"an empty value cell", "1\t3\n2\t\n3\t7\n", {"3", "", "7"}, "Weggelassen: die Indexspalte 1 bis 3."},
+        TPasteCase{"two columns without an index",
+                   "1\t3\n5\t5\n2\t7\n",
+                   {},
+                   "Eine Tabelle mit 2 Spalten, 3 Zeilen ist keine Folge: eine Zeile oder eine Spalte kopieren."},
+        TPasteCase{"three columns",
+                   "n\ta\tb\r\n1\t2\t3\r\n2\t4\t6\r\n3\t6\t9\r\n4\t8\t12\r\n5\t10\t15\r\n6\t12\t18\r\n7\t14\t21\r\n",
+                   {},
+                   "Eine Tabelle mit 3 Spalten, 8 Zeilen ist keine Folge: eine Zeile oder eine Spalte kopieren."},
+        TPasteCase{
+            "a row and a header line", "Werte\n1\t2\t4\t8", {"1", "2", "4", "8"}, "Weggelassen: \u201eWerte\u201c."}),
+    CaseName<TPasteCase>);
+
+INSTANTIATE_TEST_SUITE_P(
+    SignsAndMarks, Pastes,
+    testing::Values(
+        TPasteCase{"a non breaking hyphen first",
+                   "\u20115 2 4 8 10 20 40 80",
+                   {"-5", "2", "4", "8", "10", "20", "40", "80"},
+                   ""},
+        TPasteCase{
+            "small and fullwidth hyphen minus", "\ufe635, \uff0d3, \u27962, \u20101", {"-5", "-3", "-2", "-1"}, ""},
+        TPasteCase{"horizontal bar and modifier minus", "\u20156 \u02d77", {"-6", "-7"}, ""},
+        TPasteCase{"a zero width space first", "\u200b5 2 4", {"5", "2", "4"}, ""},
+        TPasteCase{"a right to left mark first", "\u200f-5 2 4", {"-5", "2", "4"}, ""},
+        TPasteCase{"a byte order mark after the first line", "1\n\ufeff2\n3", {"1", "2", "3"}, ""},
+        TPasteCase{"joiners and isolates", "\u2066\u22121\u2069\u200d, 2\u2060, \u00ad3", {"-1", "2", "3"}, ""},
+        TPasteCase{"a mark between minus and digit", "\u2212\u200e4 5", {"-4", "5"}, ""}),
+    CaseName<TPasteCase>);
+
+INSTANTIATE_TEST_SUITE_P(
+    RemarksAndControls, Pastes,
+    testing::Values(TPasteCase{"a number in parentheses at the end",
+                               "1 2 4 8 10 20 40 (80)",
+                               {},
+                               "In \u201e(80)\u201c am Ende steht eine Zahl: ein Wert oder eine Anmerkung?"},
+                    TPasteCase{"a remark with a number",
+                               "1, 4, 9, \u2026 (n \u2265 1)",
+                               {},
+                               "In \u201e(n \u2265 1)\u201c am Ende steht eine Zahl: ein Wert oder eine Anmerkung?"},
+                    TPasteCase{"a remark with the name of a sequence",
+                               "1, 4, 9 (A000290)",
+                               {"1", "4", "9"},
+                               "Weggelassen: \u201e(A000290)\u201c."},
+                    TPasteCase{"control characters between digits",
+                               "1\a2\x1b"
+                               "3",
+                               {},
+                               "Ein Steuerzeichen (U+0007) steht zwischen zwei Zeichen und w\u00fcrde sie verbinden."},
+                    TPasteCase{"a C1 control between digits",
+                               "4\u00855 6",
+                               {},
+                               "Ein Steuerzeichen (U+0085) steht zwischen zwei Zeichen und w\u00fcrde sie verbinden."},
+                    TPasteCase{"tab CR and LF separate", "1\t2\r3\n4", {"1", "2", "3", "4"}, ""}),
+    CaseName<TPasteCase>);
+
+// A sequence as a person might write it, and the numbers meant.
+struct TWrittenList {
+    std::string Text;
+    std::vector<std::int32_t> Numbers;
+};
+
+template <typename TChoices>
+auto Pick(std::mt19937& Random, const TChoices& Choices) {
+    return Choices[std::uniform_int_distribution<std::size_t>(0, Choices.size() - 1)(Random)];
+}
+
+bool Chance(std::mt19937& Random, int Percent) { return std::uniform_int_distribution<int>(1, 100)(Random) <= Percent; }
+
+// A whole number of one to nine digits, without leading zeros, of either sign.
+std::int32_t OrdinaryNumber(std::mt19937& Random) {
+    const int Digits = std::uniform_int_distribution<int>(1, 9)(Random);
+    std::int32_t Low = 1;
+    for (int i = 1; i < Digits; ++i) {
+        Low *= 10;
+    }
+    const std::int32_t Value = std::uniform_int_distribution<std::int32_t>(Digits == 1 ? 0 : Low, Low * 10 - 1)(Random);
+    return Chance(Random, 30) ? -Value : Value;
+}
+
+// Digits in groups of three from the right, each after Mark.
+std::string Grouped(std::string Digits, std::string_view Mark) {
+    for (auto At = static_cast<std::ptrdiff_t>(Digits.size()) - 3; At > 0; At -= 3) {
+        Digits.insert(static_cast<std::size_t>(At), Mark);
+    }
+    return Digits;
+}
+
+// Random lists written with a random separator, in digit groups of a random kind, with look-alike
+// minus signs, invisible marks, a label, a trailer, or as a table beside an index column. A blank
+// or comma groups only where it does not also separate, as the reading's rule has it.
+TWrittenList WriteList(std::mt19937& Random) {
+    constexpr std::array<std::string_view, 7> Separators{", ", "; ", " ", "\t", "\n", "\r\n", ";"};
+    constexpr std::array<std::string_view, 7> Marks{"", "\u00a0", "\u2009", "\u202f", " ", ",", "."};
+    constexpr std::array<std::string_view, 7> Minuses{"-", "\u2212", "\u2011", "\u2013", "\uff0d", "\ufe63", "\u2796"};
+    constexpr std::array<std::string_view, 6> Invisible{"\u200b", "\u200e", "\u200f", "\ufeff", "\u2060", "\u2067"};
+    TWrittenList List;
+    const bool Table = Chance(Random, 20);
+    const std::string_view Separator =
+        Table ? Pick(Random, std::array<std::string_view, 2>{"\n", "\r\n"}) : Pick(Random, Separators);
+    std::string_view Mark = Pick(Random, Marks);
+    if (Mark == " " && Separator == " ") {
+        Mark = "";
+    }
+    const int Count = std::uniform_int_distribution<int>(2, 10)(Random);
+    const int FirstIndex = std::uniform_int_distribution<int>(0, 1)(Random);
+    if (Table && Chance(Random, 50)) {
+        List.Text += "n\ta(n)";
+        List.Text += Separator;
+    } else if (!Table && Chance(Random, 25)) {
+        List.Text += Pick(Random, std::array<std::string_view, 3>{"a(n) = ", "Werte: ", "Die Folge "});
+    }
+    for (int i = 0; i < Count; ++i) {
+        const std::int32_t Number = OrdinaryNumber(Random);
+        List.Numbers.push_back(Number);
+        if (i > 0) {
+            List.Text += Separator;
+        }
+        if (Table) {
+            List.Text += std::to_string(FirstIndex + i) + "\t";
+        }
+        if (Chance(Random, 10)) {
+            List.Text += Pick(Random, Invisible);
+        }
+        if (Number < 0) {
+            List.Text += Pick(Random, Minuses);
+        }
+        if (Chance(Random, 10)) {
+            List.Text += Pick(Random, Invisible);
+        }
+        const std::string Digits = std::to_string(Number < 0 ? -std::int64_t{Number} : Number);
+        List.Text += Mark.empty() ? Digits : Grouped(Digits, Mark);
+    }
+    if (!Table && Chance(Random, 25)) {
+        List.Text += Pick(Random, std::array<std::string_view, 3>{", \u2026", " ...", " (Folge in OEIS)"});
+    }
+    return List;
+}
+
+// Whether the pieces of List are exactly Numbers.
+bool GivesExactly(const Zelvanor2Impl1::TNumberList& List, const std::vector<std::int32_t>& Numbers) {
+    if (List.PieceCount != Numbers.size() || List.Pieces.size() != Numbers.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < Numbers.size(); ++i) {
+        if (Zelvanor2Impl1::StrToInt(List.Pieces[i]) != Numbers[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(NumberListProperty, GivesTheNumbersMeantOrRefuses) {
+    std::mt19937 Random(20260117);
+    int Refused = 0;
+    constexpr int Lists = 20000;
+    for (int i = 0; i < Lists; ++i) {
+        const TWrittenList Written = WriteList(Random);
+        const std::string Plain = PlainText(Written.Text);
+        const Zelvanor2Impl1::TNumberList List = ReadNumberList(Plain);
+        if (!List.Refusal.empty()) {
+            ++Refused;
+            EXPECT_TRUE(List.Pieces.empty());
+            continue;
+        }
+        ASSERT_TRUE(GivesExactly(List, Written.Numbers)) << Written.Text;
+    }
+    // Refusing is for the ambiguous: a single group of three after a dot or comma.
+    EXPECT_LT(Refused, Lists / 3);
+}
+
+// How often a list a person meant as separate ordinary numbers, written with one separator of the
+// usual kinds, is joined or refused. The digit groups' rule joins only numbers of three digits
+// after a first of one to three with commas and no blank between them ("175,116,532"), about 5 in
+// 100,000; two numbers with one comma between them and no blank are one decimal number, as "1,5"
+// is, and that rule is counted apart.
+TEST(NumberListProperty, SeparateOrdinaryNumbersStaySeparate) {
+    constexpr std::array<std::string_view, 8> Separators{", ", ",", " ", "; ", ";", "\t", "\n", "\r\n"};
+    std::mt19937 Random(4711);
+    int Wrong = 0;
+    int DecimalCommas = 0;
+    constexpr int Lists = 100000;
+    for (int i = 0; i < Lists; ++i) {
+        const std::string_view Separator = Pick(Random, Separators);
+        std::string Text;
+        std::vector<std::int32_t> Numbers(std::uniform_int_distribution<std::size_t>(2, 12)(Random));
+        for (std::int32_t& Number : Numbers) {
+            Number = OrdinaryNumber(Random);
+            Text += (Text.empty() ? "" : std::string(Separator)) + std::to_string(Number);
+        }
+        if (!GivesExactly(ReadNumberList(Text), Numbers)) {
+            ++(Separator == "," && Numbers.size() == 2 ? DecimalCommas : Wrong);
+        }
+    }
+    std::printf(
+        "of %d lists of ordinary numbers, %d joined or refused by the digit groups' rule, %d read as one "
+        "decimal number\n",
+        Lists, Wrong, DecimalCommas);
+    EXPECT_LE(Wrong, Lists / 10000);
+}

@@ -21,29 +21,7 @@ namespace {
 // The start of the sequence, in the fields before the continuation.
 constexpr std::array<const char*, FirstContinuationField> StartValues{"1", "2", "4", "8", "10", "20"};
 
-// The most of what a paste left out that the note quotes; the rest it counts.
-constexpr qsizetype QuotedLeftOut = 3;
-
 QString Name(int Number) { return QString::fromStdString(FieldName(Number)); }
-
-// " Weggelassen: „a(n) =“ und „…“." for the note.
-QString LeftOutText(const QStringList& LeftOut) {
-    QStringList Quoted;
-    for (qsizetype i = 0; i < std::min(LeftOut.size(), QuotedLeftOut); ++i) {
-        Quoted.append(QStringLiteral("\u201e%1\u201c").arg(LeftOut[i]));
-    }
-    QString Text = QStringLiteral("Weggelassen: ");
-    if (LeftOut.size() > QuotedLeftOut) {
-        Text +=
-            Quoted.join(QStringLiteral(", ")) + QStringLiteral(" und %1 weitere").arg(LeftOut.size() - QuotedLeftOut);
-    } else if (Quoted.size() > 1) {
-        Text += QStringList(Quoted.begin(), Quoted.end() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") +
-                Quoted.last();
-    } else {
-        Text += Quoted.join(QString());
-    }
-    return Text + QLatin1Char('.');
-}
 
 }  // namespace
 
@@ -79,7 +57,9 @@ TFieldRow::TFieldRow(QWidget* Window) : QObject(Window), Stack(new QUndoStack(th
             emit Changed();
         });
         connect(Edit, &TFieldWidget::ListPasted, this,
-                [this, i](const QStringList& Numbers, const QStringList& LeftOut) { SpreadList(i, Numbers, LeftOut); });
+                [this, i](const QStringList& Numbers, const QString& Note) { SpreadList(i, Numbers, Note); });
+        connect(Edit, &TFieldWidget::PasteRefused, this,
+                [this](const QString& Why) { ShowNote(QStringLiteral("Nichts eingef\u00fcgt: ") + Why); });
         connect(Edit, &TFieldWidget::Edited, this,
                 [this, Edit](const QString& Before, const QString& After) { RecordEdit(Edit, Before, After); });
     }
@@ -100,7 +80,7 @@ void TFieldRow::Place(int Left, int Top, int Cell, int Height, const QRect& Note
     Note->setGeometry(NoteRect);
 }
 
-void TFieldRow::SpreadList(int First, const QStringList& Numbers, const QStringList& LeftOut) {
+void TFieldRow::SpreadList(int First, const QStringList& Numbers, const QString& Note) {
     HideNote();
     const auto Count = static_cast<int>(std::min<qsizetype>(Numbers.size(), FieldCount - First));
     const int End = First == 0 && Numbers.size() > 1 ? FieldCount : First + Count;
@@ -128,8 +108,8 @@ void TFieldRow::SpreadList(int First, const QStringList& Numbers, const QStringL
                                                                       Name(FieldCount) + QStringLiteral(" sind");
         Said.append(QStringLiteral("Neue Folge aus %1 Zahlen: %2 jetzt leer.").arg(Count).arg(Emptied));
     }
-    if (!LeftOut.isEmpty()) {
-        Said.append(LeftOutText(LeftOut));
+    if (!Note.isEmpty()) {
+        Said.append(Note);
     }
     if (!Said.isEmpty()) {
         ShowNote(Said.join(QLatin1Char(' ')));

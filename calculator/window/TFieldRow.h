@@ -43,8 +43,9 @@ public:
     // Spreads the number texts of a pasted list over the fields from field First (from 0) on, as
     // far as there are fields, and puts the focus in the last one filled. A list of two or more
     // from the first field on is a sequence of its own and empties the fields after it. The note
-    // says how many did not fit, which fields a new sequence emptied, and what LeftOut holds.
-    void SpreadList(int First, const QStringList& Numbers, const QStringList& LeftOut);
+    // says how many did not fit, which fields a new sequence emptied, and then Note, what the
+    // reading of the list did beyond cutting it.
+    void SpreadList(int First, const QStringList& Numbers, const QString& Note);
     // Empties the continuation fields, from the last one back, as one step of the history; Also
     // becomes part of that step and is done after the fields and undone after them. Pushes
     // nothing if the fields are empty and Also is null.

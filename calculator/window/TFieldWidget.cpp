@@ -113,27 +113,30 @@ void TFieldWidget::focusOutEvent(QFocusEvent* Event) {
 void TFieldWidget::SetHistory(QUndoStack* Stack) { History = Stack; }
 
 bool TFieldWidget::HandOnList(const QString& Text) {
-    const std::string Plain = WithPlainMinus(Text.toStdString());
+    const std::string Plain = PlainText(Text.toStdString());
     const TNumberList List = ReadNumberList(Plain);
-    const auto Texts = [](const std::vector<std::string_view>& Views) {
-        QStringList Strings;
-        for (const std::string_view View : Views) {
-            Strings.append(QString::fromUtf8(View.data(), static_cast<qsizetype>(View.size())));
-        }
-        return Strings;
-    };
+    if (!List.Refusal.empty()) {
+        emit PasteRefused(QString::fromStdString(List.Refusal));
+        return true;
+    }
+    QStringList Numbers;
+    for (const std::string_view Piece : List.Pieces) {
+        Numbers.append(QString::fromUtf8(Piece.data(), static_cast<qsizetype>(Piece.size())));
+    }
     // A copied cell ends in its line break, and takes the place of the field's text as it was
-    // copied, less its control characters; with a label beside it, the number alone.
+    // copied, less its control characters; with a label beside it, the number alone. A number
+    // written in digit groups takes the field's place too, with its digits joined.
     const bool Cell = List.Pieces.size() == 1 && (Text.endsWith(QLatin1Char('\n')) || Text.endsWith(QLatin1Char('\r')));
-    if (Cell && List.LeftOut.empty()) {
+    const QString Note = QString::fromStdString(ListNote(List));
+    if (Cell && Note.isEmpty()) {
         selectAll();
         insert(QString::fromStdString(Plain));
         return true;
     }
-    if (List.Pieces.size() < 2 && !Cell) {
+    if (List.Pieces.size() < 2 && !Cell && List.JoinedCount == 0) {
         return false;
     }
-    emit ListPasted(Texts(List.Pieces), Texts(List.LeftOut));
+    emit ListPasted(Numbers, Note);
     return true;
 }
 
@@ -145,7 +148,7 @@ void TFieldWidget::Paste(QClipboard::Mode Mode) {
     if (Mode == QClipboard::Selection) {
         deselect();
     }
-    insert(QString::fromStdString(WithPlainMinus(Text.toStdString())));
+    insert(QString::fromStdString(PlainText(Text.toStdString())));
 }
 
 void TFieldWidget::keyPressEvent(QKeyEvent* Event) {

@@ -20,7 +20,9 @@ namespace Zelvanor2Impl1 {
 // text, where the sign and the first digits are. A paste or drop of several numbers ("1, 2, 4", a
 // copied line with a label or an ellipsis) is not inserted but handed on, for the window to spread
 // over the fields, and so is a single copied spreadsheet cell (a text ending in a line break),
-// which replaces the field's text. A minus sign or dash before a digit in a paste becomes "-".
+// which replaces the field's text, and so does a number written in digit groups, with its digits
+// joined. A paste that the reading refuses changes nothing. A minus sign or dash before a digit in
+// a paste becomes "-", and invisible format characters go.
 // Its undo and redo, by key or from the context menu, step through the window's history of all
 // the fields. Shift+F10 opens its context menu as the Menu key does.
 class TFieldWidget : public QLineEdit, public TEditField {
@@ -44,8 +46,11 @@ public:
 
 signals:
     // The number texts of a pasted or dropped list, for this field and the ones after it: at
-    // least two, or the one of a copied cell; LeftOut is what stood beside them.
-    void ListPasted(const QStringList& Numbers, const QStringList& LeftOut);
+    // least two, or the one of a copied cell or a grouped number; Note says what the reading did
+    // beyond cutting the text (what it left out, the numbers it joined), or is empty.
+    void ListPasted(const QStringList& Numbers, const QString& Note);
+    // A paste or drop that was not taken, and why.
+    void PasteRefused(const QString& Why);
     // The user changed the text, by typing, cutting, pasting or dropping; a text set by the
     // program is no edit.
     void Edited(const QString& Before, const QString& After);

@@ -69,6 +69,51 @@ private slots:
         QTest::newRow("minus signs of a web page")
             << QStringLiteral("\u22125, \u22123, \u22121, 1, 3, 5, 7")
             << QStringList{"-5", "-3", "-1", "1", "3", "5", "7", ""} << QString();
+        // Digit groups, tables, look-alike signs, invisible marks, remarks and control characters:
+        // nothing gives a number that was not typed, and the note says what the paste did.
+        QTest::newRow("digit groups")
+            << QStringLiteral("1 000; 8 000; 27 000; 64 000; 125 000; 216 000; 343 000")
+            << QStringList{"1000", "8000", "27000", "64000", "125000", "216000", "343000", ""}
+            << QStringLiteral(
+                   "Als eine Zahl gelesen: \u201e1 000\u201c (1000), \u201e8 000\u201c (8000), \u201e27 "
+                   "000\u201c (27000) und 4 weitere.");
+        QTest::newRow("no-break spaces in a spreadsheet column")
+            << QStringLiteral("1\u00a0000\r\n2\u202f000\r\n3\u2009000\r\n")
+            << QStringList{"1000", "2000", "3000", "", "", "", "", ""}
+            << QStringLiteral(
+                   "Neue Folge aus 3 Zahlen: Feld Nr. 4 bis Feld Nr. 8 sind jetzt leer. Als eine Zahl "
+                   "gelesen: \u201e1\u00a0000\u201c (1000), \u201e2\u202f000\u201c (2000) und "
+                   "\u201e3\u2009000\u201c (3000).");
+        QTest::newRow("a table with its index")
+            << QStringLiteral("n\ta(n)\r\n1\t3\r\n2\t5\r\n3\t7\r\n4\t9\r\n5\t11\r\n6\t13\r\n7\t15\r\n")
+            << QStringList{"3", "5", "7", "9", "11", "13", "15", ""}
+            << QStringLiteral("Weggelassen: \u201en\u201c, \u201ea(n)\u201c und die Indexspalte 1 bis 7.");
+        QTest::newRow("a table of three columns")
+            << QStringLiteral("n\ta\tb\r\n1\t2\t3\r\n2\t4\t6\r\n") << StartTexts
+            << QStringLiteral(
+                   "Nichts eingef\u00fcgt: Eine Tabelle mit 3 Spalten, 3 Zeilen ist keine Folge: eine Zeile oder eine "
+                   "Spalte kopieren.");
+        QTest::newRow("German thousands") << QStringLiteral("1.000; 8.000; 27.000") << StartTexts
+                                          << QStringLiteral(
+                                                 "Nichts eingef\u00fcgt: \u201e1.000\u201c kann 1000 oder eine "
+                                                 "Dezimalzahl sein.");
+        QTest::newRow("a number in the trailing remark")
+            << QStringLiteral("1 2 4 8 10 20 40 (80)") << StartTexts
+            << QStringLiteral(
+                   "Nichts eingef\u00fcgt: In \u201e(80)\u201c am Ende steht eine Zahl: ein Wert oder eine Anmerkung?");
+        QTest::newRow("control characters between digits")
+            << QStringLiteral(
+                   "1\a2\x1b"
+                   "3 4 5")
+            << StartTexts
+            << QStringLiteral(
+                   "Nichts eingef\u00fcgt: Ein Steuerzeichen (U+0007) steht zwischen zwei Zeichen und w\u00fcrde sie "
+                   "verbinden.");
+        QTest::newRow("a non-breaking hyphen first")
+            << QStringLiteral("\u20115 2 4 8 10 20 40 80") << QStringList{"-5", "2", "4", "8", "10", "20", "40", "80"}
+            << QString();
+        QTest::newRow("invisible marks") << QStringLiteral("\u200b1\n\ufeff2\n\u200f4\n8\u2060\n16\n32\n64\n")
+                                         << QStringList{"1", "2", "4", "8", "16", "32", "64", ""} << QString();
         // One number goes in at the cursor, as a typed one would.
         QTest::newRow("a German decimal number is one")
             << QStringLiteral("1,5") << QStringList{"1,51", "2", "4", "8", "10", "20", "", ""} << QString();

@@ -301,6 +301,13 @@ private slots:
         QTest::newRow("a copied cell with its header") << 3 << QStringLiteral("Wert\t\u22126\r\n") << int(CtrlV)
                                                        << QStringList{"1", "2", "4", "-6", "10", "20", "", ""} << 3
                                                        << QStringLiteral("Weggelassen: \u201eWert\u201c.");
+        // A number in digit groups takes the field's place, with its digits joined.
+        QTest::newRow("a grouped number into the third field")
+            << 2 << QStringLiteral("1 000") << int(CtrlV) << QStringList{"1", "2", "1000", "8", "10", "20", "", ""} << 2
+            << QStringLiteral("Als eine Zahl gelesen: \u201e1 000\u201c (1000).");
+        QTest::newRow("a refused paste changes nothing")
+            << 4 << QStringLiteral("1.000") << int(Drop) << QStringList{"1", "2", "4", "8", "10", "20", "", ""} << 4
+            << QStringLiteral("Nichts eingef\u00fcgt: \u201e1.000\u201c kann 1000 oder eine Dezimalzahl sein.");
         QTest::newRow("one number inserts at the cursor")
             << 0 << QStringLiteral("5") << int(MenuEntry) << QStringList{"15", "2", "4", "8", "10", "20", "", ""} << 0
             << QString();
