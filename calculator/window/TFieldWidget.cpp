@@ -92,10 +92,12 @@ void TFieldWidget::SetPurpose(const QString& Text) {
 
 void TFieldWidget::focusInEvent(QFocusEvent* Event) {
     // A click puts the cursor where it is, and Tab selects the text; the program's focus brings it
-    // back where it was before the field showed its start.
+    // back where it was before the field showed its start. A selection that the program made while
+    // the field had no focus stays, such as the one SetFocus makes after a message: the focus
+    // arrives only when the window system activates the window again after the box.
     const Qt::FocusReason Reason = Event->reason();
     if (Reason != Qt::MouseFocusReason && Reason != Qt::TabFocusReason && Reason != Qt::BacktabFocusReason &&
-        Reason != Qt::ShortcutFocusReason && Reason != Qt::PopupFocusReason) {
+        Reason != Qt::ShortcutFocusReason && Reason != Qt::PopupFocusReason && !hasSelectedText()) {
         setCursorPosition(CursorOnReturn);
     }
     QLineEdit::focusInEvent(Event);

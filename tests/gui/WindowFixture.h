@@ -397,6 +397,12 @@ protected:
     // Clicks the button and answers the modal message box that it opens with OK, the way a user
     // would; returns the box's text, or a null string when no box came up.
     QString ClickAndAnswerMessage(QPushButton* Target) {
+        return AnswerMessage([Target] { QTest::mouseClick(Target, Qt::LeftButton); });
+    }
+
+    // Does Act and answers the message box that it opens with OK; returns the box's text, or a null
+    // string when no box came up.
+    QString AnswerMessage(const std::function<void()>& Act) {
         QString Text;
         QTimer Poll;
         Poll.setInterval(10);
@@ -408,7 +414,7 @@ protected:
             }
         });
         Poll.start();
-        QTest::mouseClick(Target, Qt::LeftButton);
+        Act();
         Poll.stop();
         return Text;
     }

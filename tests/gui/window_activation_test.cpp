@@ -92,6 +92,44 @@ private slots:
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
+    // The field that a message names gets the focus for good only when the window system activates
+    // the window again, after the box; its text is still selected then, so typing replaces it.
+    void typingAfterAMessageReplacesTheFieldText_data() {
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<int>("EnterIn");
+        QTest::addColumn<QString>("Message");
+        QTest::addColumn<int>("Named");
+        const QString NotANumber = QStringLiteral("Ganze Zahl eingeben!");
+        const QStringList Letters{"1", "2", "4", "8", "abc", "20", "40"};
+        QTest::newRow("Rechne clicked") << Letters << -1 << NotANumber << 4;
+        QTest::newRow("Enter in the bad field") << Letters << 4 << NotANumber << 4;
+        QTest::newRow("Enter in another field") << Letters << 6 << NotANumber << 4;
+        QTest::newRow("bad seventh field") << QStringList{"1", "2", "4", "8", "10", "20", "4O"} << 6 << NotANumber << 6;
+        QTest::newRow("a blank") << QStringList{" ", "2", "4", "8", "10", "20", "40"} << -1 << NotANumber << 0;
+        QTest::newRow("empty field") << QStringList{"1", "2", "", "8", "10", "20", "40"} << 6
+                                     << QStringLiteral("Feld Nr. 3 ist leer!") << 2;
+    }
+
+    void typingAfterAMessageReplacesTheFieldText() {
+        QFETCH(QStringList, Fields);
+        QFETCH(int, EnterIn);
+        QFETCH(QString, Message);
+        QFETCH(int, Named);
+        SetFields(Fields);
+        if (EnterIn < 0) {
+            QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), Message);
+        } else {
+            Field(EnterIn)->setFocus();
+            QCOMPARE(AnswerMessage([this, EnterIn] { QTest::keyClick(Field(EnterIn), Qt::Key_Return); }), Message);
+        }
+        Window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+        QCOMPARE(QApplication::focusWidget(), Field(Named));
+        QCOMPARE(Field(Named)->selectedText(), Field(Named)->text());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
+        QCOMPARE(Field(Named)->text(), QStringLiteral("4"));
+    }
+
     void focusStaysAfterReactivation() {
         Field(2)->setFocus();
         QWidget Other;
