@@ -49,6 +49,7 @@
 #include "calculator/window/TResultArea.h"
 #include "calculator/window/TZelvanor2.h"
 #include "calculator/window/Worksheet.h"
+#include "tests/gui/AnalysisFaults.h"
 #include "tests/gui/WindowLookup.h"
 
 using Zelvanor2Impl1::TDifferenceWindow;
@@ -182,6 +183,8 @@ protected:
 class TWindowFixture : public QObject {
 protected:
     std::unique_ptr<TZelvanor2> Window;
+    // Made before the window and gone after it: a part of its analyses that fails fails the test.
+    std::unique_ptr<TestSupport::TAnalysisFaults> Faults;
 
     // What the context menu that Open opens showed: its entries as they read and where it opened.
     // Open may run the menu in an event loop of its own or only pop it up; either way the menu is
@@ -422,12 +425,16 @@ protected:
     static void InitTestCase() { QVERIFY(Zelvanor2Impl1::InstallGermanQtTexts(*QCoreApplication::instance())); }
 
     void Init() {
+        Faults = std::make_unique<TestSupport::TAnalysisFaults>();
         Window = std::make_unique<TZelvanor2>();
         Window->show();
         QVERIFY(QTest::qWaitForWindowActive(Window.get()));
     }
 
-    void Cleanup() { Window.reset(); }
+    void Cleanup() {
+        Window.reset();
+        Faults.reset();
+    }
 };
 
 }  // namespace WindowTests

@@ -3,9 +3,11 @@
 
 // The tests of the main window and its views that need an active window, the keyboard focus or the
 // clipboard, which a headless Wayland compositor does not give: the Wayland run leaves this file out.
+#include "tests/ThrowingSteps.h"
 #include "tests/gui/WindowFixture.h"
 
 using namespace WindowTests;
+using Zelvanor2Impl1::TPart;
 
 class WindowActivationTest : public TWindowFixture {
     Q_OBJECT
@@ -819,6 +821,20 @@ private slots:
         QTest::newRow("full range") << FullRange << false;
     }
 
+    // Saves the worksheet with Ctrl+Shift+P in From, under Name in the save prompt.
+    void SaveWorksheet(QWidget* From, const QString& Name) {
+        From->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), From);
+        QString AskedTitle;
+        Window->findChild<TSavePrompt*>(QStringLiteral("arbeitsblattSpeichern"))
+            ->Replace([&](QWidget*, const QString& Title, const QString&, const QString&, QString*) {
+                AskedTitle = Title;
+                return Name;
+            });
+        QTest::keyClick(From, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(AskedTitle, QStringLiteral("Arbeitsblatt speichern"));
+    }
+
     // One A4 page that holds the values, the formula, the next value, every number of the scheme,
     // the Newton form and the rule, whatever the length of the values.
     void worksheetAsPdf() {
@@ -833,17 +849,8 @@ private slots:
             QTRY_VERIFY(GraphShown());
             From = Graph();
         }
-        From->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), From);
-        QString AskedTitle;
-        Window->findChild<TSavePrompt*>(QStringLiteral("arbeitsblattSpeichern"))
-            ->Replace([&](QWidget*, const QString& Title, const QString&, const QString&, QString*) {
-                AskedTitle = Title;
-                return Folder.filePath(QStringLiteral("blatt"));
-            });
-        QTest::keyClick(From, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(AskedTitle, QStringLiteral("Arbeitsblatt speichern"));
         const QString Path = Folder.filePath(QStringLiteral("blatt.pdf"));
+        SaveWorksheet(From, Folder.filePath(QStringLiteral("blatt")));
         QVERIFY(QFile::exists(Path));
         QCOMPARE(PdfPages(Path), 1);
         const QString Text = PdfText(Path);
@@ -870,6 +877,44 @@ private slots:
         for (const std::string& Line : Zelvanor2Impl1::RuleLines(Newest->Rule)) {
             QVERIFY2(Text.contains(QString::fromStdString(Line)), qPrintable(Text));
         }
+    }
+
+    void worksheetSaysWhatCouldNotBeWorkedOut_data() {
+        QTest::addColumn<int>("Part");
+        QTest::addColumn<QStringList>("Says");
+        QTest::addColumn<QString>("Lacks");
+        QTest::newRow("differences") << int(TPart::Differences)
+                                     << QStringList{"Differenzen: nicht berechenbar", "Einfachere Regel:"}
+                                     << QStringLiteral("Newton-Form:");
+        QTest::newRow("rule") << int(TPart::Rule)
+                              << QStringList{"Regel: nicht berechenbar", "Newton-Form:", "Bekannte Folge:"}
+                              << QStringLiteral("Einfachere Regel:");
+        QTest::newRow("known sequences") << int(TPart::Known)
+                                         << QStringList{"Bekannte Folgen: nicht berechenbar", "Einfachere Regel:"}
+                                         << QStringLiteral("Bekannte Folge:");
+    }
+
+    // The worksheet of a result with a part that threw holds the rest and says what is missing.
+    void worksheetSaysWhatCouldNotBeWorkedOut() {
+        QFETCH(int, Part);
+        QFETCH(QStringList, Says);
+        QFETCH(QString, Lacks);
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        Faults->Expect();
+        Window->SetAnalysisSteps(TestSupport::ThrowingSteps(TPart(Part)));
+        Calculate({"1", "2", "4", "8", "16", "32", "64"});
+        const QString Path = Folder.filePath(QStringLiteral("blatt.pdf"));
+        SaveWorksheet(Window.get(), Path);
+        QCOMPARE(PdfPages(Path), 1);
+        // The font sets "ff" as one ligature, which the PDF's text keeps.
+        const QString Text = PdfText(Path).replace(QChar(0xFB00), QStringLiteral("ff"));
+        QVERIFY2(Text.contains(QStringLiteral("Formel: ")), qPrintable(Text));
+        for (const QString& Line : Says) {
+            QVERIFY2(Text.contains(Line), qPrintable(Text));
+        }
+        QVERIFY2(!Text.contains(Lacks), qPrintable(Text));
+        QCOMPARE(Faults->Seen().size(), 1);
     }
 };
 
