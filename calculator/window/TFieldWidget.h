@@ -20,7 +20,8 @@ namespace Zelvanor2Impl1 {
 // text, where the sign and the first digits are. A paste or drop of several numbers ("1, 2, 4", a
 // copied line with a label or an ellipsis) is not inserted but handed on, for the window to spread
 // over the fields, and so is a single copied spreadsheet cell (a text ending in a line break),
-// which replaces the field's text. A minus sign or dash before a digit in a paste becomes "-".
+// which replaces the field's text. A minus sign or dash before a digit in a paste becomes "-". A
+// paste with nothing to insert changes nothing, and one that the field's length cuts says so.
 // Its undo and redo, by key or from the context menu, step through the window's history of all
 // the fields. Shift+F10 opens its context menu as the Menu key does.
 class TFieldWidget : public QLineEdit, public TEditField {
@@ -49,6 +50,9 @@ signals:
     // The user changed the text, by typing, cutting, pasting or dropping; a text set by the
     // program is no edit.
     void Edited(const QString& Before, const QString& After);
+    // A paste or drop of Pasted characters put in only the first Inserted: the field holds no more
+    // (its maxLength).
+    void Cut(int Inserted, int Pasted);
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
@@ -64,6 +68,10 @@ private:
     // Hands Text on if it is a list, and says whether it was.
     bool HandOnList(const QString& Text);
     void Paste(QClipboard::Mode Mode);
+    // Puts Text, free of control characters, in place of the selection or at the cursor, and
+    // reports what the field's maxLength cut off it.
+    void InsertWhole(const QString& Text);
+    void ReportCut(qsizetype Inserted, qsizetype Pasted);
 
     QUndoStack* History = nullptr;
     QString Purpose;

@@ -293,9 +293,13 @@ protected:
         return nullptr;
     }
 
-    void Paste(QLineEdit* Target, const QString& Text, TPasteWay Way) {
+    // Pastes Text at the end of Target's text, or over the whole of it.
+    void Paste(QLineEdit* Target, const QString& Text, TPasteWay Way, bool OverTheText = false) {
         Target->setFocus();
         Target->end(false);
+        if (OverTheText) {
+            Target->selectAll();
+        }
         QGuiApplication::clipboard()->setText(Text);
         switch (Way) {
             case CtrlV:
