@@ -321,7 +321,8 @@ private slots:
             << QString();
         QTest::newRow("more numbers than fields")
             << 5 << QStringLiteral("a b c d e") << int(CtrlV) << QStringList{"1", "2", "4", "8", "10", "a", "b", "c"}
-            << 7 << QStringLiteral("Nur 3 von 5 Zahlen eingef\u00fcgt: nach Feld Nr. 8 gibt es kein Feld mehr.");
+            << 7
+            << QStringLiteral("Nur 3 von 5 Eintr\u00e4gen eingef\u00fcgt: nach Feld Nr. 8 gibt es kein Feld mehr.");
         QTest::newRow("a short new sequence empties the fields after it")
             << 0 << QStringLiteral("5, 7") << int(CtrlV) << QStringList{"5", "7", "", "", "", "", "", ""} << 1
             << QStringLiteral("Neue Folge aus 2 Zahlen: Feld Nr. 3 bis Feld Nr. 8 sind jetzt leer.");
