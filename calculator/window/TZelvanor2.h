@@ -107,6 +107,7 @@ private:
     TFieldRow* Row;
     TInterpolationCommand Command;
     bool Activated = false;
+    // What works out each new result's analysis: the library's steps, unless a test replaced one.
     std::shared_ptr<const TAnalysisSteps> Steps;
 
     QAction* aFormelKopieren = nullptr;
