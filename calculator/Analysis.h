@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "calculator/Calculation.h"
@@ -13,22 +16,6 @@
 #include "calculator/Rule.h"
 
 namespace Zelvanor2Impl1 {
-
-// Everything the views and zelvanor-cli show of one result, worked out once when the result is
-// new, so that no view computes a part of it again or decides about it on its own.
-struct TAnalysis {
-    TCalculation Calculation;
-    // F(N+1) of the polynomial.
-    std::int64_t Next = 0;
-    TDifferenceScheme Scheme;
-    std::optional<TRule> Rule;
-    // The rule's F(N+1) where it is not the polynomial's, so that a view marks it apart.
-    std::optional<TRational> RuleNext;
-    // The well-known sequences that have the values as terms, the first to show first.
-    std::vector<TKnownMatch> Known;
-    // The first named sequence's next term where it is neither the polynomial's nor the rule's.
-    std::optional<TInteger> KnownNext;
-};
 
 // Which parts of an analysis, beside the result and its next value, a text holds or Analyse works
 // out.
@@ -45,6 +32,28 @@ struct TSections {
 
 inline constexpr TSections AllSections{.Differences = true, .Rule = true, .Known = true};
 
+// One of the parts of an analysis that the result itself does not need.
+enum class TPart { Differences, Rule, Known };
+
+// Everything the views and zelvanor-cli show of one result, worked out once when the result is
+// new, so that no view computes a part of it again or decides about it on its own.
+struct TAnalysis {
+    TCalculation Calculation;
+    // F(N+1) of the polynomial.
+    std::int64_t Next = 0;
+    TDifferenceScheme Scheme;
+    std::optional<TRule> Rule;
+    // The rule's F(N+1) where it is not the polynomial's, so that a view marks it apart.
+    std::optional<TRational> RuleNext;
+    // The well-known sequences that have the values as terms, the first to show first.
+    std::vector<TKnownMatch> Known;
+    // The first named sequence's next term where it is neither the polynomial's nor the rule's.
+    std::optional<TInteger> KnownNext;
+    // The parts that could not be worked out (AnalyseGuarded): they hold nothing, and every text
+    // of them says so.
+    TSections Failed;
+};
+
 // The analysis of a result with the parts in Parts worked out, and the rule as well for the known
 // sequences (whose next term is marked apart only where the rule does not go on with it); the
 // other parts stay empty. The window shows every part; zelvanor-cli works out what it prints.
@@ -52,5 +61,23 @@ inline constexpr TSections AllSections{.Differences = true, .Rule = true, .Known
 // Pre: Calculation is a result as the command leaves it (N is 7 or 8 and the coefficients are
 // those of the polynomial through the values), else std::invalid_argument.
 TAnalysis Analyse(const TCalculation& Calculation, const TSections& Parts = AllSections);
+
+// The functions that work out the parts of an analysis, each of which a caller may replace (a test
+// makes one throw).
+struct TAnalysisSteps {
+    std::function<TDifferenceScheme(const TCalculation&)> Scheme =
+        static_cast<TDifferenceScheme (*)(const TCalculation&)>(&Differences);
+    std::function<std::optional<TRule>(const TCalculation&)> Rule = &FindRule;
+    std::function<std::vector<TKnownMatch>(std::span<const std::int32_t>)> Known = &FindKnownSequences;
+};
+
+// Hears of a part that could not be worked out, with what its exception said.
+using TPartFault = std::function<void(TPart Part, const std::string& What)>;
+
+// The analysis with every part, as Analyse gives it, the parts worked out by Steps; but a part
+// whose step throws stays empty, is marked in Failed and reported to Fault, and the other parts
+// are worked out all the same. For the window, whose result stays on screen whatever a part does;
+// the next value is the result's own and is not guarded. Pre: as Analyse's.
+TAnalysis AnalyseGuarded(const TCalculation& Calculation, const TAnalysisSteps& Steps, const TPartFault& Fault);
 
 }  // namespace Zelvanor2Impl1

@@ -5,25 +5,52 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "calculator/KnownText.h"
 #include "calculator/RuleText.h"
 
 namespace Zelvanor2Impl1 {
 
+std::string_view UnavailableLine(TPart Part) {
+    switch (Part) {
+        case TPart::Differences:
+            return DifferencesUnavailableLine;
+        case TPart::Rule:
+            return RuleUnavailableLine;
+        case TPart::Known:
+            break;
+    }
+    return KnownUnavailableLine;
+}
+
 std::string AnalysisText(const TAnalysis& Analysis, const TSections& Sections) {
     std::string Text;
+    const auto AppendLines = [&Text](const std::vector<std::string>& Lines) {
+        for (const std::string& Line : Lines) {
+            Text.append(Line).push_back('\n');
+        }
+    };
+    const auto AppendUnavailable = [&Text](TPart Part) { Text.append(UnavailableLine(Part)).push_back('\n'); };
     if (Sections.Differences) {
-        Text = FormatDifferences(Analysis.Scheme);
+        if (Analysis.Failed.Differences) {
+            AppendUnavailable(TPart::Differences);
+        } else {
+            Text = FormatDifferences(Analysis.Scheme);
+        }
     }
     if (Sections.Rule) {
-        for (const std::string& Line : RuleLines(Analysis.Rule)) {
-            Text.append(Line).push_back('\n');
+        if (Analysis.Failed.Rule) {
+            AppendUnavailable(TPart::Rule);
+        } else {
+            AppendLines(RuleLines(Analysis.Rule));
         }
     }
     if (Sections.Known) {
-        for (const std::string& Line : KnownLines(Analysis.Known)) {
-            Text.append(Line).push_back('\n');
+        if (Analysis.Failed.Known) {
+            AppendUnavailable(TPart::Known);
+        } else {
+            AppendLines(KnownLines(Analysis.Known));
         }
     }
     return Text;
@@ -39,6 +66,19 @@ std::string PolynomialNext(const TAnalysis& Analysis) {
            std::to_string(Analysis.Calculation.N + 1) + ") = " + std::to_string(Analysis.Next);
 }
 
+// The parts that the next value and the line below the fields speak of and that could not be
+// worked out, in their order.
+std::vector<TPart> Unavailable(const TAnalysis& Analysis) {
+    std::vector<TPart> Parts;
+    if (Analysis.Failed.Rule) {
+        Parts.push_back(TPart::Rule);
+    }
+    if (Analysis.Failed.Known) {
+        Parts.push_back(TPart::Known);
+    }
+    return Parts;
+}
+
 }  // namespace
 
 std::string NextValueLine(const TAnalysis& Analysis) {
@@ -49,22 +89,37 @@ std::string NextValueLine(const TAnalysis& Analysis) {
     if (Analysis.KnownNext) {
         Text += " (" + Analysis.Known.front().Name + ": " + Analysis.KnownNext->str() + ")";
     }
+    for (const TPart Part : Unavailable(Analysis)) {
+        Text.append(" (").append(UnavailableLine(Part)).append(")");
+    }
     return Text;
 }
 
 std::string SummaryLine(const TAnalysis& Analysis) {
-    if (Analysis.Known.empty()) {
-        return Analysis.Rule ? RuleSummary(*Analysis.Rule) : PolynomialNext(Analysis);
+    std::vector<std::string> Items;
+    if (Analysis.Rule) {
+        Items.push_back(RuleSummary(*Analysis.Rule));
     }
-    const TKnownMatch& Known = Analysis.Known.front();
-    if (!Analysis.Rule) {
-        return KnownSummary(Known);
+    if (!Analysis.Known.empty()) {
+        const TKnownMatch& Known = Analysis.Known.front();
+        // Beside a rule that goes on alike, the sequence's name says it all.
+        const bool Alike =
+            Analysis.Rule &&
+            std::equal(Known.Next.begin(), Known.Next.end(), Analysis.Rule->Next.begin(),
+                       [](const TInteger& Term, const TRational& Value) { return TRational(Term) == Value; });
+        Items.push_back(Alike ? "Bekannte Folge: " + Known.Name : KnownSummary(Known));
     }
-    // Beside a rule that goes on alike, the sequence's name says it all.
-    const bool Alike =
-        std::equal(Known.Next.begin(), Known.Next.end(), Analysis.Rule->Next.begin(),
-                   [](const TInteger& Term, const TRational& Value) { return TRational(Term) == Value; });
-    return RuleSummary(*Analysis.Rule) + "; " + (Alike ? "Bekannte Folge: " + Known.Name : KnownSummary(Known));
+    if (Items.empty()) {
+        Items.push_back(PolynomialNext(Analysis));
+    }
+    for (const TPart Part : Unavailable(Analysis)) {
+        Items.emplace_back(UnavailableLine(Part));
+    }
+    std::string Line = Items.front();
+    for (std::size_t i = 1; i < Items.size(); ++i) {
+        Line.append("; ").append(Items[i]);
+    }
+    return Line;
 }
 
 }  // namespace Zelvanor2Impl1

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculator/KnownSequences.h"
@@ -15,6 +16,9 @@ namespace Zelvanor2Impl1 {
 //   "Weiter mit 19, 23, 29"
 // or the single line "Keine bekannte Folge gefunden." for none.
 std::vector<std::string> KnownLines(const std::vector<TKnownMatch>& Matches);
+
+// The named sequences' line in every view where they could not be worked out.
+inline constexpr std::string_view KnownUnavailableLine = "Bekannte Folgen: nicht berechenbar";
 
 // One match on one line, for the window: "Bekannte Folge: Primzahlen – weiter mit 19, 23, 29"
 // (with an en dash, UTF-8).

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculator/Rule.h"
@@ -29,6 +30,9 @@ std::string ClosedFormFormula(const TClosedForm& Form);
 //   "Geschlossene Form: " and the closed form, where the rule has one;
 // or the single line "Keine einfachere Regel gefunden." for no rule.
 std::vector<std::string> RuleLines(const std::optional<TRule>& Rule);
+
+// The rule's line in every view where it could not be worked out.
+inline constexpr std::string_view RuleUnavailableLine = "Regel: nicht berechenbar";
 
 // The rule on one line, for the window: "Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1 – weiter mit
 // 128, 256, 512" (with an en dash, UTF-8).

@@ -5,11 +5,15 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculator/Analysis.h"
 #include "calculator/AnalysisText.h"
+#include "calculator/KnownText.h"
+#include "calculator/RuleText.h"
 #include "tests/RecordingHost.h"
+#include "tests/ThrowingSteps.h"
 
 namespace {
 
@@ -104,6 +108,118 @@ TEST(AnalysisText, SectionsInTheirOrder) {
     const std::string Known = AnalysisText(Analysis, {.Known = true});
     EXPECT_EQ(Known.rfind("Bekannte Folge: ", 0), 0U) << Known;
     EXPECT_EQ(AnalysisText(Analysis, {.Differences = true, .Rule = true, .Known = true}), Scheme + Rule + Known);
+}
+
+// What the guard reported, in order.
+struct TFaultLog {
+    std::vector<std::pair<TPart, std::string>> Faults;
+    [[nodiscard]] TPartFault Handler() {
+        return [this](TPart Part, const std::string& What) { Faults.emplace_back(Part, What); };
+    }
+};
+
+// Without a fault the guarded analysis is Analyse's, and nothing is reported.
+TEST(AnalyseGuarded, IsAnalyseWhenNoPartThrows) {
+    for (const std::vector<std::string>& Fields :
+         {std::vector<std::string>{"1", "2", "4", "8", "16", "32", "64"},
+          std::vector<std::string>{"2", "3", "5", "7", "11", "13", "17"},
+          std::vector<std::string>{"1", "2", "4", "8", "10", "20", "40", "80"},
+          std::vector<std::string>{"-2147483648", "2147483647", "-2147483648", "2147483647", "-2147483648",
+                                   "2147483647", "-2147483648", "2147483647"}}) {
+        const TCalculation Calculation = Calculated(Fields);
+        TFaultLog Log;
+        const TAnalysis Guarded = AnalyseGuarded(Calculation, {}, Log.Handler());
+        const TAnalysis Plain = Analyse(Calculation);
+        EXPECT_TRUE(Log.Faults.empty()) << Fields.front();
+        EXPECT_FALSE(Guarded.Failed.Any()) << Fields.front();
+        EXPECT_EQ(AnalysisText(Guarded, AllSections), AnalysisText(Plain, AllSections)) << Fields.front();
+        EXPECT_EQ(SummaryLine(Guarded), SummaryLine(Plain)) << Fields.front();
+        EXPECT_EQ(NextValueLine(Guarded), NextValueLine(Plain)) << Fields.front();
+    }
+}
+
+struct TFailingPart {
+    const char* Name;
+    TPart Part;
+    // The line below the fields and the graph's next value for 1, 2, 4, 8, 16, 32, 64.
+    std::string Summary;
+    std::string Next;
+};
+
+class AnalyseGuardedTable : public testing::TestWithParam<TFailingPart> {};
+
+// A part that throws is reported once, holds nothing and is marked, its section of the text says
+// that it could not be worked out, and every other part is worked out as Analyse does.
+TEST_P(AnalyseGuardedTable, KeepsTheOtherPartsOfAPartThatThrows) {
+    const TFailingPart& Case = GetParam();
+    const TCalculation Powers = Calculated({"1", "2", "4", "8", "16", "32", "64"});
+    TFaultLog Log;
+    const TAnalysis Guarded = AnalyseGuarded(Powers, TestSupport::ThrowingSteps(Case.Part), Log.Handler());
+    const TAnalysis Plain = Analyse(Powers);
+    ASSERT_EQ(Log.Faults.size(), 1U);
+    EXPECT_EQ(Log.Faults.front().first, Case.Part);
+    EXPECT_EQ(Log.Faults.front().second, "bad rational: zero denominator");
+    EXPECT_EQ(Guarded.Next, 127);
+    const std::pair<TPart, TSections> Sections[] = {
+        {TPart::Differences, {.Differences = true}}, {TPart::Rule, {.Rule = true}}, {TPart::Known, {.Known = true}}};
+    for (const auto& [Part, Section] : Sections) {
+        EXPECT_EQ(AnalysisText(Guarded, Section),
+                  Part == Case.Part ? std::string(UnavailableLine(Part)) + "\n" : AnalysisText(Plain, Section))
+            << UnavailableLine(Part);
+    }
+    EXPECT_EQ(Guarded.Failed.Differences, Case.Part == TPart::Differences);
+    EXPECT_EQ(Guarded.Failed.Rule, Case.Part == TPart::Rule);
+    EXPECT_EQ(Guarded.Failed.Known, Case.Part == TPart::Known);
+    EXPECT_EQ(Guarded.Scheme.Rows.empty(), Case.Part == TPart::Differences);
+    EXPECT_EQ(Guarded.Rule.has_value(), Case.Part != TPart::Rule);
+    EXPECT_EQ(Guarded.Known.empty(), Case.Part == TPart::Known);
+    EXPECT_EQ(SummaryLine(Guarded), Case.Summary);
+    EXPECT_EQ(NextValueLine(Guarded), Case.Next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, AnalyseGuardedTable,
+    testing::Values(
+        TFailingPart{"Differences", TPart::Differences,
+                     "Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1 \u2013 weiter mit 128, 256, 512; Bekannte Folge: "
+                     "Zweierpotenzen",
+                     "N\u00e4chster Wert: F(8) = 127 (nach der Regel: 128)"},
+        // Without the rule, the sequence's next term is the one way on that differs from the
+        // polynomial's.
+        TFailingPart{"Rule", TPart::Rule,
+                     "Bekannte Folge: Zweierpotenzen \u2013 weiter mit 128, 256, 512; Regel: nicht berechenbar",
+                     "N\u00e4chster Wert: F(8) = 127 (Zweierpotenzen: 128) (Regel: nicht berechenbar)"},
+        TFailingPart{"Known", TPart::Known,
+                     "Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1 \u2013 weiter mit 128, 256, 512; Bekannte Folgen: "
+                     "nicht berechenbar",
+                     "N\u00e4chster Wert: F(8) = 127 (nach der Regel: 128) (Bekannte Folgen: nicht berechenbar)"}),
+    [](const testing::TestParamInfo<TFailingPart>& Info) { return std::string(Info.param.Name); });
+
+// Without a rule or a named sequence the line below the fields still gives the polynomial's next
+// value, and says what could not be worked out after it.
+TEST(AnalyseGuarded, SaysWhatFailedBesideTheNextValue) {
+    TAnalysisSteps Steps = TestSupport::ThrowingSteps(TPart::Rule);
+    Steps.Known = TestSupport::ThrowingSteps(TPart::Known).Known;
+    TFaultLog Log;
+    const TAnalysis Guarded = AnalyseGuarded(Calculated({"1", "2", "4", "8", "10", "20", "40"}), Steps, Log.Handler());
+    EXPECT_EQ(Log.Faults.size(), 2U);
+    EXPECT_EQ(SummaryLine(Guarded),
+              "N\u00e4chster Wert: F(8) = 1; Regel: nicht berechenbar; Bekannte Folgen: nicht berechenbar");
+    EXPECT_EQ(AnalysisText(Guarded, {.Rule = true, .Known = true}),
+              std::string(RuleUnavailableLine) + "\n" + std::string(KnownUnavailableLine) + "\n");
+}
+
+// What is not a standard exception is caught too; the next value, the result's own, is not
+// guarded, so a calculation that is no result still throws.
+TEST(AnalyseGuarded, CatchesAnyExceptionOfAPartButNotOfTheResult) {
+    TAnalysisSteps Steps;
+    Steps.Scheme = [](const TCalculation&) -> TDifferenceScheme { throw 42; };
+    TFaultLog Log;
+    const TAnalysis Guarded = AnalyseGuarded(Calculated({"1", "2", "4", "8", "10", "20", "40"}), Steps, Log.Handler());
+    ASSERT_EQ(Log.Faults.size(), 1U);
+    EXPECT_EQ(Log.Faults.front(), std::make_pair(TPart::Differences, std::string("unbekannte Ausnahme")));
+    EXPECT_EQ(AnalysisText(Guarded, {.Differences = true}), "Differenzen: nicht berechenbar\n");
+    EXPECT_THROW(static_cast<void>(AnalyseGuarded(TCalculation{}, {}, Log.Handler())), std::invalid_argument);
 }
 
 }  // namespace

@@ -281,6 +281,7 @@ TDifferenceWindow::TDifferenceWindow(QWidget* Parent)
                   QStringLiteral("aTabelleKopieren")),
       Model(new TDifferenceModel(this)),
       Table(new TSchemeTable(this)),
+      NewtonHeading(new QLabel(QStringLiteral("Newton-Form:"), this)),
       NewtonForm(new QLabel(this)),
       RuleForm(new QLabel(this)),
       Legend(new TLegend(QStringLiteral("Fortsetzung"), this)) {
@@ -306,7 +307,6 @@ TDifferenceWindow::TDifferenceWindow(QWidget* Parent)
 
     Legend->setObjectName(QStringLiteral("legende"));
     Legend->setMargin(3);
-    auto* Heading = new QLabel(QStringLiteral("Newton-Form:"), this);
     NewtonForm->setObjectName(QStringLiteral("newtonForm"));
     NewtonForm->setTextFormat(Qt::PlainText);
     NewtonForm->setWordWrap(true);
@@ -330,13 +330,14 @@ TDifferenceWindow::TDifferenceWindow(QWidget* Parent)
     auto* Layout = new QVBoxLayout(this);
     Layout->addWidget(Table);
     Layout->addLayout(LegendRow);
-    Layout->addWidget(Heading);
+    Layout->addWidget(NewtonHeading);
     Layout->addWidget(NewtonForm);
     Layout->addWidget(RuleForm);
     Layout->addStretch(1);
 }
 
 void TDifferenceWindow::ShowAnalysis(const TAnalysis& Analysis) {
+    const bool HasScheme = !Analysis.Failed.Differences;
     Model->SetScheme(Analysis.Scheme);
     Table->clearSpans();
     for (int Row = 0; Row < Model->rowCount({}); ++Row) {
@@ -344,8 +345,16 @@ void TDifferenceWindow::ShowAnalysis(const TAnalysis& Analysis) {
             Table->setSpan(Row, TDifferenceModel::ColumnOf(Row, Entry), 1, 2);
         }
     }
-    FitTable();
-    const QString Newton = QString::fromStdString(FormatNewtonForm(Model->CurrentScheme()));
+    // Without a scheme, its place says that it could not be worked out, and the rule and the named
+    // sequences follow as ever.
+    Table->setVisible(HasScheme);
+    Legend->setVisible(HasScheme);
+    NewtonHeading->setVisible(HasScheme);
+    if (HasScheme) {
+        FitTable();
+    }
+    const QString Newton = QString::fromStdString(HasScheme ? FormatNewtonForm(Model->CurrentScheme())
+                                                            : std::string(DifferencesUnavailableLine));
     NewtonForm->setText(Newton);
     NewtonForm->setAccessibleName(Newton);
     // The rule, then the named sequences, as the copy has them.
@@ -376,8 +385,10 @@ void TDifferenceWindow::KeepEverythingInView() {
 
 void TDifferenceWindow::FitToContents() {
     const QMargins Margins = layout()->contentsMargins();
-    const int Wanted = Margins.left() + Margins.right() + 2 * Table->frameWidth() +
-                       Table->verticalHeader()->sizeHint().width() + Table->horizontalHeader()->length();
+    const int Wanted = Table->isHidden()
+                           ? layout()->sizeHint().width()
+                           : Margins.left() + Margins.right() + 2 * Table->frameWidth() +
+                                 Table->verticalHeader()->sizeHint().width() + Table->horizontalHeader()->length();
     // Room for the window's frame and the desktop's panels around it.
     const QSize Room = screen()->availableGeometry().size() * 9 / 10;
     const int Width = std::min(Wanted, Room.width());

@@ -42,6 +42,8 @@ private:
 
     TDifferenceModel* Model;
     QTableView* Table;
+    QLabel* NewtonHeading;
+    // The Newton form, or that the scheme could not be worked out.
     QLabel* NewtonForm;
     // The simpler rule's lines, or that there is none, and the named sequences' lines.
     QLabel* RuleForm;

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "calculator/StrToInt.h"
 #include "calculator/window/FieldChange.h"
 #include "calculator/window/TFieldWidget.h"
 #include "calculator/window/TResultView.h"
@@ -22,6 +23,22 @@ namespace {
 constexpr std::array<const char*, FirstContinuationField> StartValues{"1", "2", "4", "8", "10", "20"};
 
 QString Name(int Number) { return QString::fromStdString(FieldName(Number)); }
+
+// "Nur 32767 von 40000 Zeichen in Feld Nr. 3 eingefügt: mehr fasst das Feld nicht."
+QString CutText(int Number, qsizetype Inserted, qsizetype Pasted) {
+    return QStringLiteral("Nur %1 von %2 Zeichen in %3 eingef\u00fcgt: mehr fasst das Feld nicht.")
+        .arg(Inserted)
+        .arg(Pasted)
+        .arg(Name(Number));
+}
+
+// What the pieces of a pasted list are, in the dative plural: "Zahlen" where each is a whole
+// number as the calculation reads it, else "Einträgen" (words, decimal numbers, empty cells).
+QString PiecesWord(const QStringList& Pieces) {
+    const bool Numbers = std::all_of(Pieces.begin(), Pieces.end(),
+                                     [](const QString& Piece) { return StrToInt(Piece.toStdString()).has_value(); });
+    return Numbers ? QStringLiteral("Zahlen") : QStringLiteral("Eintr\u00e4gen");
+}
 
 }  // namespace
 
@@ -62,6 +79,8 @@ TFieldRow::TFieldRow(QWidget* Window) : QObject(Window), Stack(new QUndoStack(th
                 [this](const QString& Why) { ShowNote(QStringLiteral("Nichts eingef\u00fcgt: ") + Why); });
         connect(Edit, &TFieldWidget::Edited, this,
                 [this, Edit](const QString& Before, const QString& After) { RecordEdit(Edit, Before, After); });
+        connect(Edit, &TFieldWidget::Cut, this,
+                [this, i](int Inserted, int Pasted) { ShowNote(CutText(i + 1, Inserted, Pasted)); });
     }
     Note->setObjectName(QString::fromLatin1(NoteName));
     Note->hide();
@@ -87,10 +106,14 @@ void TFieldRow::SpreadList(int First, const QStringList& Numbers, const QString&
     QList<TFieldWidget*> Targets;
     QStringList Texts;
     bool EmptiesAField = false;
+    QStringList Cut;
     for (int i = First; i < End; ++i) {
         Targets.append(Field(i));
         Texts.append(i < First + Count ? Numbers[i - First] : QString());
         EmptiesAField = EmptiesAField || (i >= First + Count && !Field(i)->text().isEmpty());
+        if (Texts.last().size() > Field(i)->maxLength()) {
+            Cut.append(CutText(i + 1, Field(i)->maxLength(), Texts.last().size()));
+        }
     }
     ChangeFields(Targets, Texts);
     TFieldWidget* Last = Field(First + Count - 1);
@@ -98,16 +121,18 @@ void TFieldRow::SpreadList(int First, const QStringList& Numbers, const QString&
     Last->end(false);
     QStringList Said;
     if (Count < Numbers.size()) {
-        Said.append(QStringLiteral("Nur %1 von %2 Zahlen eingef\u00fcgt: nach %3 gibt es kein Feld mehr.")
+        Said.append(QStringLiteral("Nur %1 von %2 %3 eingef\u00fcgt: nach %4 gibt es kein Feld mehr.")
                         .arg(Count)
                         .arg(Numbers.size())
-                        .arg(Name(FieldCount)));
+                        .arg(PiecesWord(Numbers), Name(FieldCount)));
     } else if (EmptiesAField) {
         const QString Emptied = First + Count + 1 == FieldCount ? Name(FieldCount) + QStringLiteral(" ist")
                                                                 : Name(First + Count + 1) + QStringLiteral(" bis ") +
                                                                       Name(FieldCount) + QStringLiteral(" sind");
-        Said.append(QStringLiteral("Neue Folge aus %1 Zahlen: %2 jetzt leer.").arg(Count).arg(Emptied));
+        Said.append(
+            QStringLiteral("Neue Folge aus %1 %2: %3 jetzt leer.").arg(Count).arg(PiecesWord(Numbers), Emptied));
     }
+    Said.append(Cut);
     if (!Note.isEmpty()) {
         Said.append(Note);
     }

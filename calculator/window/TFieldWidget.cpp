@@ -25,16 +25,26 @@ namespace {
 // The line edit's own clear space on each side of its text.
 constexpr int TextMargin = 2;
 
-// Accepts every text once its control characters (U+0000 to U+001F and U+007F) are taken out;
-// whether it is a number is for the calculation to say.
+// U+0000 to U+001F and U+007F, which never enter a field.
+bool IsControlCharacter(QChar Character) {
+    const char16_t C = Character.unicode();
+    return C < 0x20 || C == 0x7F;
+}
+
+QString WithoutControlCharacters(QString Text) {
+    Text.removeIf(IsControlCharacter);
+    return Text;
+}
+
+// Accepts every text once its control characters are taken out; whether it is a number is for
+// the calculation to say.
 class TNoControlCharacters : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString& Input, int& Position) const override {
         for (qsizetype i = Input.size() - 1; i >= 0; --i) {
-            const char16_t C = Input.at(i).unicode();
-            if (C < 0x20 || C == 0x7F) {
+            if (IsControlCharacter(Input.at(i))) {
                 Input.remove(i, 1);
                 if (Position > i) {
                     --Position;
@@ -92,10 +102,12 @@ void TFieldWidget::SetPurpose(const QString& Text) {
 
 void TFieldWidget::focusInEvent(QFocusEvent* Event) {
     // A click puts the cursor where it is, and Tab selects the text; the program's focus brings it
-    // back where it was before the field showed its start.
+    // back where it was before the field showed its start. A selection that the program made while
+    // the field had no focus stays, such as the one SetFocus makes after a message: the focus
+    // arrives only when the window system activates the window again after the box.
     const Qt::FocusReason Reason = Event->reason();
     if (Reason != Qt::MouseFocusReason && Reason != Qt::TabFocusReason && Reason != Qt::BacktabFocusReason &&
-        Reason != Qt::ShortcutFocusReason && Reason != Qt::PopupFocusReason) {
+        Reason != Qt::ShortcutFocusReason && Reason != Qt::PopupFocusReason && !hasSelectedText()) {
         setCursorPosition(CursorOnReturn);
     }
     QLineEdit::focusInEvent(Event);
@@ -130,7 +142,7 @@ bool TFieldWidget::HandOnList(const QString& Text) {
     const QString Note = QString::fromStdString(ListNote(List));
     if (Cell && Note.isEmpty()) {
         selectAll();
-        insert(QString::fromStdString(Plain));
+        InsertWhole(WithoutControlCharacters(QString::fromStdString(Plain)));
         return true;
     }
     if (List.Pieces.size() < 2 && !Cell && List.JoinedCount == 0) {
@@ -140,15 +152,33 @@ bool TFieldWidget::HandOnList(const QString& Text) {
     return true;
 }
 
+void TFieldWidget::InsertWhole(const QString& Text) {
+    const qsizetype Kept = text().size() - selectedText().size();
+    insert(Text);
+    ReportCut(text().size() - Kept, Text.size());
+}
+
+void TFieldWidget::ReportCut(qsizetype Inserted, qsizetype Pasted) {
+    if (Inserted < Pasted) {
+        emit Cut(static_cast<int>(Inserted), static_cast<int>(Pasted));
+    }
+}
+
 void TFieldWidget::Paste(QClipboard::Mode Mode) {
     const QString Text = QGuiApplication::clipboard()->text(Mode);
     if (isReadOnly() || HandOnList(Text)) {
         return;
     }
+    // A clipboard without text (an image, HTML alone, nothing at all) or with control characters
+    // alone has nothing to insert, and leaves the field as it is, a selection and the history too.
+    const QString Clean = WithoutControlCharacters(QString::fromStdString(PlainText(Text.toStdString())));
+    if (Clean.isEmpty()) {
+        return;
+    }
     if (Mode == QClipboard::Selection) {
         deselect();
     }
-    insert(QString::fromStdString(PlainText(Text.toStdString())));
+    InsertWhole(Clean);
 }
 
 void TFieldWidget::keyPressEvent(QKeyEvent* Event) {
@@ -184,12 +214,17 @@ void TFieldWidget::mouseReleaseEvent(QMouseEvent* Event) {
 
 void TFieldWidget::dropEvent(QDropEvent* Event) {
     // Text dragged within the field itself is only moved.
-    if (Event->source() != this && Event->mimeData()->hasText() && !isReadOnly() &&
-        HandOnList(Event->mimeData()->text())) {
+    const bool FromElsewhere = Event->source() != this && Event->mimeData()->hasText() && !isReadOnly();
+    if (FromElsewhere && HandOnList(Event->mimeData()->text())) {
         Event->acceptProposedAction();
         return;
     }
+    // The line edit puts the text in at the pointer, beside the field's whole text.
+    const qsizetype Before = text().size();
     QLineEdit::dropEvent(Event);
+    if (FromElsewhere) {
+        ReportCut(text().size() - Before, WithoutControlCharacters(Event->mimeData()->text()).size());
+    }
 }
 
 void TFieldWidget::contextMenuEvent(QContextMenuEvent* Event) {

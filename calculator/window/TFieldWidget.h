@@ -22,7 +22,8 @@ namespace Zelvanor2Impl1 {
 // over the fields, and so is a single copied spreadsheet cell (a text ending in a line break),
 // which replaces the field's text, and so does a number written in digit groups, with its digits
 // joined. A paste that the reading refuses changes nothing. A minus sign or dash before a digit in
-// a paste becomes "-", and invisible format characters go.
+// a paste becomes "-", and invisible format characters go. A paste with nothing to insert changes
+// nothing, and one that the field's length cuts says so.
 // Its undo and redo, by key or from the context menu, step through the window's history of all
 // the fields. Shift+F10 opens its context menu as the Menu key does.
 class TFieldWidget : public QLineEdit, public TEditField {
@@ -54,6 +55,9 @@ signals:
     // The user changed the text, by typing, cutting, pasting or dropping; a text set by the
     // program is no edit.
     void Edited(const QString& Before, const QString& After);
+    // A paste or drop of Pasted characters put in only the first Inserted: the field holds no more
+    // (its maxLength).
+    void Cut(int Inserted, int Pasted);
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
@@ -69,6 +73,10 @@ private:
     // Hands Text on if it is a list, and says whether it was.
     bool HandOnList(const QString& Text);
     void Paste(QClipboard::Mode Mode);
+    // Puts Text, free of control characters, in place of the selection or at the cursor, and
+    // reports what the field's maxLength cut off it.
+    void InsertWhole(const QString& Text);
+    void ReportCut(qsizetype Inserted, qsizetype Pasted);
 
     QUndoStack* History = nullptr;
     QString Purpose;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iostream>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -96,6 +98,15 @@ TResultView* MakeView(QWidget* Parent) {
     return new TWindow(Parent);
 }
 
+TZelvanor2::TFaultHandler& FaultHandler() {
+    // A part that fails is a fault of the program, which the user sees only as the part's "nicht
+    // berechenbar"; the line says what went wrong.
+    static TZelvanor2::TFaultHandler Handler = [](TPart Part, const std::string& What) {
+        std::cerr << "zelvanor: " << UnavailableLine(Part) << " (" << What << ")\n";
+    };
+    return Handler;
+}
+
 }  // namespace
 
 TZelvanor2::TZelvanor2(QWidget* Parent)
@@ -105,6 +116,7 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
       reErgebnis(new TResultArea(this)),
       Row(new TFieldRow(this)),
       Command(*this, Row->CommandFields()),
+      Steps(std::make_shared<const TAnalysisSteps>()),
       RuleLine(new TRuleLine(this)) {
     InstallAccessibleRoles();
     setWindowTitle(QStringLiteral("Zelvanor2"));
@@ -136,6 +148,14 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
     setMinimumSize(ClientWidth, ClientHeight);
     LayOut();
     ConnectSignals();
+}
+
+TZelvanor2::TFaultHandler TZelvanor2::SetFaultHandler(TFaultHandler Handler) {
+    return std::exchange(FaultHandler(), std::move(Handler));
+}
+
+void TZelvanor2::SetAnalysisSteps(const TAnalysisSteps& NewSteps) {
+    Steps = std::make_shared<const TAnalysisSteps>(NewSteps);
 }
 
 void TZelvanor2::ConnectSignals() {
@@ -387,7 +407,8 @@ void TZelvanor2::bRechneClick() {
         }
         return;
     }
-    Newest = std::make_shared<const TAnalysis>(Analyse(*Command.Result()));
+    // The result lines are on screen; a part of the analysis that fails only says so in its place.
+    Newest = std::make_shared<const TAnalysis>(AnalyseGuarded(*Command.Result(), *Steps, FaultHandler()));
     ShowNewest();
 }
 

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "calculator/Interpolation.h"
@@ -18,6 +20,8 @@ class QShortcut;
 namespace Zelvanor2Impl1 {
 
 struct TAnalysis;
+struct TAnalysisSteps;
+enum class TPart;
 class TFieldRow;
 class TResultArea;
 class TResultView;
@@ -33,6 +37,15 @@ class TZelvanor2 : public QWidget, public TCommandHost {
 
 public:
     explicit TZelvanor2(QWidget* Parent = nullptr);
+
+    // Hears of every part of a result's analysis that could not be worked out, with what its
+    // exception said; the window shows the result and says that the part could not be worked out.
+    using TFaultHandler = std::function<void(TPart Part, const std::string& What)>;
+    // Sets the handler of every window and returns the one before; the first writes a line on
+    // standard error.
+    static TFaultHandler SetFaultHandler(TFaultHandler Handler);
+    // The steps that work out the analysis of each new result, in place of the library's.
+    void SetAnalysisSteps(const TAnalysisSteps& Steps);
 
     void ShowMessage(const std::string& Text) override;
     void SetScreenCursor(TCursor Cursor) override;
@@ -94,6 +107,8 @@ private:
     TFieldRow* Row;
     TInterpolationCommand Command;
     bool Activated = false;
+    // What works out each new result's analysis: the library's steps, unless a test replaced one.
+    std::shared_ptr<const TAnalysisSteps> Steps;
 
     QAction* aFormelKopieren = nullptr;
     QAction* aLatexKopieren = nullptr;

@@ -185,10 +185,15 @@ void PaintWorksheet(QPainter& Painter, const QRectF& Page, const TAnalysis& Anal
         Heading);
     Top = Paragraph(Painter, Page, Top, NextText(Analysis), Text) + Gap / 2;
     Top = Paragraph(Painter, Page, Top, QStringLiteral("Differenzenschema"), Heading);
-    Top = SchemeTable(Painter, Page, Top, Analysis.Scheme);
-    Top = Paragraph(Painter, Page, Top,
-                    QStringLiteral("Newton-Form: ") + QString::fromStdString(FormatNewtonForm(Analysis.Scheme)), Text) +
-          Gap / 2;
+    if (Analysis.Failed.Differences) {
+        Top = Paragraph(Painter, Page, Top, QString::fromUtf8(DifferencesUnavailableLine), Text) + Gap / 2;
+    } else {
+        Top = SchemeTable(Painter, Page, Top, Analysis.Scheme);
+        Top = Paragraph(Painter, Page, Top,
+                        QStringLiteral("Newton-Form: ") + QString::fromStdString(FormatNewtonForm(Analysis.Scheme)),
+                        Text) +
+              Gap / 2;
+    }
     const QString Lines = QString::fromStdString(AnalysisText(Analysis, {.Rule = true, .Known = true}));
     for (const QString& Line : Lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         Top = Paragraph(Painter, Page, Top, Line, Text);

@@ -49,6 +49,7 @@
 #include "calculator/window/TResultArea.h"
 #include "calculator/window/TZelvanor2.h"
 #include "calculator/window/Worksheet.h"
+#include "tests/gui/AnalysisFaults.h"
 #include "tests/gui/WindowLookup.h"
 
 using Zelvanor2Impl1::TDifferenceWindow;
@@ -182,6 +183,8 @@ protected:
 class TWindowFixture : public QObject {
 protected:
     std::unique_ptr<TZelvanor2> Window;
+    // Made before the window and gone after it: a part of its analyses that fails fails the test.
+    std::unique_ptr<TestSupport::TAnalysisFaults> Faults;
 
     // What the context menu that Open opens showed: its entries as they read and where it opened.
     // Open may run the menu in an event loop of its own or only pop it up; either way the menu is
@@ -290,9 +293,13 @@ protected:
         return nullptr;
     }
 
-    void Paste(QLineEdit* Target, const QString& Text, TPasteWay Way) {
+    // Pastes Text at the end of Target's text, or over the whole of it.
+    void Paste(QLineEdit* Target, const QString& Text, TPasteWay Way, bool OverTheText = false) {
         Target->setFocus();
         Target->end(false);
+        if (OverTheText) {
+            Target->selectAll();
+        }
         QGuiApplication::clipboard()->setText(Text);
         switch (Way) {
             case CtrlV:
@@ -397,6 +404,12 @@ protected:
     // Clicks the button and answers the modal message box that it opens with OK, the way a user
     // would; returns the box's text, or a null string when no box came up.
     QString ClickAndAnswerMessage(QPushButton* Target) {
+        return AnswerMessage([Target] { QTest::mouseClick(Target, Qt::LeftButton); });
+    }
+
+    // Does Act and answers the message box that it opens with OK; returns the box's text, or a null
+    // string when no box came up.
+    QString AnswerMessage(const std::function<void()>& Act) {
         QString Text;
         QTimer Poll;
         Poll.setInterval(10);
@@ -408,7 +421,7 @@ protected:
             }
         });
         Poll.start();
-        QTest::mouseClick(Target, Qt::LeftButton);
+        Act();
         Poll.stop();
         return Text;
     }
@@ -416,12 +429,16 @@ protected:
     static void InitTestCase() { QVERIFY(Zelvanor2Impl1::InstallGermanQtTexts(*QCoreApplication::instance())); }
 
     void Init() {
+        Faults = std::make_unique<TestSupport::TAnalysisFaults>();
         Window = std::make_unique<TZelvanor2>();
         Window->show();
         QVERIFY(QTest::qWaitForWindowActive(Window.get()));
     }
 
-    void Cleanup() { Window.reset(); }
+    void Cleanup() {
+        Window.reset();
+        Faults.reset();
+    }
 };
 
 }  // namespace WindowTests

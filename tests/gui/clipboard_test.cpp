@@ -16,6 +16,7 @@
 #include "calculator/window/GraphPicture.h"
 #include "calculator/window/TGraphWindow.h"
 #include "calculator/window/TZelvanor2.h"
+#include "tests/gui/AnalysisFaults.h"
 #include "tests/gui/WindowLookup.h"
 
 using Zelvanor2Impl1::TGraphWindow;
@@ -25,6 +26,7 @@ class ClipboardTest : public QObject {
     Q_OBJECT
 
 private:
+    std::unique_ptr<TestSupport::TAnalysisFaults> Faults;
     std::unique_ptr<TZelvanor2> Window;
 
     QLineEdit* Field(int Index) const { return TestSupport::FieldOf(*Window, Index); }
@@ -39,12 +41,16 @@ private slots:
     }
 
     void init() {
+        Faults = std::make_unique<TestSupport::TAnalysisFaults>();
         Window = std::make_unique<TZelvanor2>();
         Window->show();
         QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
     }
 
-    void cleanup() { Window.reset(); }
+    void cleanup() {
+        Window.reset();
+        Faults.reset();
+    }
 
     // First, while the clipboard and the selection still have no owner.
     void pasteWithNothingToPaste_data() {

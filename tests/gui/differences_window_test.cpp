@@ -25,6 +25,7 @@
 #include "calculator/window/TDifferenceWindow.h"
 #include "calculator/window/TResultArea.h"
 #include "calculator/window/TZelvanor2.h"
+#include "tests/gui/AnalysisFaults.h"
 #include "tests/gui/WindowLookup.h"
 
 using Zelvanor2Impl1::TDifferenceWindow;
@@ -112,6 +113,7 @@ class DifferencesWindowTest : public QObject {
     Q_OBJECT
 
 private:
+    std::unique_ptr<TestSupport::TAnalysisFaults> Faults;
     std::unique_ptr<TZelvanor2> Window;
     QPalette StartPalette;
     QFont StartFont;
@@ -188,6 +190,7 @@ private slots:
     }
 
     void init() {
+        Faults = std::make_unique<TestSupport::TAnalysisFaults>();
         Window = std::make_unique<TZelvanor2>();
         Window->show();
         QVERIFY(QTest::qWaitForWindowActive(Window.get()));
@@ -195,6 +198,7 @@ private slots:
 
     void cleanup() {
         Window.reset();
+        Faults.reset();
         QApplication::setPalette(StartPalette);
         QApplication::setFont(StartFont);
     }

@@ -5,6 +5,8 @@
 // books and spreadsheets, fields that grow with the window, the line and the note below them,
 // and Clear taken back.
 
+#include <QRandomGenerator>
+
 #include "tests/gui/WindowFixture.h"
 
 using namespace WindowTests;
@@ -286,6 +288,194 @@ private slots:
         // The fields the Clear emptied are back, and the line of the newest result stays away.
         QCOMPARE(FieldTexts(), (QStringList{"1", "2", "3", "4", "5", "6", "49", "64"}));
         QVERIFY(!Line()->isVisible());
+    }
+
+    // A clipboard without text over a selected field: the paste changes nothing and takes no step
+    // of the history. (The context menu's entry is disabled then.)
+    void pasteWithoutTextChangesNothing_data() {
+        QTest::addColumn<int>("Content");
+        QTest::addColumn<bool>("CtrlV");
+        const char* const Names[] = {"an image", "HTML without text", "nothing", "line breaks alone"};
+        for (int Content = 0; Content < 4; ++Content) {
+            QTest::addRow("%s, Ctrl+V", Names[Content]) << Content << true;
+            QTest::addRow("%s, Shift+Insert", Names[Content]) << Content << false;
+        }
+    }
+
+    void pasteWithoutTextChangesNothing() {
+        QFETCH(int, Content);
+        QFETCH(bool, CtrlV);
+        auto* Data = new QMimeData;
+        switch (Content) {
+            case 0: {
+                QImage Picture(4, 4, QImage::Format_RGB32);
+                Picture.fill(Qt::red);
+                Data->setImageData(Picture);
+                break;
+            }
+            case 1:
+                Data->setHtml(QStringLiteral("<img src=\"bild.png\">"));
+                break;
+            case 3:
+                Data->setText(QStringLiteral("\r\n"));
+                break;
+            default:
+                break;
+        }
+        QGuiApplication::clipboard()->setMimeData(Data);
+        Field(3)->setFocus();
+        Field(3)->selectAll();
+        QVERIFY(!FieldMenuEntryEnabled(Field(3), QStringLiteral("R\u00fcckg\u00e4ngig")));
+        Field(3)->selectAll();
+        if (CtrlV) {
+            QTest::keyClick(Field(3), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(Field(3), Qt::Key_Insert, Qt::ShiftModifier);
+        }
+        QCOMPARE(FieldTexts(), StartTexts);
+        QCOMPARE(Field(3)->selectedText(), QStringLiteral("8"));
+        QVERIFY(!NoteLabel()->isVisible());
+        QVERIFY(!FieldMenuEntryEnabled(Field(3), QStringLiteral("R\u00fcckg\u00e4ngig")));
+    }
+
+    // A text longer than a field holds goes in as far as it fits, and the note says so.
+    void longPasteIsCutAndSaysSo_data() {
+        QTest::addColumn<int>("MaxLength");
+        QTest::addColumn<int>("Index");
+        QTest::addColumn<QString>("Pasted");
+        QTest::addColumn<int>("Way");
+        QTest::addColumn<bool>("OverTheText");
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<QString>("Note");
+        const QString Twelve = QStringLiteral("345678901234");
+        const QString Long = QString(40000, QLatin1Char('7'));
+        QTest::newRow("longer than a field's own length")
+            << 0 << 6 << Long << int(CtrlV) << false << Long.left(32767)
+            << QStringLiteral("Nur 32767 von 40000 Zeichen in Feld Nr. 7 eingef\u00fcgt: mehr fasst das Feld nicht.");
+        QTest::newRow("after the text")
+            << 10 << 1 << Twelve << int(CtrlV) << false << QStringLiteral("2345678901")
+            << QStringLiteral("Nur 9 von 12 Zeichen in Feld Nr. 2 eingef\u00fcgt: mehr fasst das Feld nicht.");
+        QTest::newRow("over the text") << 10 << 1 << Twelve << int(ShiftInsert) << true << Twelve.left(10)
+                                       << QStringLiteral(
+                                              "Nur 10 von 12 Zeichen in Feld Nr. 2 eingef\u00fcgt: mehr fasst das Feld "
+                                              "nicht.");
+        QTest::newRow("from the menu") << 10 << 1 << Twelve << int(MenuEntry) << true << Twelve.left(10)
+                                       << QStringLiteral(
+                                              "Nur 10 von 12 Zeichen in Feld Nr. 2 eingef\u00fcgt: mehr fasst das Feld "
+                                              "nicht.");
+        QTest::newRow("dropped")
+            << 10 << 6 << Twelve << int(Drop) << false << Twelve.left(10)
+            << QStringLiteral("Nur 10 von 12 Zeichen in Feld Nr. 7 eingef\u00fcgt: mehr fasst das Feld nicht.");
+        QTest::newRow("a copied cell") << 10 << 6 << Twelve + QStringLiteral("\r\n") << int(CtrlV) << false
+                                       << Twelve.left(10)
+                                       << QStringLiteral(
+                                              "Nur 10 von 12 Zeichen in Feld Nr. 7 eingef\u00fcgt: mehr fasst das Feld "
+                                              "nicht.");
+        QTest::newRow("in a list") << 10 << 6 << QStringLiteral("1; ") + Twelve << int(CtrlV) << false
+                                   << QStringLiteral("1")
+                                   << QStringLiteral(
+                                          "Nur 10 von 12 Zeichen in Feld Nr. 8 eingef\u00fcgt: mehr fasst das Feld "
+                                          "nicht.");
+        QTest::newRow("just fits") << 10 << 6 << Twelve.left(10) << int(CtrlV) << false << Twelve.left(10) << QString();
+    }
+
+    void longPasteIsCutAndSaysSo() {
+        QFETCH(int, MaxLength);
+        QFETCH(int, Index);
+        QFETCH(QString, Pasted);
+        QFETCH(int, Way);
+        QFETCH(bool, OverTheText);
+        QFETCH(QString, Text);
+        QFETCH(QString, Note);
+        if (MaxLength > 0) {
+            for (int i = 0; i < 8; ++i) {
+                Field(i)->setMaxLength(MaxLength);
+            }
+        }
+        Paste(Field(Index), Pasted, TPasteWay(Way), OverTheText);
+        QCOMPARE(Field(Index)->text(), Text);
+        QCOMPARE(NoteLabel()->isVisible(), !Note.isEmpty());
+        QCOMPARE(NoteLabel()->toolTip(), Note);
+    }
+
+    // The note counts the pieces of a list and calls them numbers only when each is a whole number.
+    void listNoteNamesWhatItCounts_data() {
+        QTest::addColumn<int>("Index");
+        QTest::addColumn<QString>("Pasted");
+        QTest::addColumn<QString>("Note");
+        const QString NoMore = QStringLiteral(" eingef\u00fcgt: nach Feld Nr. 8 gibt es kein Feld mehr.");
+        const QString Emptied = QStringLiteral(": Feld Nr. 4 bis Feld Nr. 8 sind jetzt leer.");
+        QTest::newRow("words") << 0 << QStringLiteral("eins zwei drei vier f\u00fcnf sechs sieben acht neun zehn")
+                               << QStringLiteral("Nur 8 von 10 Eintr\u00e4gen") + NoMore;
+        QTest::newRow("whole numbers") << 6 << QStringLiteral("-3, 0x1F, $FF")
+                                       << QStringLiteral("Nur 2 von 3 Zahlen") + NoMore;
+        QTest::newRow("decimal numbers") << 6 << QStringLiteral("1,5; 2,5; 3,5")
+                                         << QStringLiteral("Nur 2 von 3 Eintr\u00e4gen") + NoMore;
+        QTest::newRow("too large for a field")
+            << 6 << QStringLiteral("1, 2, 2147483648") << QStringLiteral("Nur 2 von 3 Eintr\u00e4gen") + NoMore;
+        QTest::newRow("an empty cell") << 6 << QStringLiteral("1\t\t3\t4\r\n")
+                                       << QStringLiteral("Nur 2 von 4 Eintr\u00e4gen") + NoMore;
+        QTest::newRow("a new sequence of numbers")
+            << 0 << QStringLiteral("5 6 7") << QStringLiteral("Neue Folge aus 3 Zahlen") + Emptied;
+        QTest::newRow("a new sequence of words")
+            << 0 << QStringLiteral("a b c") << QStringLiteral("Neue Folge aus 3 Eintr\u00e4gen") + Emptied;
+    }
+
+    void listNoteNamesWhatItCounts() {
+        QFETCH(int, Index);
+        QFETCH(QString, Pasted);
+        QFETCH(QString, Note);
+        PasteInto(Index, Pasted);
+        QCOMPARE(NoteLabel()->toolTip(), Note);
+    }
+
+    // Over a family of lists of whole numbers in every form, with pieces that begin like a number
+    // but are none among them, pasted into any field: the fields hold the pieces, and the note
+    // counts them and calls them numbers exactly when each is a whole number.
+    void listNoteCountsAnyList() {
+        QRandomGenerator Random(20261217);
+        const QStringList NoNumbers{"1,5", "7.5", "12abc", "2147483648", "-2147483649", "$123456789", "1/2"};
+        for (int Round = 0; Round < 300; ++Round) {
+            SetFields(StartTexts);
+            const int First = Random.bounded(8);
+            const int Size = 2 + Random.bounded(18);
+            QStringList Pieces;
+            bool AllWhole = true;
+            for (int i = 0; i < Size; ++i) {
+                const auto Value = static_cast<qint32>(Random.generate());
+                switch (i == 0 ? 0 : Random.bounded(4)) {
+                    case 0:
+                        Pieces.append(QString::number(Value));
+                        break;
+                    case 1:
+                        Pieces.append(QStringLiteral("$%1").arg(static_cast<quint32>(Value), 0, 16));
+                        break;
+                    case 2:
+                        Pieces.append(QStringLiteral("0x%1").arg(static_cast<quint32>(Value) >> 8, 0, 16));
+                        break;
+                    default:
+                        Pieces.append(NoNumbers[Random.bounded(NoNumbers.size())]);
+                        AllWhole = false;
+                        break;
+                }
+            }
+            PasteInto(First, Pieces.join(QStringLiteral("; ")));
+            const int Count = std::min(Size, 8 - First);
+            const QString Case = QStringLiteral("%1 into field %2").arg(Pieces.join(QStringLiteral("; "))).arg(First);
+            for (int i = 0; i < Count; ++i) {
+                QVERIFY2(Field(First + i)->text() == Pieces[i], qPrintable(Case));
+            }
+            const QString Word = AllWhole ? QStringLiteral("Zahlen") : QStringLiteral("Eintr\u00e4gen");
+            QString Note;
+            if (Count < Size) {
+                Note = QStringLiteral("Nur %1 von %2 %3 eingef\u00fcgt").arg(Count).arg(Size).arg(Word);
+            } else if (First == 0 && Size < 6) {
+                Note = QStringLiteral("Neue Folge aus %1 %2:").arg(Size).arg(Word);
+            }
+            QVERIFY2(NoteLabel()->toolTip().startsWith(Note),
+                     qPrintable(Case + QStringLiteral(": ") + NoteLabel()->toolTip()));
+            QVERIFY2(Note.isEmpty() != NoteLabel()->isVisible(), qPrintable(Case));
+        }
     }
 
     void tooFewNumbers_data() {

@@ -2,9 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window: its start, its layout, the calculation, messages, Clear, the result area and its menus.
+#include "calculator/window/TRuleLine.h"
+#include "tests/ThrowingSteps.h"
 #include "tests/gui/WindowFixture.h"
 
 using namespace WindowTests;
+using Zelvanor2Impl1::TPart;
+
+namespace {
+
+// The result of 1, 2, 4, 8, 16, 32, 64, which has a rule and a named sequence.
+const QString PowersLine = QStringLiteral("F(X) = +1/720*X^6 -1/48*X^5 +23/144*X^4 -9/16*X^3 +241/180*X^2 -11/12*X +1");
+const QString PowersRule = QStringLiteral("Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1");
+const QString PowersKnown = QStringLiteral(
+    "Bekannte Folge: Zweierpotenzen (OEIS A000079), a(0) bis a(6)\n"
+    "Weiter mit 128, 256, 512");
+
+}  // namespace
 
 class MainWindowTest : public TWindowFixture {
     Q_OBJECT
@@ -33,6 +47,82 @@ private slots:
         QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QString());
         QCOMPARE(Result()->toPlainText(), QStringLiteral("Ergebnis:\n") + Polynomial);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    // A part of the analysis that throws leaves the window and the result lines as they would be,
+    // and says where that part is shown that it could not be worked out; the other parts show.
+    void aPartThatThrowsSaysItCouldNotBeWorkedOut_data() {
+        QTest::addColumn<int>("Part");
+        QTest::addColumn<QString>("BelowTheFields");
+        QTest::addColumn<QString>("Newton");
+        QTest::addColumn<QString>("RuleAndKnown");
+        QTest::addColumn<QString>("Next");
+        const QString On = QStringLiteral(" \u2013 weiter mit 128, 256, 512");
+        const QString Newton = QStringLiteral(
+            "F(X) = +1 +1*C(X-1,1) +1*C(X-1,2) +1*C(X-1,3) +1*C(X-1,4) +1*C(X-1,5) "
+            "+1*C(X-1,6)");
+        const QString RuleLines =
+            PowersRule + QStringLiteral(
+                             "\nNach dieser Regel geht es weiter mit 128, 256, 512\nGeschlossene Form: "
+                             "F(X) = 2^(X-1)");
+        QTest::newRow("differences") << int(TPart::Differences)
+                                     << PowersRule + On + QStringLiteral("; Bekannte Folge: Zweierpotenzen")
+                                     << QStringLiteral("Differenzen: nicht berechenbar")
+                                     << RuleLines + QLatin1Char('\n') + PowersKnown
+                                     << QStringLiteral("N\u00e4chster Wert: F(8) = 127 (nach der Regel: 128)");
+        QTest::newRow("rule") << int(TPart::Rule)
+                              << QStringLiteral("Bekannte Folge: Zweierpotenzen") + On +
+                                     QStringLiteral("; Regel: nicht berechenbar")
+                              << Newton << QStringLiteral("Regel: nicht berechenbar\n") + PowersKnown
+                              << QStringLiteral(
+                                     "N\u00e4chster Wert: F(8) = 127 (Zweierpotenzen: 128) (Regel: nicht berechenbar)");
+        QTest::newRow("known sequences")
+            << int(TPart::Known) << PowersRule + On + QStringLiteral("; Bekannte Folgen: nicht berechenbar") << Newton
+            << RuleLines + QStringLiteral("\nBekannte Folgen: nicht berechenbar")
+            << QStringLiteral(
+                   "N\u00e4chster Wert: F(8) = 127 (nach der Regel: 128) (Bekannte Folgen: nicht berechenbar)");
+    }
+
+    void aPartThatThrowsSaysItCouldNotBeWorkedOut() {
+        QFETCH(int, Part);
+        QFETCH(QString, BelowTheFields);
+        QFETCH(QString, Newton);
+        QFETCH(QString, RuleAndKnown);
+        QFETCH(QString, Next);
+        Faults->Expect();
+        Window->SetAnalysisSteps(TestSupport::ThrowingSteps(TPart(Part)));
+        Calculate({"1", "2", "4", "8", "16", "32", "64"});
+        QVERIFY(Window->isVisible());
+        QCOMPARE(Result()->toPlainText(), QStringLiteral("Ergebnis:\n") + PowersLine);
+        QCOMPARE(Faults->Seen(), QStringList{QString::fromUtf8(Zelvanor2Impl1::UnavailableLine(TPart(Part))) +
+                                             QStringLiteral(" (bad rational: zero denominator)")});
+        const auto* Line = Window->findChild<Zelvanor2Impl1::TRuleLine*>(QStringLiteral("regelZeile"));
+        QVERIFY(Line->isVisible());
+        QCOMPARE(Line->FullText(), BelowTheFields);
+        // The result's entries work as ever.
+        QVERIFY(Action("aFormelKopieren")->isEnabled());
+        Action("aDifferenzen")->trigger();
+        QTRY_VERIFY(DifferencesShown());
+        QCOMPARE(Differences()->findChild<QLabel*>(QStringLiteral("newtonForm"))->text(), Newton);
+        QCOMPARE(Differences()->findChild<QWidget*>(QStringLiteral("differenzen"))->isVisible(),
+                 TPart(Part) != TPart::Differences);
+        QCOMPARE(Differences()->findChild<QLabel*>(QStringLiteral("regel"))->text(), RuleAndKnown);
+        Action("aGraph")->trigger();
+        QTRY_VERIFY(GraphShown());
+        QCOMPARE(NextValueText(), Next);
+        // The next result, worked out whole again, shows every part.
+        Window->SetAnalysisSteps({});
+        Calculate({"1", "2", "4", "8", "16", "32", "64"});
+        QCOMPARE(Faults->Seen().size(), 1);
+        QCOMPARE(Line->FullText(), PowersRule + QStringLiteral(" \u2013 weiter mit 128, 256, 512; Bekannte Folge: "
+                                                               "Zweierpotenzen"));
+        QCOMPARE(NextValueText(), QStringLiteral("N\u00e4chster Wert: F(8) = 127 (nach der Regel: 128)"));
+        QVERIFY(Differences()->findChild<QWidget*>(QStringLiteral("differenzen"))->isVisible());
+        QCOMPARE(Differences()->findChild<QLabel*>(QStringLiteral("regel"))->text(),
+                 PowersRule +
+                     QStringLiteral("\nNach dieser Regel geht es weiter mit 128, 256, 512\nGeschlossene "
+                                    "Form: F(X) = 2^(X-1)\n") +
+                     PowersKnown);
     }
 
     void clear() {

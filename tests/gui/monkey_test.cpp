@@ -34,6 +34,7 @@
 
 #include "calculator/window/TResultArea.h"
 #include "calculator/window/TZelvanor2.h"
+#include "tests/gui/AnalysisFaults.h"
 #include "tests/gui/WindowLookup.h"
 
 using Zelvanor2Impl1::TResultArea;
@@ -418,6 +419,7 @@ private slots:
                      static_cast<unsigned long long>(Seed), Events, static_cast<unsigned long long>(Seed));
         Random.seed(Seed);
         Answers.seed(Seed + 1);
+        const TestSupport::TAnalysisFaults Faults;
         Window = std::make_unique<TZelvanor2>();
         Window->show();
         QVERIFY(QTest::qWaitForWindowExposed(Window.get()));

@@ -3,9 +3,11 @@
 
 // The tests of the main window and its views that need an active window, the keyboard focus or the
 // clipboard, which a headless Wayland compositor does not give: the Wayland run leaves this file out.
+#include "tests/ThrowingSteps.h"
 #include "tests/gui/WindowFixture.h"
 
 using namespace WindowTests;
+using Zelvanor2Impl1::TPart;
 
 class WindowActivationTest : public TWindowFixture {
     Q_OBJECT
@@ -90,6 +92,44 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Field(FocusField));
         QCOMPARE(Result()->toPlainText(), QStringLiteral("earlier"));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    // The field that a message names gets the focus for good only when the window system activates
+    // the window again, after the box; its text is still selected then, so typing replaces it.
+    void typingAfterAMessageReplacesTheFieldText_data() {
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<int>("EnterIn");
+        QTest::addColumn<QString>("Message");
+        QTest::addColumn<int>("Named");
+        const QString NotANumber = QStringLiteral("Ganze Zahl eingeben!");
+        const QStringList Letters{"1", "2", "4", "8", "abc", "20", "40"};
+        QTest::newRow("Rechne clicked") << Letters << -1 << NotANumber << 4;
+        QTest::newRow("Enter in the bad field") << Letters << 4 << NotANumber << 4;
+        QTest::newRow("Enter in another field") << Letters << 6 << NotANumber << 4;
+        QTest::newRow("bad seventh field") << QStringList{"1", "2", "4", "8", "10", "20", "4O"} << 6 << NotANumber << 6;
+        QTest::newRow("a blank") << QStringList{" ", "2", "4", "8", "10", "20", "40"} << -1 << NotANumber << 0;
+        QTest::newRow("empty field") << QStringList{"1", "2", "", "8", "10", "20", "40"} << 6
+                                     << QStringLiteral("Feld Nr. 3 ist leer!") << 2;
+    }
+
+    void typingAfterAMessageReplacesTheFieldText() {
+        QFETCH(QStringList, Fields);
+        QFETCH(int, EnterIn);
+        QFETCH(QString, Message);
+        QFETCH(int, Named);
+        SetFields(Fields);
+        if (EnterIn < 0) {
+            QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), Message);
+        } else {
+            Field(EnterIn)->setFocus();
+            QCOMPARE(AnswerMessage([this, EnterIn] { QTest::keyClick(Field(EnterIn), Qt::Key_Return); }), Message);
+        }
+        Window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+        QCOMPARE(QApplication::focusWidget(), Field(Named));
+        QCOMPARE(Field(Named)->selectedText(), Field(Named)->text());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
+        QCOMPARE(Field(Named)->text(), QStringLiteral("4"));
     }
 
     void focusStaysAfterReactivation() {
@@ -281,7 +321,8 @@ private slots:
             << QString();
         QTest::newRow("more numbers than fields")
             << 5 << QStringLiteral("a b c d e") << int(CtrlV) << QStringList{"1", "2", "4", "8", "10", "a", "b", "c"}
-            << 7 << QStringLiteral("Nur 3 von 5 Zahlen eingef\u00fcgt: nach Feld Nr. 8 gibt es kein Feld mehr.");
+            << 7
+            << QStringLiteral("Nur 3 von 5 Eintr\u00e4gen eingef\u00fcgt: nach Feld Nr. 8 gibt es kein Feld mehr.");
         QTest::newRow("a short new sequence empties the fields after it")
             << 0 << QStringLiteral("5, 7") << int(CtrlV) << QStringList{"5", "7", "", "", "", "", "", ""} << 1
             << QStringLiteral("Neue Folge aus 2 Zahlen: Feld Nr. 3 bis Feld Nr. 8 sind jetzt leer.");
@@ -788,6 +829,20 @@ private slots:
         QTest::newRow("full range") << FullRange << false;
     }
 
+    // Saves the worksheet with Ctrl+Shift+P in From, under Name in the save prompt.
+    void SaveWorksheet(QWidget* From, const QString& Name) {
+        From->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), From);
+        QString AskedTitle;
+        Window->findChild<TSavePrompt*>(QStringLiteral("arbeitsblattSpeichern"))
+            ->Replace([&](QWidget*, const QString& Title, const QString&, const QString&, QString*) {
+                AskedTitle = Title;
+                return Name;
+            });
+        QTest::keyClick(From, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(AskedTitle, QStringLiteral("Arbeitsblatt speichern"));
+    }
+
     // One A4 page that holds the values, the formula, the next value, every number of the scheme,
     // the Newton form and the rule, whatever the length of the values.
     void worksheetAsPdf() {
@@ -802,17 +857,8 @@ private slots:
             QTRY_VERIFY(GraphShown());
             From = Graph();
         }
-        From->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), From);
-        QString AskedTitle;
-        Window->findChild<TSavePrompt*>(QStringLiteral("arbeitsblattSpeichern"))
-            ->Replace([&](QWidget*, const QString& Title, const QString&, const QString&, QString*) {
-                AskedTitle = Title;
-                return Folder.filePath(QStringLiteral("blatt"));
-            });
-        QTest::keyClick(From, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(AskedTitle, QStringLiteral("Arbeitsblatt speichern"));
         const QString Path = Folder.filePath(QStringLiteral("blatt.pdf"));
+        SaveWorksheet(From, Folder.filePath(QStringLiteral("blatt")));
         QVERIFY(QFile::exists(Path));
         QCOMPARE(PdfPages(Path), 1);
         const QString Text = PdfText(Path);
@@ -839,6 +885,44 @@ private slots:
         for (const std::string& Line : Zelvanor2Impl1::RuleLines(Newest->Rule)) {
             QVERIFY2(Text.contains(QString::fromStdString(Line)), qPrintable(Text));
         }
+    }
+
+    void worksheetSaysWhatCouldNotBeWorkedOut_data() {
+        QTest::addColumn<int>("Part");
+        QTest::addColumn<QStringList>("Says");
+        QTest::addColumn<QString>("Lacks");
+        QTest::newRow("differences") << int(TPart::Differences)
+                                     << QStringList{"Differenzen: nicht berechenbar", "Einfachere Regel:"}
+                                     << QStringLiteral("Newton-Form:");
+        QTest::newRow("rule") << int(TPart::Rule)
+                              << QStringList{"Regel: nicht berechenbar", "Newton-Form:", "Bekannte Folge:"}
+                              << QStringLiteral("Einfachere Regel:");
+        QTest::newRow("known sequences") << int(TPart::Known)
+                                         << QStringList{"Bekannte Folgen: nicht berechenbar", "Einfachere Regel:"}
+                                         << QStringLiteral("Bekannte Folge:");
+    }
+
+    // The worksheet of a result with a part that threw holds the rest and says what is missing.
+    void worksheetSaysWhatCouldNotBeWorkedOut() {
+        QFETCH(int, Part);
+        QFETCH(QStringList, Says);
+        QFETCH(QString, Lacks);
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        Faults->Expect();
+        Window->SetAnalysisSteps(TestSupport::ThrowingSteps(TPart(Part)));
+        Calculate({"1", "2", "4", "8", "16", "32", "64"});
+        const QString Path = Folder.filePath(QStringLiteral("blatt.pdf"));
+        SaveWorksheet(Window.get(), Path);
+        QCOMPARE(PdfPages(Path), 1);
+        // The font sets "ff" as one ligature, which the PDF's text keeps.
+        const QString Text = PdfText(Path).replace(QChar(0xFB00), QStringLiteral("ff"));
+        QVERIFY2(Text.contains(QStringLiteral("Formel: ")), qPrintable(Text));
+        for (const QString& Line : Says) {
+            QVERIFY2(Text.contains(Line), qPrintable(Text));
+        }
+        QVERIFY2(!Text.contains(Lacks), qPrintable(Text));
+        QCOMPARE(Faults->Seen().size(), 1);
     }
 };
 
