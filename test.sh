@@ -13,34 +13,63 @@ set -euo pipefail
 cd "$(dirname "$0")"
 fuzz_seconds=${ZELVANOR_FUZZ_SECONDS:-30}
 
+# Each stage's time, printed at the end, also when a stage fails, so that a slow run shows where
+# its time went.
+stage_names=()
+stage_times=()
+stage_name=""
+stage_start=$SECONDS
+end_stage() {
+  if [[ -n $stage_name ]]; then
+    stage_names+=("$stage_name")
+    stage_times+=($((SECONDS - stage_start)))
+  fi
+}
+# stage NAME: ends the stage before and starts the next.
+stage() {
+  end_stage
+  stage_name=$1
+  stage_start=$SECONDS
+  echo "== $1"
+}
+print_stage_times() {
+  end_stage
+  echo "== stage times"
+  local i
+  for i in "${!stage_names[@]}"; do
+    printf '%6d s  %s\n' "${stage_times[$i]}" "${stage_names[$i]}"
+  done
+  printf '%6d s  in all\n' "$SECONDS"
+}
+trap print_stage_times EXIT
+
+stage "installing what is missing"
 scripts/install-deps.sh build gui checks wayland i386 windows
 
 # The builds take every core (Ninja's default); the tests as many at a time, unless the caller
 # says otherwise.
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
-echo "== test suite"
+stage "test suite"
 cmake --workflow --preset dev
 
-# core_suite PRESET: configures, builds and tests one of the core-only trees, and says how long it took.
+# core_suite PRESET: configures, builds and tests one of the core-only trees.
 core_suite() {
-  local start=$SECONDS
   cmake --workflow --preset "$1"
-  echo "-- $1: $((SECONDS - start)) s"
 }
 
-echo "== core suite with the portable 128-bit integers"
+stage "core suite with the portable 128-bit integers"
 core_suite portable
 
-echo "== core suite and zelvanor-cli for 32-bit x86 Linux (under qemu-user where needed)"
+stage "core suite and zelvanor-cli for 32-bit x86 Linux (under qemu-user where needed)"
 core_suite i386
 
-echo "== core suite and zelvanor-cli for Windows x86_64 (MinGW-w64, under Wine)"
+stage "core suite and zelvanor-cli for Windows x86_64 (MinGW-w64, under Wine)"
 core_suite mingw64
 
 # The window for Windows needs Qt built for Windows, which takes most of an hour and is made once a
 # machine by scripts/qt-windows.sh, never here.
-echo "== the window for Windows x86_64 (MinGW-w64 against the cached Qt, under Wine)"
+stage "the window for Windows x86_64 (MinGW-w64 against the cached Qt, under Wine)"
 if qt_windows=$(scripts/qt-windows.sh --check); then
   ZELVANOR_QT_WINDOWS_PREFIX=$qt_windows core_suite mingw64-window
   scripts/windows-zip.sh build-mingw64-window
@@ -48,13 +77,13 @@ else
   echo "!! SKIPPED the window for Windows: no Qt for Windows in the cache; scripts/qt-windows.sh builds it once (most of an hour)"
 fi
 
-echo "== fuzzing, ${fuzz_seconds}s a target"
+stage "fuzzing, ${fuzz_seconds}s a target"
 cmake --preset fuzz
 cmake --build --preset fuzz
 scripts/fuzz.sh build-fuzz "$fuzz_seconds"
 
-echo "== format and clang-tidy"
+stage "format and clang-tidy"
 scripts/lint.sh build build-fuzz
 
-echo "== test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+stage "test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --workflow --preset asan
