@@ -14,8 +14,6 @@ namespace Zelvanor2Impl1 {
 // The fields' history on the window's undo and redo keys, and on those of the result area when it
 // has no undo or redo of its own, as just after Clear, so that Ctrl+Z there undoes the Clear.
 class THistoryKeys : public QObject {
-    Q_OBJECT
-
 public:
     THistoryKeys(QWidget* Window, QTextEdit* ResultArea, QUndoStack* History);
 

@@ -18,8 +18,6 @@ namespace Zelvanor2Impl1 {
 // window system's request to close the window; so closing the window while the box is open closes
 // both.
 class TWindowMessage : public QObject {
-    Q_OBJECT
-
 public:
     explicit TWindowMessage(QWidget* Window);
 
