@@ -25,7 +25,9 @@ public:
 
 protected:
     void ShowAnalysis(const TAnalysis& Analysis) override;
-    // The scheme as tab-separated text, to paste into a spreadsheet.
+    // What the window shows, as text: the scheme with its rows tab-separated, to paste into a
+    // spreadsheet, and the Newton form, then the rule's and the named sequences' lines, each that
+    // could not be worked out as its "nicht berechenbar" line.
     void Copy() override;
     // As wide as the scheme, or as the screen allows, and then scrolling across.
     void FitToContents() override;

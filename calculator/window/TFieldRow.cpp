@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "calculator/StrToInt.h"
+#include "calculator/window/AccessibleRoles.h"
 #include "calculator/window/FieldChange.h"
 #include "calculator/window/TFieldWidget.h"
-#include "calculator/window/TResultView.h"
 #include "calculator/window/TRuleLine.h"
 
 namespace Zelvanor2Impl1 {

@@ -3,8 +3,6 @@
 
 #include "calculator/window/TResultView.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -12,35 +10,7 @@
 #include <QShortcut>
 #include <utility>
 
-#include "calculator/window/TZelvanor2.h"
-
 namespace Zelvanor2Impl1 {
-
-namespace {
-
-// Qt asks for each class from the object's own up, so the views' base answers for all of them.
-QAccessibleInterface* AccessibleWindow(const QString& ClassName, QObject* Object) {
-    if (ClassName == QLatin1String(TZelvanor2::staticMetaObject.className()) ||
-        ClassName == QLatin1String(TResultView::staticMetaObject.className())) {
-        return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Window);
-    }
-    return nullptr;
-}
-
-// The note's name is its whole text, which the note gives as its accessible name.
-QAccessibleInterface* AccessibleNote(const QString& ClassName, QObject* Object) {
-    if (ClassName == QLatin1String("QLabel") && Object->objectName() == QLatin1String(NoteName)) {
-        return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::AlertMessage);
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-void InstallAccessibleRoles() {
-    QAccessible::installFactory(AccessibleWindow);
-    QAccessible::installFactory(AccessibleNote);
-}
 
 TResultView::TResultView(QWidget* Parent, const QString& Name, const QString& CopyText, const QString& CopyName)
     : QWidget(Parent, Qt::Window), aCopy(new QAction(CopyText, this)) {

@@ -13,14 +13,6 @@ namespace Zelvanor2Impl1 {
 
 struct TAnalysis;
 
-// The object name of the note below the fields.
-inline constexpr const char* NoteName = "hinweis";
-
-// The roles that screen readers get for the program's widgets where a plain widget's would be
-// wrong: the main window and every view are windows, not fillers, and the note below the fields
-// is an alert, read out as it appears. Installing them again changes nothing.
-void InstallAccessibleRoles();
-
 // A window of its own that shows the newest result. The main window makes it when it is first
 // asked for, hands it every new result while it is open and closes it with Clear. What all of
 // them share lives here: the window flags, the title "Zelvanor2 – Name", Escape to close, the copy

@@ -8,35 +8,34 @@
 #include <iostream>
 #include <utility>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QEventLoop>
 #include <QFontInfo>
-#include <QKeyEvent>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
-#include <QUndoStack>
 
 #include "calculator/Analysis.h"
 #include "calculator/AnalysisText.h"
 #include "calculator/PolynomialText.h"
+#include "calculator/window/AccessibleRoles.h"
 #include "calculator/window/FieldChange.h"
+#include "calculator/window/HistoryKeys.h"
+#include "calculator/window/ResultViews.h"
 #include "calculator/window/TDifferenceWindow.h"
 #include "calculator/window/TFieldRow.h"
 #include "calculator/window/TFieldWidget.h"
 #include "calculator/window/TGraphWindow.h"
 #include "calculator/window/TResultArea.h"
-#include "calculator/window/TResultView.h"
 #include "calculator/window/TRuleLine.h"
+#include "calculator/window/WindowMessage.h"
 #include "calculator/window/Worksheet.h"
 
 namespace Zelvanor2Impl1 {
@@ -98,6 +97,11 @@ TResultView* MakeView(QWidget* Parent) {
     return new TWindow(Parent);
 }
 
+// The main window is a window to a screen reader, as the views are.
+QAccessibleInterface* AccessibleMainWindow(const QString& ClassName, QObject* Object) {
+    return WindowRoleOf(TZelvanor2::staticMetaObject, ClassName, Object);
+}
+
 TZelvanor2::TFaultHandler& FaultHandler() {
     // A part that fails is a fault of the program, which the user sees only as the part's "nicht
     // berechenbar"; the line says what went wrong.
@@ -117,8 +121,10 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
       Row(new TFieldRow(this)),
       Command(*this, Row->CommandFields()),
       Steps(std::make_shared<const TAnalysisSteps>()),
+      Message(new TWindowMessage(this)),
       RuleLine(new TRuleLine(this)) {
     InstallAccessibleRoles();
+    QAccessible::installFactory(AccessibleMainWindow);
     setWindowTitle(QStringLiteral("Zelvanor2"));
     // The desktop's UI font at the layout's 11-pixel size, which the 40 by 20 cells are made for.
     QFont Font = font();
@@ -143,7 +149,8 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
     RuleLine->hide();
     ActiveFormCreate();
     CreateActions();
-    CreateHistoryKeys();
+    // Right after Clear the result area has no undo of its own, and Ctrl+Z there undoes the Clear.
+    new THistoryKeys(this, reErgebnis, Row->History());
     resize(ClientWidth, ClientHeight);
     setMinimumSize(ClientWidth, ClientHeight);
     LayOut();
@@ -169,29 +176,20 @@ void TZelvanor2::ConnectSignals() {
         ShowRuleLine();
     });
     connect(Row, &TFieldRow::NoteShown, this, &TZelvanor2::ShowRuleLine);
-    for (std::size_t i = 0; i < Views.size(); ++i) {
-        connect(Views[i].Entry, &QAction::triggered, this, [this, i] { OpenView(i); });
-        connect(Views[i].NoResult, &QShortcut::activated, this, &TZelvanor2::ShowNoResultNote);
-    }
+    connect(Views, &TResultViews::NoResult, this, &TZelvanor2::ShowNoResultNote);
+    connect(Worksheet, &TWorksheetEntries::NoResult, this, &TZelvanor2::ShowNoResultNote);
     connect(RuleLine, &TRuleLine::Clicked, aDifferenzen, &QAction::trigger);
     connect(aFormelKopieren, &QAction::triggered, this, &TZelvanor2::CopyFormula);
     connect(aLatexKopieren, &QAction::triggered, this, &TZelvanor2::CopyLatex);
 }
 
 QList<QAction*> TZelvanor2::ResultActions() const {
-    QList<QAction*> Actions;
-    for (const TView& View : Views) {
-        Actions.append(View.Entry);
-    }
-    return Actions << aFormelKopieren << aLatexKopieren << Worksheet->Actions();
+    return Views->Entries() << aFormelKopieren << aLatexKopieren << Worksheet->Actions();
 }
 
 void TZelvanor2::ShowNewest() {
     for (QAction* Action : ResultActions()) {
         Action->setEnabled(Newest != nullptr);
-    }
-    for (const TView& View : Views) {
-        View.NoResult->setEnabled(!Newest);
     }
     RuleLine->SetFullText(Newest ? QString::fromStdString(SummaryLine(*Newest)) : QString());
     FieldsGaveNewest = Newest != nullptr;
@@ -199,92 +197,33 @@ void TZelvanor2::ShowNewest() {
         Row->HideNote();
     }
     ShowRuleLine();
-    for (const TView& View : Views) {
-        if (View.Window == nullptr || !View.Window->isVisible()) {
-            continue;
-        }
-        if (Newest) {
-            View.Window->Show(Newest);
-        } else {
-            View.Window->close();
-        }
-    }
+    Views->Show(Newest);
 }
 
 void TZelvanor2::ShowRuleLine() {
     RuleLine->setVisible(FieldsGaveNewest && !RuleLine->FullText().isEmpty() && !Row->NoteIsShown());
 }
 
-void TZelvanor2::CloseViews() {
-    for (const TView& View : Views) {
-        if (View.Window != nullptr) {
-            View.Window->close();
-        }
-    }
-}
-
-QAction* TZelvanor2::AddView(const QString& Text, const char* Name, Qt::Key Key,
-                             TResultView* (*Make)(QWidget* Parent)) {
-    auto* Entry = new QAction(Text, this);
-    Entry->setObjectName(QString::fromLatin1(Name));
-    Entry->setShortcut(QKeySequence(Qt::CTRL | Key));
-    Entry->setShortcutContext(Qt::WindowShortcut);
-    addAction(Entry);
-    // While the entry is disabled for want of a result, its shortcut says so.
-    auto* NoResult = new QShortcut(Entry->shortcut(), this);
-    Views.push_back({Entry, NoResult, Make});
-    return Entry;
-}
-
 void TZelvanor2::ShowNoResultNote() {
     Row->ShowNote(QStringLiteral("Noch kein Ergebnis zum Anzeigen: erst Rechne dr\u00fccken (Enter)."));
-}
-
-void TZelvanor2::OpenView(std::size_t Index) {
-    if (!Newest) {
-        return;
-    }
-    TView& View = Views[Index];
-    if (View.Window == nullptr) {
-        View.Window = View.Make(this);
-        // Each view opens the others with their shortcuts, as the main window does.
-        for (const TView& Other : Views) {
-            View.Window->addAction(Other.Entry);
-        }
-        View.Window->addActions(Worksheet->Actions());
-    }
-    View.Window->Open(Newest);
 }
 
 void TZelvanor2::CreateActions() {
     // The views, in the order of their entries. The access keys are letters that none of Qt's
     // German entries of the menu takes.
-    AddView(QStringLiteral("&Graph anzeigen"), "aGraph", Qt::Key_G, MakeView<TGraphWindow>);
+    Views = new TResultViews(this, [this] { return Newest; });
+    Views->Add(QStringLiteral("&Graph anzeigen"), "aGraph", Qt::Key_G, MakeView<TGraphWindow>);
     aDifferenzen =
-        AddView(QStringLiteral("&Differenzen anzeigen"), "aDifferenzen", Qt::Key_D, MakeView<TDifferenceWindow>);
+        Views->Add(QStringLiteral("&Differenzen anzeigen"), "aDifferenzen", Qt::Key_D, MakeView<TDifferenceWindow>);
     aFormelKopieren = new QAction(QStringLiteral("&Formel kopieren"), this);
     aFormelKopieren->setObjectName(QStringLiteral("aFormelKopieren"));
     aLatexKopieren = new QAction(QStringLiteral("Als La&TeX kopieren"), this);
     aLatexKopieren->setObjectName(QStringLiteral("aLatexKopieren"));
     Worksheet = new TWorksheetEntries(this, [this] { return Newest; });
-    connect(Worksheet, &TWorksheetEntries::NoResult, this, &TZelvanor2::ShowNoResultNote);
+    Views->Share(Worksheet->Actions());
     // Nothing to show or copy before the first result.
     ShowNewest();
     reErgebnis->SetMenuActions(ResultActions());
-}
-
-void TZelvanor2::CreateHistoryKeys() {
-    auto* Undo = new QAction(this);
-    Undo->setShortcut(QKeySequence::Undo);
-    auto* Redo = new QAction(this);
-    Redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    for (QAction* Key : {Undo, Redo}) {
-        Key->setShortcutContext(Qt::WindowShortcut);
-        addAction(Key);
-    }
-    connect(Undo, &QAction::triggered, Row->History(), &QUndoStack::undo);
-    connect(Redo, &QAction::triggered, Row->History(), &QUndoStack::redo);
-    reErgebnis->installEventFilter(this);
 }
 
 void TZelvanor2::ActiveFormCreate() {
@@ -320,36 +259,12 @@ bool TZelvanor2::event(QEvent* Event) {
         Activated = true;
         ActiveFormActivate();
     }
-    // The window's controls are disabled while a message is open, so the keyboard goes to the box,
-    // as with a modal one, whenever the user switches to the window.
-    if (Event->type() == QEvent::WindowActivate && OpenMessage != nullptr && OpenMessage->isVisible()) {
-        OpenMessage->raise();
-        OpenMessage->activateWindow();
+    // The window's controls are disabled while a message is open, so the keyboard goes to the box
+    // whenever the user switches to the window.
+    if (Event->type() == QEvent::WindowActivate) {
+        Message->Raise();
     }
     return Handled;
-}
-
-bool TZelvanor2::eventFilter(QObject* Watched, QEvent* Event) {
-    // Right after Clear the result area has no undo of its own, and Ctrl+Z there undoes the Clear.
-    if (Watched == reErgebnis && (Event->type() == QEvent::KeyPress || Event->type() == QEvent::ShortcutOverride)) {
-        const auto* Key = static_cast<QKeyEvent*>(Event);
-        const bool IsUndo = Key->matches(QKeySequence::Undo);
-        const bool IsRedo = Key->keyCombination() == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
-                            Key->keyCombination() == (Qt::CTRL | Qt::Key_Y) || Key->matches(QKeySequence::Redo);
-        if ((IsUndo && !reErgebnis->document()->isUndoAvailable()) ||
-            (IsRedo && !reErgebnis->document()->isRedoAvailable())) {
-            if (Event->type() == QEvent::KeyPress) {
-                if (IsUndo) {
-                    Row->History()->undo();
-                } else {
-                    Row->History()->redo();
-                }
-            }
-            Event->accept();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(Watched, Event);
 }
 
 void TZelvanor2::resizeEvent(QResizeEvent* Event) {
@@ -427,54 +342,12 @@ void TZelvanor2::CopyLatex() {
 }
 
 void TZelvanor2::closeEvent(QCloseEvent* Event) {
-    if (OpenMessage != nullptr) {
-        OpenMessage->reject();
-    }
-    CloseViews();
+    Message->Close();
+    Views->CloseAll();
     QWidget::closeEvent(Event);
 }
 
-void TZelvanor2::ShowMessage(const std::string& Text) {
-    QMessageBox Box(this);
-    Box.setWindowTitle(windowTitle());
-    Box.setTextFormat(Qt::PlainText);
-    Box.setText(QString::fromStdString(Text));
-    Box.setStandardButtons(QMessageBox::Ok);
-    // The box keeps the window's controls from input by disabling them rather than by Qt's
-    // modality, which would also swallow the window system's request to close this window; so
-    // closing the window while the box is open closes both.
-    Box.setWindowModality(Qt::NonModal);
-    QWidget* const Focused = focusWidget();
-    const QList<QWidget*> Disabled = Controls();
-    SetEnabled(Disabled, false);
-    RunMessage(Box);
-    SetEnabled(Disabled, true);
-    // Disabling took the focus away; it goes back where it was, unless the caller moves it on.
-    if (Focused != nullptr) {
-        Focused->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-QList<QWidget*> TZelvanor2::Controls() const {
-    QList<QWidget*> Children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    Children.removeIf([](const QWidget* Child) { return Child->isWindow(); });
-    return Children;
-}
-
-void TZelvanor2::SetEnabled(const QList<QWidget*>& Widgets, bool Enabled) {
-    for (QWidget* Widget : Widgets) {
-        Widget->setEnabled(Enabled);
-    }
-}
-
-void TZelvanor2::RunMessage(QMessageBox& Box) {
-    QEventLoop Loop;
-    connect(&Box, &QDialog::finished, &Loop, &QEventLoop::quit);
-    OpenMessage = &Box;
-    Box.show();
-    Loop.exec(QEventLoop::DialogExec);
-    OpenMessage = nullptr;
-}
+void TZelvanor2::ShowMessage(const std::string& Text) { Message->Show(QString::fromStdString(Text)); }
 
 void TZelvanor2::SetScreenCursor(TCursor Cursor) {
     if (Cursor == TCursor::crHourGlass) {

@@ -7,15 +7,11 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "calculator/Interpolation.h"
 
 class QAction;
-class QDialog;
-class QMessageBox;
 class QPushButton;
-class QShortcut;
 
 namespace Zelvanor2Impl1 {
 
@@ -24,8 +20,9 @@ struct TAnalysisSteps;
 enum class TPart;
 class TFieldRow;
 class TResultArea;
-class TResultView;
+class TResultViews;
 class TRuleLine;
+class TWindowMessage;
 class TWorksheetEntries;
 
 // The main window: eight input fields, "Clear", "Rechne" and the result area. It wires the widgets
@@ -59,7 +56,6 @@ public slots:
 
 protected:
     bool event(QEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
 
@@ -69,29 +65,16 @@ private:
     // 40-pixel cells at its size, wider cells in a wider window.
     void LayOut();
     void CreateActions();
-    // The history's undo and redo from the buttons, and from the result area when it has no
-    // undo or redo of its own, as just after Clear.
-    void CreateHistoryKeys();
     void ConnectSignals();
     // The entries that copy or show the newest result.
     [[nodiscard]] QList<QAction*> ResultActions() const;
-    // Adds a window that shows the newest result, opened by the entry Text (object name Name,
-    // shortcut Ctrl+Key) of the result area's menu, and returns that entry.
-    QAction* AddView(const QString& Text, const char* Name, Qt::Key Key, TResultView* (*Make)(QWidget* Parent));
-    // Opens view Index with the newest result, or brings it to the front.
-    void OpenView(std::size_t Index);
-    // A view's shortcut with no result to show: a short note below the fields says so.
+    // A view's or the worksheet's shortcut with no result to show: a short note below the fields
+    // says so.
     void ShowNoResultNote();
     // After Newest changed: the entries that copy or show a result are enabled exactly when there
     // is one, and the open views show it, or close when it is gone.
     void ShowNewest();
-    void CloseViews();
     void ActiveFormActivate();
-    // The window's own controls, not the windows it owns.
-    [[nodiscard]] QList<QWidget*> Controls() const;
-    static void SetEnabled(const QList<QWidget*>& Widgets, bool Enabled);
-    // Shows Box and returns when it has been dismissed or the window closed it.
-    void RunMessage(QMessageBox& Box);
     // The line below the fields shows the newest result's line while the fields hold what gave it
     // and no note takes its place.
     void ShowRuleLine();
@@ -109,22 +92,15 @@ private:
     bool Activated = false;
     // What works out each new result's analysis: the library's steps, unless a test replaced one.
     std::shared_ptr<const TAnalysisSteps> Steps;
+    TWindowMessage* Message;
 
     QAction* aFormelKopieren = nullptr;
     QAction* aLatexKopieren = nullptr;
     // The analysis of the newest calculation that gave a result; the copy entries and the views
     // show it.
     std::shared_ptr<const TAnalysis> Newest;
-    // A window that shows the newest result, made when it is first opened.
-    struct TView {
-        QAction* Entry;
-        QShortcut* NoResult;
-        TResultView* (*Make)(QWidget* Parent);
-        TResultView* Window = nullptr;
-    };
-    std::vector<TView> Views;
-    // The message box while one is shown.
-    QDialog* OpenMessage = nullptr;
+    // The windows that show the newest result.
+    TResultViews* Views = nullptr;
 
     // The newest result on one line: its simpler rule, or the polynomial's next value; a click
     // opens the difference window, which shows it whole.

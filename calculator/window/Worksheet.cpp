@@ -26,6 +26,7 @@
 #include "calculator/AnalysisText.h"
 #include "calculator/Differences.h"
 #include "calculator/PolynomialText.h"
+#include "calculator/window/DisabledShortcut.h"
 #include "calculator/window/GraphPainter.h"
 #include "calculator/window/GraphPicture.h"
 #include "calculator/window/SavePrompt.h"
@@ -244,11 +245,7 @@ TWorksheetEntries::TWorksheetEntries(QWidget* Window, TNewest Newest)
         Action->setShortcutContext(Qt::WindowShortcut);
         Window->addAction(Action);
         // While the entry is disabled for want of a result, its shortcut says so.
-        auto* Disabled = new QShortcut(Action->shortcut(), Window);
-        Disabled->setEnabled(!Action->isEnabled());
-        connect(Action, &QAction::enabledChanged, Disabled,
-                [Disabled](bool Enabled) { Disabled->setEnabled(!Enabled); });
-        connect(Disabled, &QShortcut::activated, this, &TWorksheetEntries::NoResult);
+        connect(ShortcutWhileDisabled(Action, Window), &QShortcut::activated, this, &TWorksheetEntries::NoResult);
     }
     connect(aDrucken, &QAction::triggered, this, &TWorksheetEntries::Print);
     connect(aPdfSpeichern, &QAction::triggered, this, &TWorksheetEntries::SavePdf);
