@@ -57,6 +57,7 @@ std::vector<std::vector<std::int32_t>> FullRangeInputs() {
 std::vector<TCalculation> Calculations(const std::vector<std::vector<std::int32_t>>& Inputs) {
     TCalculator Calculator;
     std::vector<TCalculation> Result;
+    Result.reserve(Inputs.size());
     for (const auto& Values : Inputs) {
         Result.push_back(Calculator.Calculate(Values));
     }

@@ -11,16 +11,15 @@
 
 namespace {
 
-using Zelvanor2Impl1::FieldCount;
 using Zelvanor2Impl1::TTextHost;
 using Strings = std::vector<std::string>;
 
+// The fields' texts, what the result lines add to the text they go to, and the message.
 struct TAnswerCase {
-    const char* Name;
     Strings Fields;
-    // What the result lines add to the text they go to.
     const char* Lines;
     const char* Message;
+    const char* Name;
 };
 
 class TextHostAnswer : public testing::TestWithParam<TAnswerCase> {};
@@ -48,10 +47,10 @@ TEST_P(TextHostAnswer, KeepsOnlyTheMessageWithoutLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, TextHostAnswer,
-    testing::Values(TAnswerCase{"Squares", {"1", "4", "9", "16", "25", "36", "49"}, "Ergebnis:\nF(X) = +1*X^2\n", ""},
-                    TAnswerCase{"EightOnes", {"1", "1", "1", "1", "1", "1", "1", "1"}, "Ergebnis:\nF(X) = +1\n", ""},
-                    TAnswerCase{"EmptyField", {"1", "2"}, "", "Feld Nr. 3 ist leer!"},
-                    TAnswerCase{"NotANumber", {"1", "2", "x", "4", "5", "6", "7"}, "", "Ganze Zahl eingeben!"}),
+    testing::Values(TAnswerCase{{"1", "4", "9", "16", "25", "36", "49"}, "Ergebnis:\nF(X) = +1*X^2\n", "", "Squares"},
+                    TAnswerCase{{"1", "1", "1", "1", "1", "1", "1", "1"}, "Ergebnis:\nF(X) = +1\n", "", "EightOnes"},
+                    TAnswerCase{{"1", "2"}, "", "Feld Nr. 3 ist leer!", "EmptyField"},
+                    TAnswerCase{{"1", "2", "x", "4", "5", "6", "7"}, "", "Ganze Zahl eingeben!", "NotANumber"}),
     [](const testing::TestParamInfo<TAnswerCase>& Info) { return std::string(Info.param.Name); });
 
 // Each field moves the focus under its own number.
@@ -59,7 +58,7 @@ class TextHostFocus : public testing::TestWithParam<int> {};
 
 TEST_P(TextHostFocus, NamesTheBadField) {
     const int Bad = GetParam();
-    Strings Texts(FieldCount, "1");
+    Strings Texts(Zelvanor2Impl1::FieldCount, "1");
     Texts[static_cast<std::size_t>(Bad - 1)] = "eins";
     TTextHost Host(nullptr, TTextHost::TLogging::Recording);
     Host.SetTexts(Texts);
@@ -67,7 +66,7 @@ TEST_P(TextHostFocus, NamesTheBadField) {
     EXPECT_EQ(Host.Log, (Strings{"message Ganze Zahl eingeben!", "focus " + std::to_string(Bad)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryField, TextHostFocus, testing::Range(1, FieldCount + 1));
+INSTANTIATE_TEST_SUITE_P(EveryField, TextHostFocus, testing::Range(1, Zelvanor2Impl1::FieldCount + 1));
 
 // A host's own texts are copies: the texts they came from may go, and fewer texts empty the rest.
 TEST(TextHostTexts, KeepsItsCopiesAndEmptiesTheRest) {
