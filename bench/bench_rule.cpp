@@ -7,15 +7,15 @@
 // and are measured on their own.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "calculator/Interpolation.h"
+#include "calculator/Calculation.h"
 #include "calculator/Rule.h"
 #include "calculator/RuleText.h"
+#include "calculator/TextHost.h"
 
 namespace {
 
@@ -23,42 +23,22 @@ using namespace Zelvanor2Impl1;
 
 constexpr std::size_t InputCount = 1024;
 
-class TField : public TEditField {
-public:
-    [[nodiscard]] std::string_view Text() const override { return Value; }
-    void SetFocus() override {}
-    std::string Value;
-};
-
 // Keeps the result lines in one text that each calculation starts afresh, as a batch line does.
-class THost : public TCommandHost {
-public:
-    void ShowMessage(const std::string& /*Text*/) override {}
-    void SetScreenCursor(TCursor /*Cursor*/) override {}
-    void AddResultLine(std::string_view Line) override {
-        Text.append(Line);
-        Text.push_back('\n');
-    }
-    std::string Text;
-};
-
 class TCalculator {
 public:
-    TCalculator() : Command(Host, FieldPointers(Fields)) {}
     // Pre: Values has 7 or 8 entries.
     const TCalculation& Calculate(const std::vector<std::int32_t>& Values) {
-        for (std::size_t i = 0; i < Fields.size(); ++i) {
-            Fields[i].Value = i < Values.size() ? std::to_string(Values[i]) : std::string();
+        for (std::size_t i = 0; i < Host.Fields.size(); ++i) {
+            Host.SetText(i, i < Values.size() ? std::to_string(Values[i]) : std::string());
         }
-        Host.Text.clear();
-        Command.bRechneClick();
-        return *Command.Result();
+        Text.clear();
+        Host.Command.bRechneClick();
+        return *Host.Command.Result();
     }
-    THost Host;
+    std::string Text;
 
 private:
-    std::array<TField, FieldCount> Fields;
-    TInterpolationCommand Command;
+    TTextHost Host{&Text};
 };
 
 std::vector<std::vector<std::int32_t>> FullRangeInputs() {
@@ -77,6 +57,7 @@ std::vector<std::vector<std::int32_t>> FullRangeInputs() {
 std::vector<TCalculation> Calculations(const std::vector<std::vector<std::int32_t>>& Inputs) {
     TCalculator Calculator;
     std::vector<TCalculation> Result;
+    Result.reserve(Inputs.size());
     for (const auto& Values : Inputs) {
         Result.push_back(Calculator.Calculate(Values));
     }
@@ -90,7 +71,7 @@ void BM_Calculation(benchmark::State& State) {
     std::size_t Next = 0;
     for (auto _ : State) {
         benchmark::DoNotOptimize(Calculator.Calculate(Inputs[Next++ % InputCount]));
-        benchmark::DoNotOptimize(Calculator.Host.Text);
+        benchmark::DoNotOptimize(Calculator.Text);
     }
 }
 BENCHMARK(BM_Calculation);

@@ -19,14 +19,15 @@ inline constexpr int ExitWriteError = 1;
 inline constexpr int ExitReadError = 1;
 inline constexpr int ExitUsage = 2;
 
-// Runs zelvanor-cli with the given arguments (without the program name). "--batch", "-h",
-// "--help", "-V" and "--version" are modes and stand alone; the flags "-d" or "--differences",
-// "-r" or "--rule" and "--json" go with fields or "--batch": each result's difference scheme and
-// then its simpler rule (or the line that there is none), and every answer as a JSON line. Short
-// options combine ("-dr"); an argument is such a cluster only when every letter after its dash is
-// one, so "-5" and "-x1F" are field texts. Any other "--" and a letter is an unknown option;
-// every other argument, and every one after "--", is a field text. Nothing at all is a usage
-// error. A failed write to Out is reported on Err ("write error" and the reason,
+// Runs zelvanor-cli with the given arguments (without the program name). "--batch", "-h", "--help",
+// "-V" and "--version" are modes and stand alone; the flags "-d" or "--differences", "-r" or
+// "--rule", "-k" or "--known" and "--json" go with fields or "--batch": after each result its
+// difference scheme, then its simpler rule (or the line that there is none), then the well-known
+// sequences with its values as terms (or the line that there is none), and every answer as a JSON
+// line. Short options combine ("-drk"); an argument is such a cluster only when every letter after
+// its dash is one, so "-5" and "-x1F" are field texts. Any other "--" and a letter is an unknown
+// option; every other argument, and every one after "--", is a field text. Nothing at all is a
+// usage error. A failed write to Out is reported on Err ("write error" and the reason,
 // ExitWriteError), except a reader that has gone away, which ends the run quietly; so is a failed
 // read of In in batch mode ("read error", ExitReadError), after the answers to the lines before it.
 int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& Out, std::ostream& Err);

@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/Batch.h"
+
+#include <array>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "calculator/NumberList.h"
+#include "calculator/TextHost.h"
+#include "cli/Calculator.h"
+#include "cli/CommandLine.h"
+#include "cli/LineReader.h"
+#include "cli/Output.h"
+#include "cli/Status.h"
+
+namespace ZelvanorCli {
+
+using Zelvanor2Impl1::FieldCount;
+
+namespace {
+
+constexpr std::string_view ZuVieleFelder = "Zu viele Felder!";
+
+// What a batch line gave the fields.
+enum class TLineFields { Filled, TooMany, Refused };
+
+// Puts the field texts of a batch line into the fields and empties the rest. Both kinds of line
+// are read with a web page's minus signs as "-" and without invisible marks, the text Plain then
+// holds. A line with a tab holds the texts between its tabs, empty ones included, as a spreadsheet
+// writes a row; any other line is a list, read as a paste is ("1 2 4 8", "1, 2, 4, 8"), which List
+// then holds; it may be refused, or hold more texts than fields.
+TLineFields SplitIntoFields(std::string_view Line, std::array<Zelvanor2Impl1::TTextField, FieldCount>& Fields,
+                            std::string& Plain, Zelvanor2Impl1::TNumberList& List) {
+    Plain = Zelvanor2Impl1::PlainText(Line);
+    std::string_view Rest = Plain;
+    std::size_t Count = 0;
+    std::size_t Tab = Rest.find('\t');
+    if (Tab == std::string_view::npos) {
+        // One more than the fields is enough to know that the line does not fit.
+        List = Zelvanor2Impl1::ReadNumberList(Plain, Fields.size() + 1);
+        if (!List.Refusal.empty()) {
+            return TLineFields::Refused;
+        }
+        if (List.PieceCount > Fields.size()) {
+            return TLineFields::TooMany;
+        }
+        for (; Count < List.Pieces.size(); ++Count) {
+            Fields[Count].Value = List.Pieces[Count];
+        }
+    } else {
+        List = {};
+        for (;;) {
+            if (Count == Fields.size()) {
+                return TLineFields::TooMany;
+            }
+            Fields[Count++].Value = Rest.substr(0, Tab);
+            if (Tab == std::string_view::npos) {
+                break;
+            }
+            Rest.remove_prefix(Tab + 1);
+            Tab = Rest.find('\t');
+        }
+    }
+    for (std::size_t i = Count; i < Fields.size(); ++i) {
+        Fields[i].Value = {};
+    }
+    return TLineFields::Filled;
+}
+
+}  // namespace
+
+int RunBatch(const TStreams& Streams, const TSettings& Settings) {
+    TOutput Output(Streams.Out);
+    TCalculator Calculator(Output.Text, Settings);
+    TLineReader Reader(*Streams.In.rdbuf());
+    bool AllSucceeded = true;
+    std::string Plain;
+    Zelvanor2Impl1::TNumberList List;
+    while (!Reader.AtEnd() && !Output.Failed()) {
+        Reader.ReadBlock([&Output] { Output.Flush(); });
+        for (std::string_view Line; Reader.NextLine(Line);) {
+            const TLineFields Filled = SplitIntoFields(Line, Calculator.Fields(), Plain, List);
+            // What the reading of a list did to it is said as the window's note says it.
+            const std::string Note = Filled == TLineFields::Refused  ? List.Refusal
+                                     : Filled == TLineFields::Filled ? Zelvanor2Impl1::ListNote(List)
+                                                                     : std::string();
+            if (!Note.empty()) {
+                Streams.Err << "zelvanor-cli: Zeile " << Reader.LineNumber() << ": " << Note << '\n';
+            }
+            if (Filled == TLineFields::Refused) {
+                Calculator.AppendMessage(List.Refusal, 0);
+                AllSucceeded = false;
+            } else if (Filled == TLineFields::TooMany) {
+                Calculator.AppendMessage(ZuVieleFelder, 0);
+                Streams.Err << "zelvanor-cli: line " << Reader.LineNumber() << ": more than " << FieldCount
+                            << " fields\n";
+                AllSucceeded = false;
+            } else if (!Calculator.Calculate()) {
+                // Batch answers keep the window's words; they come in the order of the lines.
+                Calculator.AppendMessage(Calculator.Message(), Calculator.Report().Field);
+                AllSucceeded = false;
+            }
+            Output.Drain();
+        }
+    }
+    // The answers so far go out before the input's failure is reported.
+    const int Status = Finish(Output, Streams.Err, AllSucceeded ? ExitSuccess : ExitBadInput);
+    if (Reader.Failed()) {
+        Streams.Err << "zelvanor-cli: read error: " << SystemReason(Reader.Error(), "the input cannot be read") << '\n';
+        return ExitReadError;
+    }
+    return Status;
+}
+
+}  // namespace ZelvanorCli
