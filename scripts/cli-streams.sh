@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real zelvanor-cli on real streams: a reader that closes the pipe early ends it quietly, and
 # a full disk (/dev/full) is reported with exit status 1, as an input that cannot be read is (a
-# closed one, a folder, a terminal that has gone away).
+# closed one, a folder). A terminal that has gone away is left to the unit tests' failing input:
+# Linux ends a read on it with EIO or with end of input, depending on whether the read was waiting
+# when the other side closed.
 # Usage: scripts/cli-streams.sh [RUNNER...] PATH_TO_ZELVANOR_CLI   (a runner such as Wine's first)
 set -euo pipefail
 [[ $# -gt 0 ]] || { echo "usage: cli-streams.sh [RUNNER...] PATH_TO_ZELVANOR_CLI" >&2; exit 2; }
@@ -42,7 +44,7 @@ read_error_is() {
   }
 }
 
-# A folder and a terminal are POSIX's own; Windows is not asked for any of these.
+# A folder is POSIX's own; Windows is not asked for these.
 if [[ ${#cli[@]} -eq 1 ]]; then
   status=0
   "${cli[@]}" --batch <&- >"$scratch/out" 2>"$scratch/err" || status=$?
@@ -50,28 +52,5 @@ if [[ ${#cli[@]} -eq 1 ]]; then
   status=0
   "${cli[@]}" --batch </ >"$scratch/out" 2>"$scratch/err" || status=$?
   read_error_is "a folder as input" "Is a directory" ""
-  # A terminal whose other side has closed gives EIO, after the line that came before it has
-  # been answered.
-  if command -v python3 >/dev/null; then
-    status=0
-    python3 - "${cli[@]}" >"$scratch/out" 2>"$scratch/err" <<'PYTHON' || status=$?
-import os
-import pty
-import subprocess
-import sys
-
-main, side = pty.openpty()
-os.write(main, b"1 2 3 4 5 6 7\n")
-run = subprocess.Popen(sys.argv[1:] + ["--batch"], stdin=side, stdout=subprocess.PIPE)
-os.close(side)
-answer = run.stdout.readline() + run.stdout.readline()
-os.close(main)
-sys.stdout.buffer.write(answer + run.stdout.read())
-sys.exit(run.wait())
-PYTHON
-    read_error_is "a terminal that has gone" "Input/output error" $'Ergebnis:\nF(X) = +1*X'
-  else
-    echo "no python3: the terminal that has gone is not tried"
-  fi
 fi
 echo "closed pipe, full disk and failed reads handled"
