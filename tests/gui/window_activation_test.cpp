@@ -887,6 +887,69 @@ private slots:
         }
     }
 
+    // The worksheet's save starts as "arbeitsblatt.pdf" in the documents folder, then in the folder
+    // the last one went to; a name of any other ending gets the PDF ending, without a note.
+    void worksheetSaveRemembersTheFolder() {
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        QStringList Starts;
+        QStringList Offered;
+        QStringList Chosen;
+        Window->findChild<TSavePrompt*>(QStringLiteral("arbeitsblattSpeichern"))
+            ->Replace([&](QWidget*, const QString&, const QString& Start, const QString& Filters, QString* Filter) {
+                Starts.append(Start);
+                Offered.append(Filters);
+                Chosen.append(*Filter);
+                return Folder.filePath(QStringLiteral("blatt.txt"));
+            });
+        Window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), Window.get());
+        QTest::keyClick(Window.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(Window.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Starts, (QStringList{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                                          QStringLiteral("/arbeitsblatt.pdf"),
+                                      Folder.filePath(QStringLiteral("arbeitsblatt.pdf"))}));
+        const QString Pdf = QStringLiteral("PDF-Dokument (*.pdf)");
+        QCOMPARE(Offered, (QStringList{Pdf, Pdf}));
+        QCOMPARE(Chosen, (QStringList{Pdf, Pdf}));
+        QCOMPARE(QDir(Folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("blatt.txt.pdf")});
+        QCOMPARE(PdfPages(Folder.filePath(QStringLiteral("blatt.txt.pdf"))), 1);
+        QCOMPARE(OpenMessage(), nullptr);
+    }
+
+    void worksheetThatCannotBeSavedSaysWhy_data() {
+        QTest::addColumn<bool>("FromTheGraph");
+        QTest::newRow("from the main window") << false;
+        QTest::newRow("from the graph") << true;
+    }
+
+    // The message comes up over the window the save was asked in, and no file is left behind.
+    void worksheetThatCannotBeSavedSaysWhy() {
+        QFETCH(bool, FromTheGraph);
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        QWidget* From = Window.get();
+        if (FromTheGraph) {
+            Action("aGraph")->trigger();
+            QTRY_VERIFY(GraphShown());
+            From = Graph();
+        }
+        const QString Path = Folder.filePath(QStringLiteral("fehlt/blatt.pdf"));
+        SaveWorksheet(From, Path);
+        QMessageBox* Box = OpenMessage();
+        QVERIFY(Box != nullptr);
+        QCOMPARE(Box->text(), QStringLiteral("Das Arbeitsblatt konnte nicht gespeichert werden:\n%1\n\n"
+                                             "Den Ordner gibt es nicht.")
+                                  .arg(QDir::toNativeSeparators(Path)));
+        QCOMPARE(Box->parentWidget(), From);
+        QCOMPARE(Box->windowTitle(), From->windowTitle());
+        QVERIFY(QDir(Folder.path()).isEmpty());
+        QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
+        QTRY_COMPARE(OpenMessage(), nullptr);
+    }
+
     void worksheetSaysWhatCouldNotBeWorkedOut_data() {
         QTest::addColumn<int>("Part");
         QTest::addColumn<QStringList>("Says");
