@@ -893,59 +893,71 @@ private slots:
         QTemporaryDir Folder;
         QVERIFY(Folder.isValid());
         Calculate({"1", "2", "4", "8", "10", "20", "40"});
-        QStringList Starts;
-        QStringList Offered;
-        QStringList Chosen;
+        // Each time: where the dialog starts, its filters and the one chosen at the start.
+        QList<QStringList> Asked;
         Window->findChild<TSavePrompt*>(QStringLiteral("arbeitsblattSpeichern"))
             ->Replace([&](QWidget*, const QString&, const QString& Start, const QString& Filters, QString* Filter) {
-                Starts.append(Start);
-                Offered.append(Filters);
-                Chosen.append(*Filter);
+                Asked.append({Start, Filters, *Filter});
                 return Folder.filePath(QStringLiteral("blatt.txt"));
             });
         Window->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), Window.get());
         QTest::keyClick(Window.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
         QTest::keyClick(Window.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(Starts, (QStringList{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-                                          QStringLiteral("/arbeitsblatt.pdf"),
-                                      Folder.filePath(QStringLiteral("arbeitsblatt.pdf"))}));
         const QString Pdf = QStringLiteral("PDF-Dokument (*.pdf)");
-        QCOMPARE(Offered, (QStringList{Pdf, Pdf}));
-        QCOMPARE(Chosen, (QStringList{Pdf, Pdf}));
+        const QString Documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(Asked, (QList<QStringList>{{Documents + QStringLiteral("/arbeitsblatt.pdf"), Pdf, Pdf},
+                                            {Folder.filePath(QStringLiteral("arbeitsblatt.pdf")), Pdf, Pdf}}));
         QCOMPARE(QDir(Folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("blatt.txt.pdf")});
         QCOMPARE(PdfPages(Folder.filePath(QStringLiteral("blatt.txt.pdf"))), 1);
         QCOMPARE(OpenMessage(), nullptr);
     }
 
+    // A worksheet that cannot be saved says why over the window the save was asked in, the main
+    // window or a view, and leaves no file behind.
     void worksheetThatCannotBeSavedSaysWhy_data() {
-        QTest::addColumn<bool>("FromTheGraph");
-        QTest::newRow("from the main window") << false;
-        QTest::newRow("from the graph") << true;
+        QTest::addColumn<QString>("View");  // the entry that opens it; empty: the main window
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QString>("Made");  // a file made first
+        QTest::addColumn<QString>("Reason");
+        const QString Missing = QStringLiteral("Den Ordner gibt es nicht.");
+        QTest::newRow("main window, missing folder")
+            << QString() << QStringLiteral("fehlt/blatt.pdf") << QString() << Missing;
+        QTest::newRow("graph, missing folder")
+            << QStringLiteral("aGraph") << QStringLiteral("fehlt/blatt.pdf") << QString() << Missing;
+        QTest::newRow("differences, file as folder")
+            << QStringLiteral("aDifferenzen") << QStringLiteral("datei/blatt.pdf") << QStringLiteral("datei")
+            << QStringLiteral("Ein Teil des Pfads ist eine Datei, kein Ordner.");
     }
 
-    // The message comes up over the window the save was asked in, and no file is left behind.
     void worksheetThatCannotBeSavedSaysWhy() {
-        QFETCH(bool, FromTheGraph);
+        QFETCH(QString, View);
+        QFETCH(QString, Name);
+        QFETCH(QString, Made);
+        QFETCH(QString, Reason);
         QTemporaryDir Folder;
         QVERIFY(Folder.isValid());
+        if (!Made.isEmpty()) {
+            QFile File(Folder.filePath(Made));
+            QVERIFY(File.open(QIODevice::WriteOnly));
+        }
         Calculate({"1", "2", "4", "8", "10", "20", "40"});
         QWidget* From = Window.get();
-        if (FromTheGraph) {
-            Action("aGraph")->trigger();
-            QTRY_VERIFY(GraphShown());
-            From = Graph();
+        if (!View.isEmpty()) {
+            Action(View.toLatin1().constData())->trigger();
+            QTRY_VERIFY(ViewOf(View) != nullptr && ViewOf(View)->isVisible());
+            From = ViewOf(View);
         }
-        const QString Path = Folder.filePath(QStringLiteral("fehlt/blatt.pdf"));
+        const QStringList Before = QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QString Path = Folder.filePath(Name);
         SaveWorksheet(From, Path);
         QMessageBox* Box = OpenMessage();
         QVERIFY(Box != nullptr);
-        QCOMPARE(Box->text(), QStringLiteral("Das Arbeitsblatt konnte nicht gespeichert werden:\n%1\n\n"
-                                             "Den Ordner gibt es nicht.")
-                                  .arg(QDir::toNativeSeparators(Path)));
+        QCOMPARE(Box->text(), QStringLiteral("Das Arbeitsblatt konnte nicht gespeichert werden:\n%1\n\n%2")
+                                  .arg(QDir::toNativeSeparators(Path), Reason));
         QCOMPARE(Box->parentWidget(), From);
         QCOMPARE(Box->windowTitle(), From->windowTitle());
-        QVERIFY(QDir(Folder.path()).isEmpty());
+        QCOMPARE(QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), Before);
         QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
         QTRY_COMPARE(OpenMessage(), nullptr);
     }
