@@ -3,12 +3,11 @@
 
 #include "calculator/KnownText.h"
 
+#include "calculator/CommandTexts.h"
+
 namespace Zelvanor2Impl1 {
 
 namespace {
-
-// The en dash between the name and the continuation in the one-line form, in UTF-8.
-constexpr const char* EnDash = "\xE2\x80\x93";
 
 std::string Continuation(const TKnownMatch& Match) {
     std::string Text;

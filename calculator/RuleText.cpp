@@ -6,12 +6,11 @@
 #include <array>
 #include <cstddef>
 
+#include "calculator/CommandTexts.h"
+
 namespace Zelvanor2Impl1 {
 
 namespace {
-
-// The en dash between the rule and its continuation in the one-line form, in UTF-8.
-constexpr const char* EnDash = "\xE2\x80\x93";
 
 // "a*X+b" without blanks: "4*X-6", "-X+5", "X", "3"; whether it has two terms, so it needs
 // parentheses beside another factor.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLocale>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTreeView>
 #include <algorithm>
@@ -45,7 +46,58 @@ QString AskWithDialog(QWidget* Owner, const QString& Title, const QString& Start
 
 }  // namespace
 
-TSavePrompt::TSavePrompt(QObject* Parent) : QObject(Parent), Asking(AskWithDialog) {}
+TSavePrompt::TSavePrompt(QObject* Parent, TSaveOffer Offer)
+    : QObject(Parent),
+      Asking(AskWithDialog),
+      Offer(std::move(Offer)),
+      Folder(QStandardPaths::writableLocation(this->Offer.StartFolder)) {
+    this->Offer.Formats.removeIf([](TFileFormat Each) { return !CanWrite(Each); });
+    for (const TFileFormat Each : this->Offer.Formats) {
+        Formats.append({FilterOf(Each), EndingOf(Each)});
+    }
+}
+
+void TSavePrompt::SaveAs(QWidget* Parent, const std::function<bool(const QString& Path)>& Save) {
+    QStringList Filters;
+    for (const TSaveFormat& Each : Formats) {
+        Filters.append(Each.Filter);
+    }
+    QString Filter = Formats[Format].Filter;
+    const QString Name = Ask(Parent, Offer.Title, Folder + QLatin1Char('/') + Offer.StartName + Formats[Format].Ending,
+                             Filters.join(QStringLiteral(";;")), &Filter);
+    if (Name.isEmpty()) {
+        return;
+    }
+    const TSaveTarget Target = SaveTarget(Name, Formats, Filter);
+    // The next save starts where this one went, in the format it took.
+    Folder = QFileInfo(Target.Path).absolutePath();
+    Format = Target.Format;
+    // With one format offered its ending is added as to any name; among several, a note says
+    // which one the file got.
+    if (Save(Target.Path) && Target.OtherEnding && Formats.size() > 1) {
+        auto* Box = new QMessageBox(QMessageBox::Information, Parent->windowTitle(),
+                                    EndingAddedNote(Name, Target, Formats), QMessageBox::Ok, Parent);
+        Box->setObjectName(QStringLiteral("endungHinweis"));
+        Box->setTextFormat(Qt::PlainText);
+        Box->setAttribute(Qt::WA_DeleteOnClose);
+        Box->open();
+    }
+}
+
+bool TSavePrompt::SaveFile(QWidget* Parent, const TPainting& Painting, const QString& Path) const {
+    // The format of a name without one of the formats' endings is the first, whatever it ends on.
+    const TFileFormat Chosen = Offer.Formats[SaveTarget(Path, Formats, QString()).Format];
+    const std::optional<QString> Failure = WritePainting(Painting, Chosen, Path);
+    if (Failure) {
+        auto* Box = new QMessageBox(QMessageBox::Warning, Parent->windowTitle(),
+                                    SaveErrorText(Offer.Subject, Path, *Failure), QMessageBox::Ok, Parent);
+        Box->setTextFormat(Qt::PlainText);
+        Box->setAttribute(Qt::WA_DeleteOnClose);
+        Box->setWindowModality(Qt::WindowModal);
+        Box->open();
+    }
+    return !Failure;
+}
 
 QString TSavePrompt::Ask(QWidget* Parent, const QString& Title, const QString& Start, const QString& Filters,
                          QString* Filter) const {

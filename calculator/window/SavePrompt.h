@@ -5,35 +5,17 @@
 
 #include <QList>
 #include <QObject>
+#include <QStandardPaths>
 #include <QString>
 #include <functional>
+
+#include "calculator/window/Export.h"
 
 class QWidget;
 
 namespace Zelvanor2Impl1 {
 
-// Asks for the file that a picture is saved to in a file dialog wide enough for its columns. The graph
-// window owns one; a test that saves without a dialog finds it and puts a function in its place.
-class TSavePrompt : public QObject {
-    Q_OBJECT
-
-public:
-    // Filter holds the filter to start with and is given the one chosen. An empty name means the
-    // user cancelled.
-    using TAsk = std::function<QString(QWidget* Parent, const QString& Title, const QString& Start,
-                                       const QString& Filters, QString* Filter)>;
-
-    explicit TSavePrompt(QObject* Parent);
-
-    [[nodiscard]] QString Ask(QWidget* Parent, const QString& Title, const QString& Start, const QString& Filters,
-                              QString* Filter) const;
-    void Replace(TAsk Other);
-
-private:
-    TAsk Asking;
-};
-
-// A format that a picture is saved in: its filter in the file dialog and its ending, ".png".
+// A format that a painting is saved in: its filter in the file dialog and its ending, ".png".
 struct TSaveFormat {
     QString Filter;
     QString Ending;
@@ -46,6 +28,55 @@ struct TSaveTarget {
     qsizetype Format = 0;
     // The name had an ending, but of none of the formats, and got the chosen filter's after it.
     bool OtherEnding = false;
+};
+
+// What a save dialog offers: its title, the name it starts with (without an ending), the folder it
+// starts in, the formats in the order of its filters (the first one to start with), and the
+// subject of the message when a save fails ("Das Bild").
+struct TSaveOffer {
+    QString Title;
+    QString StartName;
+    QStandardPaths::StandardLocation StartFolder;
+    QList<TFileFormat> Formats;
+    QString Subject;
+};
+
+// Asks for the file that a painting is saved to in a file dialog wide enough for its columns,
+// saves it there and says so when it cannot. It keeps the folder and the format of the last save
+// for the next one while the program runs. A test that saves without a dialog finds it and puts a
+// function in the dialog's place.
+class TSavePrompt : public QObject {
+    Q_OBJECT
+
+public:
+    // Filter holds the filter to start with and is given the one chosen. An empty name means the
+    // user cancelled.
+    using TAsk = std::function<QString(QWidget* Parent, const QString& Title, const QString& Start,
+                                       const QString& Filters, QString* Filter)>;
+
+    // Formats the build cannot write are not offered.
+    TSavePrompt(QObject* Parent, TSaveOffer Offer);
+
+    // Asks for a file over Parent and gives its name, with the ending of its format, to Save,
+    // which saves there (through SaveFile) and tells whether it did.
+    void SaveAs(QWidget* Parent, const std::function<bool(const QString& Path)>& Save);
+    // Writes Painting to Path in the format its ending asks for (the first format for any other);
+    // says so in a message box over Parent if the file cannot be written, and then leaves no file
+    // behind. Not blocking: the window goes on working while the message is shown.
+    bool SaveFile(QWidget* Parent, const TPainting& Painting, const QString& Path) const;
+
+    [[nodiscard]] QString Ask(QWidget* Parent, const QString& Title, const QString& Start, const QString& Filters,
+                              QString* Filter) const;
+    void Replace(TAsk Other);
+
+private:
+    TAsk Asking;
+    TSaveOffer Offer;
+    // The offered formats as the dialog has them.
+    QList<TSaveFormat> Formats;
+    // Where the last file was saved and in which format, an index into Formats.
+    QString Folder;
+    qsizetype Format = 0;
 };
 
 // A name whose ending (in any case) is that of one of Formats is saved in that format, whichever

@@ -6,11 +6,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QToolTip>
@@ -19,6 +17,7 @@
 #include "calculator/Analysis.h"
 #include "calculator/AnalysisText.h"
 #include "calculator/PolynomialText.h"
+#include "calculator/window/Export.h"
 #include "calculator/window/FocusFrame.h"
 #include "calculator/window/GraphPicture.h"
 #include "calculator/window/SavePrompt.h"
@@ -89,8 +88,11 @@ TGraphWindow::TGraphWindow(QWidget* Parent)
       View(new TGraphView(this, ShownGraph)),
       NextValueLabel(new QLabel(this)),
       aBildSpeichern(new QAction(QStringLiteral("Bild speichern \u2026"), this)),
-      SavePrompt(new TSavePrompt(this)),
-      SaveFolder(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)) {
+      SavePrompt(new TSavePrompt(this, {.Title = QStringLiteral("Graph speichern"),
+                                        .StartName = QStringLiteral("graph"),
+                                        .StartFolder = QStandardPaths::PicturesLocation,
+                                        .Formats = {TFileFormat::Png, TFileFormat::Svg, TFileFormat::Pdf},
+                                        .Subject = QStringLiteral("Das Bild")})) {
     QAccessible::installFactory(AccessibleChart);
     setObjectName(QStringLiteral("graphWindow"));
     View->setObjectName(QStringLiteral("graph"));
@@ -139,32 +141,7 @@ void TGraphWindow::Copy() {
 }
 
 void TGraphWindow::SavePictureAs() {
-    const QString Start = SaveFolder + QStringLiteral("/graph") + EndingOf(SaveFormat);
-    QString Filter = FilterOf(SaveFormat);
-    const QString Path = SavePrompt->Ask(this, QStringLiteral("Graph speichern"), Start,
-                                         PictureFilters().join(QStringLiteral(";;")), &Filter);
-    if (Path.isEmpty()) {
-        return;
-    }
-    // The formats as the dialog offers them, PNG first.
-    QList<TSaveFormat> Formats;
-    for (const TPictureFormat Format : {TPictureFormat::Png, TPictureFormat::Svg, TPictureFormat::Pdf}) {
-        if (PictureFilters().contains(FilterOf(Format))) {
-            Formats.append({FilterOf(Format), EndingOf(Format)});
-        }
-    }
-    const TSaveTarget Target = SaveTarget(Path, Formats, Filter);
-    // The next save starts where this one went, in the format it took.
-    SaveFolder = QFileInfo(Target.Path).absolutePath();
-    SaveFormat = PictureFormatOf(Target.Path);
-    if (SavePicture(Target.Path) && Target.OtherEnding) {
-        auto* Box = new QMessageBox(QMessageBox::Information, windowTitle(), EndingAddedNote(Path, Target, Formats),
-                                    QMessageBox::Ok, this);
-        Box->setObjectName(QStringLiteral("endungHinweis"));
-        Box->setTextFormat(Qt::PlainText);
-        Box->setAttribute(Qt::WA_DeleteOnClose);
-        Box->open();
-    }
+    SavePrompt->SaveAs(this, [this](const QString& Path) { return SavePicture(Path); });
 }
 
 bool TGraphWindow::SavePicture(const QString& Path) {
@@ -172,22 +149,7 @@ bool TGraphWindow::SavePicture(const QString& Path) {
         return false;
     }
     const TGraphContent Picture = PictureContent();
-    const std::optional<QString> Failure =
-        Zelvanor2Impl1::SavePicture({Picture, ResultLine, NextValueLabel->text()}, Path);
-    if (Failure) {
-        ShowSaveError(Path, *Failure);
-    }
-    return !Failure;
-}
-
-void TGraphWindow::ShowSaveError(const QString& Path, const QString& Reason) {
-    // Not blocking: the window goes on working while the message is shown.
-    auto* Box =
-        new QMessageBox(QMessageBox::Warning, windowTitle(), SaveErrorText(Path, Reason), QMessageBox::Ok, this);
-    Box->setTextFormat(Qt::PlainText);
-    Box->setAttribute(Qt::WA_DeleteOnClose);
-    Box->setWindowModality(Qt::WindowModal);
-    Box->open();
+    return SavePrompt->SaveFile(this, PicturePainting({Picture, ResultLine, NextValueLabel->text()}), Path);
 }
 
 }  // namespace Zelvanor2Impl1

@@ -49,7 +49,6 @@ protected:
     void Copy() override;
 
 private:
-    void ShowSaveError(const QString& Path, const QString& Reason);
     // The picture's content: the graph with the next value below the legend.
     [[nodiscard]] TGraphContent PictureContent() const;
 
@@ -59,10 +58,6 @@ private:
     QLabel* NextValueLabel;
     QAction* aBildSpeichern;
     TSavePrompt* SavePrompt;
-    // Where the last picture was saved and in which format, for the next one while the program
-    // runs.
-    QString SaveFolder;
-    TPictureFormat SaveFormat = TPictureFormat::Png;
 };
 
 }  // namespace Zelvanor2Impl1

@@ -5,16 +5,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
@@ -27,6 +22,7 @@
 #include "calculator/Differences.h"
 #include "calculator/PolynomialText.h"
 #include "calculator/window/DisabledShortcut.h"
+#include "calculator/window/Export.h"
 #include "calculator/window/GraphPainter.h"
 #include "calculator/window/GraphPicture.h"
 #include "calculator/window/SavePrompt.h"
@@ -37,6 +33,8 @@ namespace {
 
 // Device-independent pixels to the inch, the worksheet's unit.
 constexpr qreal UnitsPerInch = 96;
+// A PDF file's device pixels to the inch, so that the worksheet's text is placed as a printer
+// places it.
 constexpr int PdfResolution = 1200;
 constexpr qreal PageMarginMm = 12;
 constexpr int HeadingPixels = 20;
@@ -48,8 +46,7 @@ constexpr qreal CellPadding = 8;
 constexpr qreal Gap = 10;
 // The graph takes at least this share of the page's height.
 constexpr qreal GraphShare = 0.3;
-const QString PdfFilter = QStringLiteral("PDF-Dokument (*.pdf)");
-const QString PdfEnding = QStringLiteral(".pdf");
+const QString SheetTitle = QStringLiteral("Zelvanor2 \u2013 Arbeitsblatt");
 
 QFont Sized(int Pixels, bool Bold = false) {
     QFont Font = QGuiApplication::font();
@@ -178,7 +175,7 @@ void PaintWorksheet(QPainter& Painter, const QRectF& Page, const TAnalysis& Anal
     const QFont Text = Sized(TextPixels);
     const QFont Heading = Sized(TextPixels, true);
     qreal Top = Page.top();
-    Top = Paragraph(Painter, Page, Top, QStringLiteral("Zelvanor2 \u2013 Arbeitsblatt"), Sized(HeadingPixels, true));
+    Top = Paragraph(Painter, Page, Top, SheetTitle, Sized(HeadingPixels, true));
     Top = Paragraph(Painter, Page, Top, ValuesText(Calculation), Text);
     Top = Paragraph(
         Painter, Page, Top,
@@ -206,26 +203,13 @@ void PaintWorksheet(QPainter& Painter, const QRectF& Page, const TAnalysis& Anal
     Painter.restore();
 }
 
-QByteArray WorksheetPdf(const TAnalysis& Analysis) {
-    QByteArray Bytes;
-    QBuffer Buffer(&Bytes);
-    Buffer.open(QIODevice::WriteOnly);
-    QPdfWriter Writer(&Buffer);
-    Writer.setTitle(QStringLiteral("Zelvanor2 \u2013 Arbeitsblatt"));
-    Writer.setCreator(QStringLiteral("Zelvanor"));
-    Writer.setResolution(PdfResolution);
-    Writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(PageMarginMm, PageMarginMm, PageMarginMm, PageMarginMm),
-                                     QPageLayout::Millimeter));
-    QPainter Painter(&Writer);
-    PaintOnPage(Painter, Writer, Analysis);
-    Painter.end();
-    return Bytes;
-}
-
-void PrintWorksheet(QPrinter& Printer, const TAnalysis& Analysis) {
-    QPainter Painter(&Printer);
-    PaintOnPage(Painter, Printer, Analysis);
+TPainting WorksheetPainting(const TAnalysis& Analysis) {
+    const QMarginsF Margins(PageMarginMm, PageMarginMm, PageMarginMm, PageMarginMm);
+    return {
+        .Paint = [&Analysis](QPainter& Painter, const QPaintDevice& Device) { PaintOnPage(Painter, Device, Analysis); },
+        .Title = SheetTitle,
+        .Page = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, Margins, QPageLayout::Millimeter),
+        .PdfResolution = PdfResolution};
 }
 
 TWorksheetEntries::TWorksheetEntries(QWidget* Window, TNewest Newest)
@@ -234,8 +218,11 @@ TWorksheetEntries::TWorksheetEntries(QWidget* Window, TNewest Newest)
       Newest(std::move(Newest)),
       aDrucken(new QAction(QStringLiteral("Dr&ucken \u2026"), Window)),
       aPdfSpeichern(new QAction(QStringLiteral("Als &PDF speichern \u2026"), Window)),
-      SavePrompt(new TSavePrompt(this)),
-      SaveFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
+      SavePrompt(new TSavePrompt(this, {.Title = QStringLiteral("Arbeitsblatt speichern"),
+                                        .StartName = QStringLiteral("arbeitsblatt"),
+                                        .StartFolder = QStandardPaths::DocumentsLocation,
+                                        .Formats = {TFileFormat::Pdf},
+                                        .Subject = QStringLiteral("Das Arbeitsblatt")})) {
     SavePrompt->setObjectName(QStringLiteral("arbeitsblattSpeichern"));
     aDrucken->setObjectName(QStringLiteral("aDrucken"));
     aDrucken->setShortcut(QKeySequence::Print);
@@ -266,10 +253,12 @@ void TWorksheetEntries::Print() {
     }
     QPrinter Printer(QPrinter::HighResolution);
     Printer.setPageSize(QPageSize(QPageSize::A4));
-    Printer.setDocName(QStringLiteral("Zelvanor2 \u2013 Arbeitsblatt"));
+    const TPainting Sheet = WorksheetPainting(*Analysis);
+    Printer.setDocName(Sheet.Title);
     QPrintDialog Dialog(&Printer, DialogParent());
     if (Dialog.exec() == QDialog::Accepted) {
-        PrintWorksheet(Printer, *Analysis);
+        QPainter Painter(&Printer);
+        Sheet.Paint(Painter, Printer);
     }
 }
 
@@ -278,15 +267,7 @@ void TWorksheetEntries::SavePdf() {
         emit NoResult();
         return;
     }
-    QString Filter = PdfFilter;
-    const QString Path = SavePrompt->Ask(DialogParent(), QStringLiteral("Arbeitsblatt speichern"),
-                                         SaveFolder + QStringLiteral("/arbeitsblatt") + PdfEnding, PdfFilter, &Filter);
-    if (Path.isEmpty()) {
-        return;
-    }
-    const QString Target = Path.endsWith(PdfEnding, Qt::CaseInsensitive) ? Path : Path + PdfEnding;
-    SaveFolder = QFileInfo(Target).absolutePath();
-    SavePdfTo(Target);
+    SavePrompt->SaveAs(DialogParent(), [this](const QString& Path) { return SavePdfTo(Path); });
 }
 
 bool TWorksheetEntries::SavePdfTo(const QString& Path) {
@@ -295,18 +276,7 @@ bool TWorksheetEntries::SavePdfTo(const QString& Path) {
         emit NoResult();
         return false;
     }
-    const std::optional<QString> Failure = WriteWhole(WorksheetPdf(*Analysis), Path);
-    if (Failure) {
-        auto* Box = new QMessageBox(QMessageBox::Warning, DialogParent()->windowTitle(),
-                                    QStringLiteral("Das Arbeitsblatt konnte nicht gespeichert werden:\n%1\n\n%2")
-                                        .arg(QDir::toNativeSeparators(Path), *Failure),
-                                    QMessageBox::Ok, DialogParent());
-        Box->setTextFormat(Qt::PlainText);
-        Box->setAttribute(Qt::WA_DeleteOnClose);
-        Box->setWindowModality(Qt::WindowModal);
-        Box->open();
-    }
-    return !Failure;
+    return SavePrompt->SaveFile(DialogParent(), WorksheetPainting(*Analysis), Path);
 }
 
 }  // namespace Zelvanor2Impl1

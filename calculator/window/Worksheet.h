@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QByteArray>
 #include <QObject>
 #include <QRectF>
 #include <functional>
@@ -11,12 +10,12 @@
 
 class QAction;
 class QPainter;
-class QPrinter;
 class QWidget;
 
 namespace Zelvanor2Impl1 {
 
 struct TAnalysis;
+struct TPainting;
 class TSavePrompt;
 
 // The worksheet of a result: one A4 page with the values, the formula in school notation, the
@@ -27,11 +26,9 @@ class TSavePrompt;
 // Paints the worksheet into Page, measured in device-independent pixels (96 to the inch).
 void PaintWorksheet(QPainter& Painter, const QRectF& Page, const TAnalysis& Analysis);
 
-// The worksheet as a PDF file of one A4 page.
-[[nodiscard]] QByteArray WorksheetPdf(const TAnalysis& Analysis);
-
-// Prints the worksheet on Printer's page.
-void PrintWorksheet(QPrinter& Printer, const TAnalysis& Analysis);
+// The worksheet as a painting on one A4 page, with margins, for a PDF file or a printer. It
+// paints Analysis, which must outlive it.
+[[nodiscard]] TPainting WorksheetPainting(const TAnalysis& Analysis);
 
 // The entries "Drucken …" (Ctrl+P) and "Als PDF speichern …" (Ctrl+Shift+P) of the main window,
 // which every view window takes too. The main window enables them while there is a result; their
@@ -64,7 +61,6 @@ private:
     QAction* aDrucken;
     QAction* aPdfSpeichern;
     TSavePrompt* SavePrompt;
-    QString SaveFolder;
 };
 
 }  // namespace Zelvanor2Impl1

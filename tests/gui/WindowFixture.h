@@ -40,6 +40,7 @@
 #include "calculator/Analysis.h"
 #include "calculator/PolynomialText.h"
 #include "calculator/RuleText.h"
+#include "calculator/window/Export.h"
 #include "calculator/window/GermanQt.h"
 #include "calculator/window/GraphPicture.h"
 #include "calculator/window/SavePrompt.h"

@@ -4,6 +4,7 @@
 // The graph window: its data, its picture, saving it, its look and its screen-reader role.
 #include <QOperatingSystemVersion>
 
+#include "calculator/window/Export.h"
 #include "calculator/window/GraphPicture.h"
 #include "tests/gui/WindowFixture.h"
 
@@ -14,8 +15,8 @@ namespace {
 bool OnWindows() { return QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows; }
 
 // The format besides PNG that a save picks in the tests: SVG where the build can write it, else PDF.
-Zelvanor2Impl1::TPictureFormat OtherFormat() {
-    return Zelvanor2Impl1::CanWriteSvg() ? Zelvanor2Impl1::TPictureFormat::Svg : Zelvanor2Impl1::TPictureFormat::Pdf;
+Zelvanor2Impl1::TFileFormat OtherFormat() {
+    return Zelvanor2Impl1::CanWriteSvg() ? Zelvanor2Impl1::TFileFormat::Svg : Zelvanor2Impl1::TFileFormat::Pdf;
 }
 
 }  // namespace

@@ -887,6 +887,81 @@ private slots:
         }
     }
 
+    // The worksheet's save starts as "arbeitsblatt.pdf" in the documents folder, then in the folder
+    // the last one went to; a name of any other ending gets the PDF ending, without a note.
+    void worksheetSaveRemembersTheFolder() {
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        // Each time: where the dialog starts, its filters and the one chosen at the start.
+        QList<QStringList> Asked;
+        Window->findChild<TSavePrompt*>(QStringLiteral("arbeitsblattSpeichern"))
+            ->Replace([&](QWidget*, const QString&, const QString& Start, const QString& Filters, QString* Filter) {
+                Asked.append({Start, Filters, *Filter});
+                return Folder.filePath(QStringLiteral("blatt.txt"));
+            });
+        Window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), Window.get());
+        QTest::keyClick(Window.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(Window.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        const QString Pdf = QStringLiteral("PDF-Dokument (*.pdf)");
+        const QString Documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(Asked, (QList<QStringList>{{Documents + QStringLiteral("/arbeitsblatt.pdf"), Pdf, Pdf},
+                                            {Folder.filePath(QStringLiteral("arbeitsblatt.pdf")), Pdf, Pdf}}));
+        QCOMPARE(QDir(Folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("blatt.txt.pdf")});
+        QCOMPARE(PdfPages(Folder.filePath(QStringLiteral("blatt.txt.pdf"))), 1);
+        QCOMPARE(OpenMessage(), nullptr);
+    }
+
+    // A worksheet that cannot be saved says why over the window the save was asked in, the main
+    // window or a view, and leaves no file behind.
+    void worksheetThatCannotBeSavedSaysWhy_data() {
+        QTest::addColumn<QString>("View");  // the entry that opens it; empty: the main window
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QString>("Made");  // a file made first
+        QTest::addColumn<QString>("Reason");
+        const QString Missing = QStringLiteral("Den Ordner gibt es nicht.");
+        QTest::newRow("main window, missing folder")
+            << QString() << QStringLiteral("fehlt/blatt.pdf") << QString() << Missing;
+        QTest::newRow("graph, missing folder")
+            << QStringLiteral("aGraph") << QStringLiteral("fehlt/blatt.pdf") << QString() << Missing;
+        QTest::newRow("differences, file as folder")
+            << QStringLiteral("aDifferenzen") << QStringLiteral("datei/blatt.pdf") << QStringLiteral("datei")
+            << QStringLiteral("Ein Teil des Pfads ist eine Datei, kein Ordner.");
+    }
+
+    void worksheetThatCannotBeSavedSaysWhy() {
+        QFETCH(QString, View);
+        QFETCH(QString, Name);
+        QFETCH(QString, Made);
+        QFETCH(QString, Reason);
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        if (!Made.isEmpty()) {
+            QFile File(Folder.filePath(Made));
+            QVERIFY(File.open(QIODevice::WriteOnly));
+        }
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        QWidget* From = Window.get();
+        if (!View.isEmpty()) {
+            Action(View.toLatin1().constData())->trigger();
+            QTRY_VERIFY(ViewOf(View) != nullptr && ViewOf(View)->isVisible());
+            From = ViewOf(View);
+        }
+        const QStringList Before = QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QString Path = Folder.filePath(Name);
+        SaveWorksheet(From, Path);
+        QMessageBox* Box = OpenMessage();
+        QVERIFY(Box != nullptr);
+        QCOMPARE(Box->text(), QStringLiteral("Das Arbeitsblatt konnte nicht gespeichert werden:\n%1\n\n%2")
+                                  .arg(QDir::toNativeSeparators(Path), Reason));
+        QCOMPARE(Box->parentWidget(), From);
+        QCOMPARE(Box->windowTitle(), From->windowTitle());
+        QCOMPARE(QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), Before);
+        QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
+        QTRY_COMPARE(OpenMessage(), nullptr);
+    }
+
     void worksheetSaysWhatCouldNotBeWorkedOut_data() {
         QTest::addColumn<int>("Part");
         QTest::addColumn<QStringList>("Says");
