@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
-#include "tests/FailingInput.h"
+#include "tests/ChunkedInput.h"
 
 namespace {
 

@@ -8,31 +8,11 @@
 #include <vector>
 
 #include "cli/LineReader.h"
-#include "tests/FailingInput.h"
+#include "tests/ChunkedInput.h"
 
 namespace {
 
-// Hands out one chunk per read, as a pipe does when its writer sends them one at a time.
-class TChunkedInput : public std::streambuf {
-public:
-    explicit TChunkedInput(std::vector<std::string> Chunks) : Chunks(std::move(Chunks)) {}
-
-protected:
-    int_type underflow() override {
-        if (Next == Chunks.size()) {
-            return traits_type::eof();
-        }
-        Current = Chunks[Next++];
-        setg(Current.data(), Current.data(), Current.data() + Current.size());
-        return traits_type::to_int_type(Current.front());
-    }
-
-private:
-    std::vector<std::string> Chunks;
-    std::size_t Next = 0;
-    std::string Current;
-};
-
+// The chunks come one a read, as from a pipe whose writer sends them one at a time.
 struct TLineCase {
     const char* Name;
     std::vector<std::string> Chunks;  // none empty
@@ -43,7 +23,7 @@ struct TLineCase {
 class LineReader : public testing::TestWithParam<TLineCase> {};
 
 TEST_P(LineReader, TakesTheLinesAsTheBlocksComplete) {
-    TChunkedInput Input(GetParam().Chunks);
+    TestSupport::TChunkedInput Input(GetParam().Chunks);
     ZelvanorCli::TLineReader Reader(Input);
     int Waits = 0;
     std::vector<std::string> Lines;

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
-#include "tests/FailingInput.h"
+#include "tests/ChunkedInput.h"
 
 namespace {
 
