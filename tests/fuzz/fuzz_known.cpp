@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
             Fail("match is not the row's first window", Match.Oeis);
         }
         for (std::size_t i = 0; i < N; ++i) {
-            if (Row->Terms.at(Start + i) != Values[i]) {
+            if (Start + i >= Row->Terms.size() || Row->Terms[Start + i] != Values[i]) {
                 Fail("match is not a window of its row", Match.Oeis);
             }
         }
