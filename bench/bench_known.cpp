@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The table of well-known sequences: building it, as its first use does (with the heap it keeps,
-// in MiB), and matching one line of values against it, for full-range values as zelvanor-cli
-// --batch meets them and for values that are terms of the table's sequences.
+// The table of well-known sequences: computing it from the generators, as the source compiled
+// into the program is written (with the heap it keeps, in MiB), and matching one line of values
+// against the compiled table, for full-range values as zelvanor-cli --batch meets them and for
+// values that are terms of the table's sequences.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -28,9 +29,9 @@ void BM_KnownTableBuild(benchmark::State& State) {
     double Bytes = 0;
     for (auto _ : State) {
         const std::size_t Before = HeapInUse();
-        const TKnownTable Table = BuildKnownTable();
+        const TComputedKnownTable Computed;
         Bytes = static_cast<double>(HeapInUse() - Before);
-        benchmark::DoNotOptimize(Table.Windows.data());
+        benchmark::DoNotOptimize(Computed.Table.Windows.data());
     }
     State.counters["MiB"] = Bytes / (1024.0 * 1024.0);
 }

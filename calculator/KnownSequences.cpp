@@ -53,7 +53,7 @@ TKnownMatch MatchAt(const TKnownRow& Row, std::size_t Start, std::size_t Count) 
     Match.Last = Match.First + static_cast<int>(Count) - 1;
     for (std::size_t I = 0; I < Match.Next.size(); ++I) {
         const std::size_t At = Start + Count + I;
-        Match.Next[I] = At < Row.Terms.size() ? TInteger(Row.Terms[At]) : Row.After.at(At - Row.Terms.size());
+        Match.Next[I] = At < Row.Terms.size() ? TInteger(Row.Terms[At]) : TInteger(Row.After.at(At - Row.Terms.size()));
     }
     return Match;
 }
@@ -69,31 +69,45 @@ std::size_t KnownBucket(const std::int32_t* Values) {
     return static_cast<std::size_t>(Hash >> (64U - TKnownTable::BucketBits));
 }
 
-TKnownTable BuildKnownTable() {
-    TKnownTable Table;
+TComputedKnownTable::TComputedKnownTable() {
+    const std::span<const TKnownDefinition> Definitions = KnownDefinitions();
+    // Each row's end in Terms; the rows' spans are taken once no vector grows any more.
+    std::vector<std::size_t> Ends;
     {
         const TArithmetic Arithmetic;
-        const std::span<const TKnownDefinition> Definitions = KnownDefinitions();
-        Table.Rows.reserve(Definitions.size());
         for (const TKnownDefinition& Definition : Definitions) {
             TTermSink Sink;
             Definition.Generate(Sink, Arithmetic);
-            Table.Rows.push_back(
-                {Definition.Oeis, Definition.Name, Definition.Offset, std::move(Sink.Terms), std::move(Sink.After)});
+            Terms.insert(Terms.end(), Sink.Terms.begin(), Sink.Terms.end());
+            Ends.push_back(Terms.size());
+            for (const TInteger& Term : Sink.After) {
+                After.push_back(Term.str());
+            }
         }
+    }
+    Rows.reserve(Definitions.size());
+    for (std::size_t R = 0; R < Definitions.size(); ++R) {
+        const std::size_t Begin = R == 0 ? 0 : Ends[R - 1];
+        TKnownRow Row{Definitions[R].Oeis,
+                      Definitions[R].Name,
+                      Definitions[R].Offset,
+                      std::span<const std::int32_t>(Terms).subspan(Begin, Ends[R] - Begin),
+                      {}};
+        for (std::size_t I = 0; I < KnownTermsAfter; ++I) {
+            Row.After.at(I) = After[R * KnownTermsAfter + I].c_str();
+        }
+        Rows.push_back(Row);
     }
     // A window goes into the index when a query of seven values, or of eight with the term after
     // it, may match it away from the row's first term.
     const std::size_t Length = TKnownTable::WindowLength;
     std::vector<std::uint32_t> Keys;
     std::vector<TKnownWindow> Found;
-    Keys.reserve(Table.Rows.size() * MaxKnownTerms);
-    Found.reserve(Table.Rows.size() * MaxKnownTerms);
-    for (std::size_t R = 0; R < Table.Rows.size(); ++R) {
-        const std::vector<std::int32_t>& Terms = Table.Rows[R].Terms;
-        for (std::size_t Start = 0; Start + Length <= Terms.size(); ++Start) {
-            const std::int32_t* Window = Terms.data() + Start;
-            const bool Longer = Start + Length + 1 <= Terms.size();
+    for (std::size_t R = 0; R < Rows.size(); ++R) {
+        const std::span<const std::int32_t> RowTerms = Rows[R].Terms;
+        for (std::size_t Start = 0; Start + Length <= RowTerms.size(); ++Start) {
+            const std::int32_t* Window = RowTerms.data() + Start;
+            const bool Longer = Start + Length + 1 <= RowTerms.size();
             if (OnlyAtFirstTerm(Window, Length) && (!Longer || OnlyAtFirstTerm(Window, Length + 1))) {
                 continue;
             }
@@ -103,24 +117,19 @@ TKnownTable BuildKnownTable() {
     }
     // A counting sort by bucket keeps each bucket's windows in the order of row and start.
     const std::size_t Buckets = std::size_t{1} << TKnownTable::BucketBits;
-    Table.BucketStart.assign(Buckets + 1, 0);
+    BucketStart.assign(Buckets + 1, 0);
     for (const std::uint32_t Key : Keys) {
-        ++Table.BucketStart[Key + 1];
+        ++BucketStart[Key + 1];
     }
     for (std::size_t B = 0; B < Buckets; ++B) {
-        Table.BucketStart[B + 1] += Table.BucketStart[B];
+        BucketStart[B + 1] += BucketStart[B];
     }
-    Table.Windows.resize(Found.size());
-    std::vector<std::uint32_t> Next(Table.BucketStart.begin(), Table.BucketStart.end() - 1);
+    Windows.resize(Found.size());
+    std::vector<std::uint32_t> Next(BucketStart.begin(), BucketStart.end() - 1);
     for (std::size_t I = 0; I < Found.size(); ++I) {
-        Table.Windows[Next[Keys[I]]++] = Found[I];
+        Windows[Next[Keys[I]]++] = Found[I];
     }
-    return Table;
-}
-
-const TKnownTable& KnownTable() {
-    static const TKnownTable Table = BuildKnownTable();
-    return Table;
+    Table = {Rows, BucketStart, Windows};
 }
 
 std::vector<TKnownMatch> FindKnownSequences(std::span<const std::int32_t> Values) {
@@ -133,7 +142,7 @@ std::vector<TKnownMatch> FindKnownSequences(std::span<const std::int32_t> Values
     std::vector<std::pair<std::size_t, std::size_t>> Found;
     if (FewerThanThreeValues(Values.data(), Count)) {
         for (std::size_t R = 0; R < Table.Rows.size(); ++R) {
-            const std::vector<std::int32_t>& Terms = Table.Rows[R].Terms;
+            const std::span<const std::int32_t> Terms = Table.Rows[R].Terms;
             if (Terms.size() >= Count && Equal(Terms.data(), Values)) {
                 Found.emplace_back(R, 0);
             }
@@ -143,7 +152,7 @@ std::vector<TKnownMatch> FindKnownSequences(std::span<const std::int32_t> Values
         std::size_t LastRow = Table.Rows.size();
         for (std::uint32_t I = Table.BucketStart[Bucket]; I < Table.BucketStart[Bucket + 1]; ++I) {
             const TKnownWindow Window = Table.Windows[I];
-            const std::vector<std::int32_t>& Terms = Table.Rows[Window.Row].Terms;
+            const std::span<const std::int32_t> Terms = Table.Rows[Window.Row].Terms;
             if (Window.Row != LastRow && Window.Start + Count <= Terms.size() &&
                 Equal(Terms.data() + Window.Start, Values)) {
                 Found.emplace_back(Window.Row, Window.Start);

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "calculator/KnownGenerators.h"
@@ -17,9 +19,9 @@ struct TKnownRow {
     int Offset;
     // a(Offset), a(Offset+1), ...: the leading terms within the signed 32-bit range, at most
     // MaxKnownTerms of them.
-    std::vector<std::int32_t> Terms;
-    // The three terms after those.
-    std::array<TInteger, KnownTermsAfter> After;
+    std::span<const std::int32_t> Terms;
+    // The three terms after those, in decimal: they may exceed any fixed width.
+    std::array<const char*, KnownTermsAfter> After;
 };
 
 // One place where a window of the index starts.
@@ -35,18 +37,38 @@ struct TKnownTable {
     static constexpr std::size_t WindowLength = 7;
     static constexpr unsigned BucketBits = 17;
 
-    std::vector<TKnownRow> Rows;
+    std::span<const TKnownRow> Rows;
     // The windows of bucket b are Windows[BucketStart[b]] .. Windows[BucketStart[b+1]-1], by row
     // and start.
-    std::vector<std::uint32_t> BucketStart;
-    std::vector<TKnownWindow> Windows;
+    std::span<const std::uint32_t> BucketStart;
+    std::span<const TKnownWindow> Windows;
 };
 
 // The bucket of the seven values at Values.
 std::size_t KnownBucket(const std::int32_t* Values);
 
-// Computes every row and the index; the table that the matching uses is built once, on first use.
-TKnownTable BuildKnownTable();
+// The table computed from the generators, with the storage that its spans point into; neither
+// copied nor moved, so they stay valid.
+class TComputedKnownTable {
+public:
+    TComputedKnownTable();
+    TComputedKnownTable(const TComputedKnownTable&) = delete;
+    TComputedKnownTable& operator=(const TComputedKnownTable&) = delete;
+
+    TKnownTable Table;
+
+private:
+    std::vector<std::int32_t> Terms;
+    std::vector<std::string> After;
+    std::vector<TKnownRow> Rows;
+    std::vector<std::uint32_t> BucketStart;
+    std::vector<TKnownWindow> Windows;
+};
+
+// The table that the matching uses: the one TComputedKnownTable computes, compiled into the
+// program (KnownTableData.cpp, written by tests/known/write_known_table.cpp), so that neither the
+// window's first result nor zelvanor-cli waits for the generators, and its pages stay on disk
+// until a lookup reads them.
 const TKnownTable& KnownTable();
 
 }  // namespace Zelvanor2Impl1

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calculator/KnownSequences.h"
@@ -52,21 +54,60 @@ std::vector<TReferenceRow> ReadReference() {
     return Rows;
 }
 
+std::vector<std::int32_t> Terms(const TKnownRow& Row) { return {Row.Terms.begin(), Row.Terms.end()}; }
+
+std::vector<TInteger> After(const TKnownRow& Row) {
+    std::vector<TInteger> Result;
+    for (const char* Term : Row.After) {
+        Result.emplace_back(Term);
+    }
+    return Result;
+}
+
+std::vector<std::pair<std::uint16_t, std::uint16_t>> Windows(const TKnownTable& Table) {
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> Result;
+    for (const TKnownWindow& Window : Table.Windows) {
+        Result.emplace_back(Window.Row, Window.Start);
+    }
+    return Result;
+}
+
+// The table compiled into the program is the one the generators compute today, rows and index.
+TEST(KnownTable, CompiledTableIsTheComputedOne) {
+    const TComputedKnownTable Computed;
+    const TKnownTable& Compiled = KnownTable();
+    SCOPED_TRACE("after a change to the generators: build/tests/known_table_source > calculator/KnownTableData.cpp");
+    ASSERT_EQ(Compiled.Rows.size(), Computed.Table.Rows.size());
+    for (std::size_t I = 0; I < Compiled.Rows.size(); ++I) {
+        const TKnownRow& Row = Compiled.Rows[I];
+        const TKnownRow& Wanted = Computed.Table.Rows[I];
+        SCOPED_TRACE(Wanted.Oeis);
+        EXPECT_STREQ(Row.Oeis, Wanted.Oeis);
+        EXPECT_STREQ(Row.Name, Wanted.Name);
+        EXPECT_EQ(Row.Offset, Wanted.Offset);
+        EXPECT_EQ(Terms(Row), Terms(Wanted));
+        EXPECT_EQ(After(Row), After(Wanted));
+    }
+    EXPECT_EQ(std::vector<std::uint32_t>(Compiled.BucketStart.begin(), Compiled.BucketStart.end()),
+              std::vector<std::uint32_t>(Computed.Table.BucketStart.begin(), Computed.Table.BucketStart.end()));
+    EXPECT_EQ(Windows(Compiled), Windows(Computed.Table));
+}
+
 TEST(KnownTable, EveryRowHasTheTermsOfTheIndependentComputation) {
     const std::vector<TReferenceRow> Reference = ReadReference();
-    const std::vector<TKnownRow>& Rows = KnownTable().Rows;
+    const std::span<const TKnownRow> Rows = KnownTable().Rows;
     ASSERT_EQ(Rows.size(), Reference.size());
     for (std::size_t I = 0; I < Rows.size(); ++I) {
         SCOPED_TRACE(Reference[I].Oeis);
         EXPECT_EQ(Rows[I].Oeis, Reference[I].Oeis);
         EXPECT_EQ(Rows[I].Offset, Reference[I].Offset);
-        EXPECT_EQ(Rows[I].Terms, Reference[I].Terms);
-        EXPECT_EQ(std::vector<TInteger>(Rows[I].After.begin(), Rows[I].After.end()), Reference[I].After);
+        EXPECT_EQ(Terms(Rows[I]), Reference[I].Terms);
+        EXPECT_EQ(After(Rows[I]), Reference[I].After);
     }
 }
 
 TEST(KnownTable, RowsAreInOrderOfANumberAndNamed) {
-    const std::vector<TKnownRow>& Rows = KnownTable().Rows;
+    const std::span<const TKnownRow> Rows = KnownTable().Rows;
     for (std::size_t I = 0; I < Rows.size(); ++I) {
         SCOPED_TRACE(Rows[I].Oeis);
         EXPECT_FALSE(std::string_view(Rows[I].Name).empty());

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -49,7 +50,7 @@ private:
 };
 
 TInteger TermAt(const TKnownRow& Row, std::size_t At) {
-    return At < Row.Terms.size() ? TInteger(Row.Terms[At]) : Row.After.at(At - Row.Terms.size());
+    return At < Row.Terms.size() ? TInteger(Row.Terms[At]) : TInteger(Row.After.at(At - Row.Terms.size()));
 }
 
 // Every row's first window that holds the values, by brute force, ordered as the matches are:
@@ -86,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     TBytes In(Data, Size);
     const std::uint8_t Mode = In.Byte();
     const std::size_t N = (Mode & 1U) != 0 ? 8 : 7;
-    const std::vector<TKnownRow>& Rows = KnownTable().Rows;
+    const std::span<const TKnownRow> Rows = KnownTable().Rows;
     std::vector<std::int32_t> Values;
     if ((Mode & 2U) != 0) {
         const TKnownRow& Row = Rows[In.Byte() % Rows.size()];
@@ -126,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
             Fail("match is not the row's first window", Match.Oeis);
         }
         for (std::size_t i = 0; i < N; ++i) {
-            if (Row->Terms.at(Start + i) != Values[i]) {
+            if (Start + i >= Row->Terms.size() || Row->Terms[Start + i] != Values[i]) {
                 Fail("match is not a window of its row", Match.Oeis);
             }
         }
