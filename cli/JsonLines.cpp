@@ -45,7 +45,9 @@ TJson DifferenceRows(const Zelvanor2Impl1::TDifferenceScheme& Scheme) {
 }
 
 void AppendLine(std::string& Out, const TJson& Object) {
-    Out.append(Object.dump());
+    // A refusal quotes the line it refuses, which need not be UTF-8; JSON must be, so a byte that
+    // is not becomes U+FFFD.
+    Out.append(Object.dump(-1, ' ', false, TJson::error_handler_t::replace));
     Out.push_back('\n');
 }
 

@@ -850,6 +850,16 @@ TEST(CommandLineJson, BatchAnswersEveryLineWithAnObject) {
     EXPECT_EQ(Objects[3].at("formula"), "F(X) = +1*X");
 }
 
+TEST(CommandLineJson, RefusalOfALineThatIsNotUtf8IsStillJson) {
+    const TRun R = RunCli({"--batch", "--json"}, "1 2 4 8 10 20 40 (\xFF 80)\n1 2 3 4 5 6 7\n");
+    EXPECT_EQ(R.Status, 1);
+    const std::vector<TJson> Objects = JsonLines(R.Out);
+    ASSERT_EQ(Objects.size(), 2U);
+    EXPECT_EQ(Objects[0].at("error"),
+              "In \u201e(\uFFFD 80)\u201c am Ende steht eine Zahl: ein Wert oder eine Anmerkung?");
+    EXPECT_EQ(Objects[1].at("formula"), "F(X) = +1*X");
+}
+
 // The coefficient texts of a result line, by power: "F(X) = +1*X^2+3" gives {2: "1", 0: "3"}.
 std::map<int, std::string> CoefficientsOfLine(std::string_view Line) {
     std::map<int, std::string> Coefficients;
