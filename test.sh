@@ -5,7 +5,7 @@
 # X11 and Wayland, desktop files, package, memcheck), the core suite again with the portable
 # 128-bit integers, for 32-bit x86 Linux and for Windows x86_64 (each cross-built zelvanor-cli
 # compared byte for byte with the native one), the window for Windows where Qt for Windows is in
-# the cache (scripts/qt-windows.sh), the fuzz targets for a bounded time, clang-format
+# the cache (scripts/windows/qt-windows.sh), the fuzz targets for a bounded time, clang-format
 # and clang-tidy, and last the whole test suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 # ZELVANOR_FUZZ_SECONDS sets the time for each fuzz target (default 30).
@@ -68,13 +68,13 @@ stage "core suite and zelvanor-cli for Windows x86_64 (MinGW-w64, under Wine)"
 core_suite mingw64
 
 # The window for Windows needs Qt built for Windows, which takes most of an hour and is made once a
-# machine by scripts/qt-windows.sh, never here.
+# machine by scripts/windows/qt-windows.sh, never here.
 stage "the window for Windows x86_64 (MinGW-w64 against the cached Qt, under Wine)"
-if qt_windows=$(scripts/qt-windows.sh --check); then
+if qt_windows=$(scripts/windows/qt-windows.sh --check); then
   ZELVANOR_QT_WINDOWS_PREFIX=$qt_windows core_suite mingw64-window
-  scripts/windows-zip.sh build-mingw64-window
+  scripts/windows/windows-zip.sh build-mingw64-window
 else
-  echo "!! SKIPPED the window for Windows: no Qt for Windows in the cache; scripts/qt-windows.sh builds it once (most of an hour)"
+  echo "!! SKIPPED the window for Windows: no Qt for Windows in the cache; scripts/windows/qt-windows.sh builds it once (most of an hour)"
 fi
 
 stage "fuzzing, ${fuzz_seconds}s a target"

@@ -20,7 +20,7 @@ cli=build-bench/app/zelvanor-cli
 lines=200000
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-scripts/batch-input.sh "$lines" 16 "$((lines + 1))" >"$scratch/input"
+tests/scripts/batch-input.sh "$lines" 16 "$((lines + 1))" >"$scratch/input"
 
 # seconds_of OUTPUT ARG...: the wall time of one run; the input's bad lines make its status 1.
 seconds_of() {

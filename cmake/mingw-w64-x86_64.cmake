@@ -16,4 +16,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Wine gets a prefix of its own in the build tree, made on first use; the tests share one server
 # in it (tests/CMakeLists.txt).
 set(ZELVANOR_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine64-run.sh ${ZELVANOR_WINE_PREFIX})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/runners/wine64-run.sh ${ZELVANOR_WINE_PREFIX})

@@ -4,9 +4,9 @@
 # Makes the zip for Windows users from a build of the mingw64-window preset, in that build folder,
 # and prints its path: zelvanor.exe and zelvanor-cli.exe (stripped), a German README, the licence,
 # and the notices of what the static Qt links in. It unpacks and runs from any folder.
-# Usage: scripts/windows-zip.sh [BUILD_DIR]   (default build-mingw64-window)
+# Usage: scripts/windows/windows-zip.sh [BUILD_DIR]   (default build-mingw64-window)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 build=$(realpath "${1:-build-mingw64-window}")
 cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 [[ -f $build/CMakeCache.txt ]] || { echo "windows-zip: $build is not a build folder" >&2; exit 1; }

@@ -4,7 +4,7 @@
 # Runs zelvanor-cli --batch under valgrind memcheck on a few thousand generated lines (full-range
 # and small values, seven and eight fields, and some bad fields) and fails on any error or leak.
 # ZELVANOR_VALGRIND names the valgrind to use (default: valgrind from PATH).
-# Usage: scripts/memcheck-batch.sh PATH_TO_ZELVANOR_CLI [LINES]
+# Usage: tests/scripts/memcheck-batch.sh PATH_TO_ZELVANOR_CLI [LINES]
 set -euo pipefail
 cli=${1:?usage: memcheck-batch.sh PATH_TO_ZELVANOR_CLI [LINES]}
 lines=${2:-3000}

@@ -6,8 +6,8 @@
 # The build is static with the static runtime, so that zelvanor.exe is one file that needs only
 # Windows' own DLLs. It takes most of an hour on two cores: start it early, in the background.
 #
-# Usage: scripts/qt-windows.sh           builds the cache where it is missing, prints its prefix
-#        scripts/qt-windows.sh --check   prints the prefix if the cache is there, else exits 1
+# Usage: scripts/windows/qt-windows.sh           builds the cache where it is missing, prints its prefix
+#        scripts/windows/qt-windows.sh --check   prints the prefix if the cache is there, else exits 1
 #
 # ZELVANOR_QT_WINDOWS names the cache's folder (default: ~/.cache/zelvanor/qt-windows). Each build
 # gets a folder of its own there, named by what makes it: the source package, the configure options,
@@ -115,7 +115,9 @@ orig=$(sed -n '/^Checksums-Sha256:/,/^[^ ]/{s/^ [0-9a-f]* [0-9]* \(.*\.orig\.tar
 mkdir "$work/source"
 tar -xf "$work/download/$orig" -C "$work/source" --strip-components=1
 
-# qt.toolchain.cmake refers to this file by its absolute path, so it lives in the prefix.
+# Not cmake/mingw-w64-x86_64.cmake: that one runs the programs it builds under Wine and links them
+# statically, which Qt's configure tests must not do; qt.toolchain.cmake names this file by its
+# absolute path, so it lives in the prefix.
 mkdir -p "$work/stage$prefix"
 toolchain=$prefix/mingw-w64-x86_64.cmake
 cat >"$work/stage$toolchain" <<EOF

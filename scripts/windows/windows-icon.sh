@@ -5,7 +5,7 @@
 # Windows asks for (16 to 48 pixels for lists and the taskbar, 256 for large tiles). Run it after
 # changing the desktop icon; the result is committed, so that a build needs neither tool.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 scripts/install-deps.sh icon
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

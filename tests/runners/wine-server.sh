@@ -6,7 +6,7 @@
 # Connection reset by peer"; so the tests get one server that stays until "stop", with Wine's system
 # processes already running. Everything started here has its streams on /dev/null: a process that
 # kept the test runner's output pipe open would keep the runner waiting for it forever.
-# Usage: scripts/wine-server.sh start|stop PREFIX
+# Usage: tests/runners/wine-server.sh start|stop PREFIX
 set -euo pipefail
 action=${1:?usage: wine-server.sh start|stop PREFIX}
 prefix=$(realpath -m "${2:?usage: wine-server.sh start|stop PREFIX}")

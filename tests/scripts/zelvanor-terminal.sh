@@ -5,7 +5,7 @@
 # display that does not answer, a Wayland one that does not, none at all); --help and --version
 # answer on standard output without a window (so they work without a display too), and any other
 # argument is a usage error (2).
-# Usage: scripts/zelvanor-terminal.sh CASE PATH_TO_ZELVANOR
+# Usage: tests/scripts/zelvanor-terminal.sh CASE PATH_TO_ZELVANOR
 #   CASE: no-display-x11, no-display-wayland, no-display-unset, help, version, unknown-argument,
 #   qt-argument
 set -euo pipefail

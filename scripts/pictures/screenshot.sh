@@ -10,7 +10,7 @@
 # worksheet.png, their worksheet's page, and known.png, the main window naming the primes below the
 # fields.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 out=${1:-docs}
 
 if [[ -z "${ZELVANOR_IN_XVFB:-}" ]]; then
@@ -24,7 +24,7 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 openbox >/dev/null 2>&1 &
 wm=$!
 
-source scripts/x11-windows.sh
+source scripts/pictures/x11-windows.sh
 
 QT_QPA_PLATFORM=xcb build/app/zelvanor &
 app=$!

@@ -6,7 +6,7 @@
 # closed one, a folder). A terminal that has gone away is left to the unit tests' failing input:
 # Linux ends a read on it with EIO or with end of input, depending on whether the read was waiting
 # when the other side closed.
-# Usage: scripts/cli-streams.sh [RUNNER...] PATH_TO_ZELVANOR_CLI   (a runner such as Wine's first)
+# Usage: tests/scripts/cli-streams.sh [RUNNER...] PATH_TO_ZELVANOR_CLI   (a runner such as Wine's first)
 set -euo pipefail
 [[ $# -gt 0 ]] || { echo "usage: cli-streams.sh [RUNNER...] PATH_TO_ZELVANOR_CLI" >&2; exit 2; }
 cli=("$@")

@@ -7,8 +7,8 @@
 # byte 0x1A (Ctrl-Z) inside the input, a last line without its line break and lines written as
 # lists, with and without the difference scheme, the simpler rule and the well-known sequences,
 # as text and as JSON.
-# Usage: scripts/compare-cli.sh REFERENCE_CLI COMMAND...
-#   COMMAND is the other build with whatever runs it, e.g. scripts/wine64-run.sh PREFIX cli.exe
+# Usage: tests/scripts/compare-cli.sh REFERENCE_CLI COMMAND...
+#   COMMAND is the other build with whatever runs it, e.g. tests/runners/wine64-run.sh PREFIX cli.exe
 set -euo pipefail
 reference=${1:?usage: compare-cli.sh REFERENCE_CLI COMMAND...}
 shift
@@ -50,7 +50,7 @@ awk '!/^#/ {
   for (i = 3; i <= NF && $i != "|"; ++i) t[++n] = $i
   if (n >= 7) { line = t[1]; for (i = 2; i <= 7; ++i) line = line "\t" t[i]; print line }
   if (n >= 8) { line = t[n - 7]; for (i = n - 6; i <= n; ++i) line = line "\t" t[i]; print line }
-}' "$(dirname "$0")/../tests/known/reference-terms.txt" >"$scratch/known"
+}' "$(dirname "$0")/../known/reference-terms.txt" >"$scratch/known"
 : >"$scratch/empty"
 # Lines without a tab are lists.
 printf '%s\n' '1 2 4 8 10 20 40' '1, 4, 9, 16, 25, 36, 49, 64' '-5;-3;-1;1;3;5;7' '  1 2 3  ' '1;;3;4;5;6;7' \

@@ -7,18 +7,18 @@
 # 40 typed into the seventh field and Enter, and the result read back from the result area through
 # the clipboard, which must be the example result; and Ctrl+G's graph. The three pictures stand
 # side by side in the one file.
-# Usage: scripts/windows-screenshot.sh [ZIP [PICTURE]]
+# Usage: scripts/pictures/windows-screenshot.sh [ZIP [PICTURE]]
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 zip=${1:-$(ls build-mingw64-window/zelvanor-*-windows-x86_64.zip 2>/dev/null | head -n 1)}
 out=${2:-docs/windows.png}
-[[ -f $zip ]] || { echo "windows-screenshot: no zip; scripts/windows-zip.sh makes it" >&2; exit 1; }
+[[ -f $zip ]] || { echo "windows-screenshot: no zip; scripts/windows/windows-zip.sh makes it" >&2; exit 1; }
 
 if [[ -z "${ZELVANOR_IN_XVFB:-}" ]]; then
   scripts/install-deps.sh display windows
   ZELVANOR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$0" "$(realpath "$zip")" "$out"
 fi
-source scripts/x11-windows.sh
+source scripts/pictures/x11-windows.sh
 # A Wine start has been seen to hang, so every wait here has its limit.
 export ZELVANOR_WINDOW_WAIT=120
 wine=${ZELVANOR_WINE64:-/usr/lib/wine/wine64}
@@ -36,7 +36,7 @@ folder="$work/Mein Ordner"
 mkdir -p "$folder"
 (cd "$folder" && cmake -E tar xf "$zip")
 program=$(ls "$folder"/*/zelvanor.exe)
-scripts/wine-prefix.sh "$work/wine"
+tests/runners/wine-prefix.sh "$work/wine"
 (cd "$(dirname "$program")" && WINEPREFIX=$work/wine WINEDEBUG=-all exec timeout 600 "$wine" zelvanor.exe) \
   </dev/null >/dev/null 2>&1 &
 app=$!

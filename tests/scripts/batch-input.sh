@@ -6,7 +6,7 @@
 # SMALL_EVERY-th line small ones from -20 to 20 (the shortcut for small whole numbers); every 101st
 # line has an empty third field and every 103rd a seventh that is no number. The same SEED gives
 # the same lines.
-# Usage: scripts/batch-input.sh LINES [SEED] [SMALL_EVERY]   (defaults: seed 16, every third line small)
+# Usage: tests/scripts/batch-input.sh LINES [SEED] [SMALL_EVERY]   (defaults: seed 16, every third line small)
 set -euo pipefail
 lines=${1:?usage: batch-input.sh LINES [SEED] [SMALL_EVERY]}
 awk -v lines="$lines" -v seed="${2:-16}" -v small_every="${3:-3}" 'BEGIN {

@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Zelvanor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows x86_64 program under Wine's 64-bit loader (the plain wine launcher picks the
-# 32-bit one) in the given throw-away prefix, which is made on first use (scripts/wine-prefix.sh).
+# 32-bit one) in the given throw-away prefix, which is made on first use (tests/runners/wine-prefix.sh).
 # Wine's own messages are kept out of the program's streams.
-# Usage: scripts/wine64-run.sh PREFIX PROGRAM.exe [ARG...]
+# Usage: tests/runners/wine64-run.sh PREFIX PROGRAM.exe [ARG...]
 set -euo pipefail
 prefix=${1:?usage: wine64-run.sh PREFIX PROGRAM.exe [ARG...]}
 shift

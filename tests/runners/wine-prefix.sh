@@ -6,7 +6,7 @@
 # click forever, and Windows' dialog font Tahoma, which Wine lacks, is drawn as DejaVu Sans. Calls
 # in parallel wait for the one that makes it. Every Wine call has a time limit, since a Wine start
 # has been seen to hang.
-# Usage: scripts/wine-prefix.sh PREFIX
+# Usage: tests/runners/wine-prefix.sh PREFIX
 set -euo pipefail
 prefix=$(realpath -m "${1:?usage: wine-prefix.sh PREFIX}")
 wine=${ZELVANOR_WINE64:-/usr/lib/wine/wine64}

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command as a client of a headless Weston of its own (a fresh runtime folder, so nobody
 # else's compositor is used), and stops Weston afterwards. The command's status is the result.
-# Usage: scripts/with-weston.sh COMMAND [ARG...]
+# Usage: tests/runners/with-weston.sh COMMAND [ARG...]
 set -euo pipefail
 [[ $# -gt 0 ]] || { echo "usage: with-weston.sh COMMAND [ARG...]" >&2; exit 2; }
 command -v weston >/dev/null || { echo "with-weston: weston is not installed" >&2; exit 1; }
