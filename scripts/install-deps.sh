@@ -8,7 +8,8 @@
 # (Google Benchmark, FLINT), display (a virtual X display, screenshot tools and a PDF's pages as
 # pictures), i386 (the 32-bit compiler and qemu-user to run its programs), windows (MinGW-w64 and
 # Wine), wayland (a headless compositor and Qt's Wayland platform), icon (what makes the Windows
-# icon from the desktop icon). A group names each package
+# icon from the desktop icon), web (Emscripten for Qt for WebAssembly and the page, node to run the
+# core suite, a headless Chromium and its DevTools client for the page's tests). A group names each package
 # once; "@GROUP" takes in another group.
 set -euo pipefail
 
@@ -22,6 +23,7 @@ declare -A Packages=(
   [windows]="g++-mingw-w64-x86-64-posix googletest wine64"
   [wayland]="weston qt6-wayland"
   [icon]="librsvg2-bin icoutils"
+  [web]="emscripten binaryen chromium python3-websocket zip"
   [xvfb]="xvfb xauth"
   [fonts]="fonts-dejavu-core"
   [pdf]="poppler-utils"
