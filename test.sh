@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Zelvanor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and checks everything: the test suite (core, window on
-# X11 and Wayland, desktop files, package, memcheck), the core suite again with the portable
-# 128-bit integers, for 32-bit x86 Linux and for Windows x86_64 (each cross-built zelvanor-cli
-# compared byte for byte with the native one), the window for Windows where Qt for Windows is in
-# the cache (scripts/windows/qt-windows.sh), the fuzz targets for a bounded time, clang-format
+# X11 and Wayland, desktop files, package, memcheck), the core suite again for 32-bit x86 Linux
+# (on the portable 128-bit integers) and for Windows x86_64 (each cross-built zelvanor-cli
+# compared byte for byte with the native one), with the window for Windows where Qt for Windows is
+# in the cache (scripts/windows/qt-windows.sh), the fuzz targets for a bounded time, clang-format
 # and clang-tidy, and last the whole test suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 # ZELVANOR_FUZZ_SECONDS sets the time for each fuzz target (default 30).
@@ -50,30 +50,33 @@ scripts/install-deps.sh build gui checks wayland i386 windows
 # says otherwise.
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
+# A compiler cache, where ccache is installed, keeps what earlier runs compiled, in its own folder
+# outside the repository; paths below the clone count as relative, so that another clone of the
+# same sources finds them too. Without ccache every tree is compiled afresh.
+if command -v ccache >/dev/null; then
+  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+  echo "compiler cache: $(ccache --get-config cache_dir)"
+fi
+
 stage "test suite"
 cmake --workflow --preset dev
 
-# core_suite PRESET: configures, builds and tests one of the core-only trees.
-core_suite() {
-  cmake --workflow --preset "$1"
-}
-
-stage "core suite with the portable 128-bit integers"
-core_suite portable
-
-stage "core suite and zelvanor-cli for 32-bit x86 Linux (under qemu-user where needed)"
-core_suite i386
-
-stage "core suite and zelvanor-cli for Windows x86_64 (MinGW-w64, under Wine)"
-core_suite mingw64
+# The portable 128-bit integers, which compilers without __int128 use, are compared with the
+# compiler's own in the test suite, and the 32-bit tree runs the whole core suite on them.
+stage "core suite and zelvanor-cli for 32-bit x86 Linux, on the portable 128-bit integers (under qemu-user where needed)"
+cmake --workflow --preset i386
 
 # The window for Windows needs Qt built for Windows, which takes most of an hour and is made once a
-# machine by scripts/windows/qt-windows.sh, never here.
-stage "the window for Windows x86_64 (MinGW-w64 against the cached Qt, under Wine)"
+# machine by scripts/windows/qt-windows.sh, never here. With it, one Windows tree builds and tests
+# everything; without it, the core and zelvanor-cli alone.
 if qt_windows=$(scripts/windows/qt-windows.sh --check); then
-  ZELVANOR_QT_WINDOWS_PREFIX=$qt_windows core_suite mingw64-window
+  stage "the window, the core suite and zelvanor-cli for Windows x86_64 (MinGW-w64 against the cached Qt, under Wine)"
+  ZELVANOR_QT_WINDOWS_PREFIX=$qt_windows cmake --workflow --preset mingw64-window
   scripts/windows/windows-zip.sh build-mingw64-window
 else
+  stage "core suite and zelvanor-cli for Windows x86_64 (MinGW-w64, under Wine)"
+  cmake --workflow --preset mingw64
   echo "!! SKIPPED the window for Windows: no Qt for Windows in the cache; scripts/windows/qt-windows.sh builds it once (most of an hour)"
 fi
 

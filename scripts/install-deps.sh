@@ -3,20 +3,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the named groups need and that are not installed yet.
 # Groups: build (compiler, CMake, the headers of Boost and nlohmann/json, tests, Python for the
-# known sequences' reference terms), gui (Qt 6 and its German texts), checks (clang tools,
-# valgrind, desktop file validators, a PDF's text for the tests, a virtual X display), bench
-# (Google Benchmark, FLINT), display (a virtual X display, screenshot tools and a PDF's pages as
-# pictures), i386 (the 32-bit compiler and qemu-user to run its programs), windows (MinGW-w64 and
-# Wine), wayland (a headless compositor and Qt's Wayland platform), icon (what makes the Windows
-# icon from the desktop icon), web (Emscripten for Qt for WebAssembly and the page, node to run the
-# core suite, a headless Chromium and its DevTools client for the page's tests). A group names each package
+# known sequences' reference terms), gui (Qt 6 and its German texts), checks (clang tools, a
+# compiler cache, valgrind, desktop file validators, a PDF's text for the tests, a virtual X
+# display), bench (Google Benchmark, FLINT), display (a virtual X display, screenshot tools and a
+# PDF's pages as pictures), i386 (the 32-bit compiler and qemu-user to run its programs), windows
+# (MinGW-w64 and Wine), wayland (a headless compositor and Qt's Wayland platform), icon (what makes
+# the Windows icon from the desktop icon), web (Emscripten for Qt for WebAssembly and the page, a
+# headless Chromium and its DevTools client for the page's tests). A group names each package
 # once; "@GROUP" takes in another group.
 set -euo pipefail
 
 declare -A Packages=(
   [build]="g++ cmake ninja-build pkgconf libboost-dev nlohmann-json3-dev libgtest-dev libgmp-dev python3"
   [gui]="qt6-base-dev qt6-svg-dev libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev @fonts"
-  [checks]="clang clang-tidy clang-format valgrind desktop-file-utils appstream dpkg-dev file lintian reuse man-db @pdf @xvfb"
+  [checks]="clang clang-tidy clang-format ccache valgrind desktop-file-utils appstream dpkg-dev file lintian reuse man-db @pdf @xvfb"
   [bench]="libbenchmark-dev libflint-dev"
   [display]="@xvfb x11-utils xdotool xclip openbox imagemagick @pdf @fonts"
   [i386]="g++-multilib googletest qemu-user"

@@ -76,7 +76,9 @@ std::vector<std::pair<std::uint16_t, std::uint16_t>> Windows(const TKnownTable& 
 TEST(KnownTable, CompiledTableIsTheComputedOne) {
     const TComputedKnownTable Computed;
     const TKnownTable& Compiled = KnownTable();
-    SCOPED_TRACE("after a change to the generators: build/tests/known_table_source > calculator/KnownTableData.cpp");
+    SCOPED_TRACE(
+        "after a change to the generators: cmake --build build --target known_table_source, then "
+        "build/tests/known_table_source > calculator/KnownTableData.cpp");
     ASSERT_EQ(Compiled.Rows.size(), Computed.Table.Rows.size());
     for (std::size_t I = 0; I < Compiled.Rows.size(); ++I) {
         const TKnownRow& Row = Compiled.Rows[I];
