@@ -109,7 +109,9 @@ std::span<const TKnownDefinition> KnownDefinitions() {
             All.insert(All.end(), Theme.begin(), Theme.end());
         }
         // The matching names rows in order of A-number, which no theme's place in the list gives.
-        std::ranges::sort(All, {}, [](const TKnownDefinition& Row) { return std::string_view(Row.Oeis); });
+        std::sort(All.begin(), All.end(), [](const TKnownDefinition& A, const TKnownDefinition& B) {
+            return std::string_view(A.Oeis) < std::string_view(B.Oeis);
+        });
         return All;
     }();
     return Rows;

@@ -12,12 +12,10 @@ mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run --Werror "${sources[@]}"
 echo "clang-format: ${#sources[@]} files formatted"
 
-# clang-tidy TREE UNIT...: each unit against the compile commands of the tree that builds it.
+# clang-tidy TREE UNIT...: each unit against the compile commands of the tree that builds it; a
+# unit that was clean before, with the same sources, flags and checks, is not checked again.
 tidy() {
-  local tree=$1
-  shift
-  run-clang-tidy -p "$tree" -quiet "$@" >"$tree/clang-tidy.log" 2>&1 || {
-    grep -E 'warning:|error:' "$tree/clang-tidy.log" | sort -u >&2
+  scripts/tidy.py "$@" || {
     echo "clang-tidy found problems" >&2
     exit 1
   }
