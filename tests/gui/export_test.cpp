@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -164,6 +165,10 @@ private slots:
         QCOMPARE(Zelvanor2Impl1::WritePainting(Painting, TFileFormat::Pdf, Path), std::nullopt);
         QCOMPARE(Seen.Dpi, Painting.PdfResolution);
         QCOMPARE(Seen.Pixels, OnA4 ? Painting.Page->paintRectPixels(Painting.PdfResolution).size() : Painting.Size);
+        // A Windows program under Wine cannot start poppler's tools, which read the file here.
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+            QSKIP("No pdfinfo to read the file with (a Windows program under Wine has none).");
+        }
         const QString Info = PdfInfo(Path);
         QCOMPARE(QRegularExpression(QStringLiteral("Page size:\\s+([^\\n]*)")).match(Info).captured(1), Page);
         QVERIFY2(QRegularExpression(QStringLiteral("Title:\\s+Halb schwarz\\n")).match(Info).hasMatch(),
