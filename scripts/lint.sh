@@ -24,8 +24,9 @@ tidy() {
 # The benchmarks are left out, as their tree is configured only on demand, and so are the test of
 # the Windows console and the window's Windows error codes, which only the Windows trees build, and
 # the layers' fixtures, which must not compile, and the named sequences' table, which is data
-# that its writer generates (and a test compares with the generators).
-mapfile -t units < <(git ls-files '*.cpp' | grep -v -e '^bench/' -e '^tests/fuzz/' -e '^tests/layers/' \
+# that its writer generates (and a test compares with the generators), and the page's probe,
+# which only the wasm tree builds.
+mapfile -t units < <(git ls-files '*.cpp' | grep -v -e '^bench/' -e '^tests/fuzz/' -e '^tests/layers/' -e '^tests/web/' \
   -e '^tests/console_streams_test.cpp$' -e '^calculator/window/FileErrorsWindows.cpp$' \
   -e '^calculator/KnownTableData.cpp$')
 tidy "$build" "${units[@]}"
