@@ -264,35 +264,19 @@ private slots:
     }
 
     void switchingToTheWindowFocusesTheMessage() {
-        TActivationWatch Watch;
-        bool MainActivated = false;
-        bool BoxActive = false;
-        bool BoxHasFocus = false;
-        QTimer Poll;
-        Poll.setInterval(10);
-        connect(&Poll, &QTimer::timeout, this, [&] {
-            QMessageBox* Box = OpenMessage();
-            if (Box == nullptr) {
-                return;
-            }
-            Poll.stop();
-            if (QTest::qWaitForWindowActive(Box)) {
-                Window->installEventFilter(&Watch);
-                Window->activateWindow();
-                MainActivated = QTest::qWaitFor([&] { return Watch.Activated; });
-                BoxActive = QTest::qWaitFor([&] { return QApplication::activeWindow() == Box; });
-                BoxHasFocus = QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == Box;
-                Window->removeEventFilter(&Watch);
-            }
-            QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
-        });
-        Poll.start();
         QTest::mouseClick(Button("bRechne"), Qt::LeftButton);
-        Poll.stop();
-        QVERIFY(MainActivated);
-        QVERIFY(BoxActive);
-        QVERIFY(BoxHasFocus);
-        QCOMPARE(Window->focusWidget(), Field(6));
+        QMessageBox* Box = OpenMessage();
+        QVERIFY(Box != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(Box));
+        TActivationWatch Watch;
+        Window->installEventFilter(&Watch);
+        Window->activateWindow();
+        QTRY_VERIFY(Watch.Activated);
+        QTRY_COMPARE(QApplication::activeWindow(), Box);
+        Window->removeEventFilter(&Watch);
+        QVERIFY(QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == Box);
+        QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
+        QTRY_COMPARE(Window->focusWidget(), Field(6));
     }
 
     void pasteList_data() {
@@ -626,14 +610,14 @@ private slots:
         QString AskedTitle;
         QString AskedStart;
         QString AskedFilters;
-        Graph()->findChild<TSavePrompt*>()->Replace(
-            [&](QWidget*, const QString& Title, const QString& Start, const QString& Filters, QString* Chosen) {
-                AskedTitle = Title;
-                AskedStart = Start;
-                AskedFilters = Filters;
-                *Chosen = Filter;
-                return Folder.filePath(Typed);
-            });
+        Graph()->findChild<TSavePrompt*>()->Replace([&](QWidget*, const QString& Title, const QString& Start,
+                                                        const QString& Filters, const QString&,
+                                                        const TSavePrompt::TAnswer& Answer) {
+            AskedTitle = Title;
+            AskedStart = Start;
+            AskedFilters = Filters;
+            Answer(Folder.filePath(Typed), Filter);
+        });
         Graph()->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), Graph());
         QTest::keyClick(Graph(), Qt::Key_S, Qt::ControlModifier);
@@ -835,9 +819,10 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), From);
         QString AskedTitle;
         Window->findChild<TSavePrompt*>(QStringLiteral("arbeitsblattSpeichern"))
-            ->Replace([&](QWidget*, const QString& Title, const QString&, const QString&, QString*) {
+            ->Replace([&](QWidget*, const QString& Title, const QString&, const QString&, const QString& Filter,
+                          const TSavePrompt::TAnswer& Answer) {
                 AskedTitle = Title;
-                return Name;
+                Answer(Name, Filter);
             });
         QTest::keyClick(From, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(AskedTitle, QStringLiteral("Arbeitsblatt speichern"));
@@ -896,9 +881,10 @@ private slots:
         // Each time: where the dialog starts, its filters and the one chosen at the start.
         QList<QStringList> Asked;
         Window->findChild<TSavePrompt*>(QStringLiteral("arbeitsblattSpeichern"))
-            ->Replace([&](QWidget*, const QString&, const QString& Start, const QString& Filters, QString* Filter) {
-                Asked.append({Start, Filters, *Filter});
-                return Folder.filePath(QStringLiteral("blatt.txt"));
+            ->Replace([&](QWidget*, const QString&, const QString& Start, const QString& Filters, const QString& Filter,
+                          const TSavePrompt::TAnswer& Answer) {
+                Asked.append({Start, Filters, Filter});
+                Answer(Folder.filePath(QStringLiteral("blatt.txt")), Filter);
             });
         Window->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), Window.get());
