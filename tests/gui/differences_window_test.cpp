@@ -138,7 +138,7 @@ private:
         QTest::mouseClick(TestSupport::ButtonOf(*Window, "bRechne"), Qt::LeftButton);
         for (QWidget* Candidate : QApplication::topLevelWidgets()) {
             if (auto* Box = qobject_cast<QMessageBox*>(Candidate); Box != nullptr && Box->isVisible()) {
-                const QString Text = Box->text();
+                QString Text = Box->text();
                 QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
                 return Text;
             }
