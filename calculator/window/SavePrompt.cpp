@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTreeView>
 #include <algorithm>
@@ -21,27 +22,29 @@ namespace {
 // date of a file are not cut in its detail view.
 constexpr int DialogCharacters = 110;
 
-QString AskWithDialog(QWidget* Owner, const QString& Title, const QString& Start, const QString& Filters,
-                      QString* Filter) {
-    QFileDialog Dialog(Owner, Title, QFileInfo(Start).absolutePath(), Filters);
+void AskWithDialog(QWidget* Owner, const QString& Title, const QString& Start, const QString& Filters,
+                   const QString& Filter, const TSavePrompt::TAnswer& Answer) {
+    auto* Dialog = new QFileDialog(Owner, Title, QFileInfo(Start).absolutePath(), Filters);
     // Sizes and dates in German, as every other text of the program, whatever the system's locale.
-    Dialog.setLocale(QLocale(QLocale::German, QLocale::Germany));
-    Dialog.setAcceptMode(QFileDialog::AcceptSave);
-    Dialog.selectFile(QFileInfo(Start).fileName());
-    Dialog.selectNameFilter(*Filter);
-    const int Wanted = Dialog.fontMetrics().averageCharWidth() * DialogCharacters;
-    Dialog.resize(std::max(Dialog.sizeHint().width(), Wanted), Dialog.sizeHint().height());
+    Dialog->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    Dialog->setAcceptMode(QFileDialog::AcceptSave);
+    Dialog->selectFile(QFileInfo(Start).fileName());
+    Dialog->selectNameFilter(Filter);
+    const int Wanted = Dialog->fontMetrics().averageCharWidth() * DialogCharacters;
+    Dialog->resize(std::max(Dialog->sizeHint().width(), Wanted), Dialog->sizeHint().height());
     // The desktop's own dialog sizes itself; Qt's lays its columns out to the width it was given.
-    if (auto* Details = Dialog.findChild<QTreeView*>(); Details != nullptr) {
+    if (auto* Details = Dialog->findChild<QTreeView*>(); Details != nullptr) {
         Details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
         // A size such as "72,5 KiB" is read whole, never as "72,…KiB".
         Details->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     }
-    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    *Filter = Dialog.selectedNameFilter();
-    return Dialog.selectedFiles().constFirst();
+    QObject::connect(Dialog, &QDialog::finished, Dialog, [Dialog, Answer](int Result) {
+        Dialog->deleteLater();
+        if (Result == QDialog::Accepted && !Dialog->selectedFiles().isEmpty()) {
+            Answer(Dialog->selectedFiles().constFirst(), Dialog->selectedNameFilter());
+        }
+    });
+    Dialog->open();
 }
 
 }  // namespace
@@ -57,17 +60,24 @@ TSavePrompt::TSavePrompt(QObject* Parent, TSaveOffer Offer)
     }
 }
 
-void TSavePrompt::SaveAs(QWidget* Parent, const std::function<bool(const QString& Path)>& Save) {
+void TSavePrompt::SaveAs(QWidget* Parent, std::function<bool(const QString& Path)> Save) {
     QStringList Filters;
     for (const TSaveFormat& Each : Formats) {
         Filters.append(Each.Filter);
     }
-    QString Filter = Formats[Format].Filter;
-    const QString Name = Ask(Parent, Offer.Title, Folder + QLatin1Char('/') + Offer.StartName + Formats[Format].Ending,
-                             Filters.join(QStringLiteral(";;")), &Filter);
-    if (Name.isEmpty()) {
-        return;
-    }
+    // The answer may come after the window or this prompt has gone.
+    Ask(Parent, Offer.Title, Folder + QLatin1Char('/') + Offer.StartName + Formats[Format].Ending,
+        Filters.join(QStringLiteral(";;")), Formats[Format].Filter,
+        [Prompt = QPointer<TSavePrompt>(this), Owner = QPointer<QWidget>(Parent), Save = std::move(Save)](
+            const QString& Name, const QString& Filter) {
+            if (Prompt != nullptr && Owner != nullptr && !Name.isEmpty()) {
+                Prompt->Chosen(Owner, Name, Filter, Save);
+            }
+        });
+}
+
+void TSavePrompt::Chosen(QWidget* Parent, const QString& Name, const QString& Filter,
+                         const std::function<bool(const QString& Path)>& Save) {
     const TSaveTarget Target = SaveTarget(Name, Formats, Filter);
     // The next save starts where this one went, in the format it took.
     Folder = QFileInfo(Target.Path).absolutePath();
@@ -99,9 +109,9 @@ bool TSavePrompt::SaveFile(QWidget* Parent, const TPainting& Painting, const QSt
     return !Failure;
 }
 
-QString TSavePrompt::Ask(QWidget* Parent, const QString& Title, const QString& Start, const QString& Filters,
-                         QString* Filter) const {
-    return Asking(Parent, Title, Start, Filters, Filter);
+void TSavePrompt::Ask(QWidget* Parent, const QString& Title, const QString& Start, const QString& Filters,
+                      const QString& Filter, const TAnswer& Answer) const {
+    Asking(Parent, Title, Start, Filters, Filter, Answer);
 }
 
 void TSavePrompt::Replace(TAsk Other) { Asking = std::move(Other); }

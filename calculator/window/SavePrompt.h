@@ -49,27 +49,35 @@ class TSavePrompt : public QObject {
     Q_OBJECT
 
 public:
-    // Filter holds the filter to start with and is given the one chosen. An empty name means the
-    // user cancelled.
-    using TAsk = std::function<QString(QWidget* Parent, const QString& Title, const QString& Start,
-                                       const QString& Filters, QString* Filter)>;
+    // The file chosen and the filter it was chosen with.
+    using TAnswer = std::function<void(const QString& Name, const QString& Filter)>;
+    // Opens the dialog over Parent, starting with the filter Filter, and returns at once; Answer
+    // is called when the user has chosen a file, and never if the user cancels (an empty name is
+    // no choice either).
+    using TAsk = std::function<void(QWidget* Parent, const QString& Title, const QString& Start, const QString& Filters,
+                                    const QString& Filter, const TAnswer& Answer)>;
 
     // Formats the build cannot write are not offered.
     TSavePrompt(QObject* Parent, TSaveOffer Offer);
 
-    // Asks for a file over Parent and gives its name, with the ending of its format, to Save,
-    // which saves there (through SaveFile) and tells whether it did.
-    void SaveAs(QWidget* Parent, const std::function<bool(const QString& Path)>& Save);
+    // Asks for a file over Parent and returns; once one is chosen, gives its name, with the ending
+    // of its format, to Save, which saves there (through SaveFile) and tells whether it did.
+    void SaveAs(QWidget* Parent, std::function<bool(const QString& Path)> Save);
     // Writes Painting to Path in the format its ending asks for (the first format for any other);
     // says so in a message box over Parent if the file cannot be written, and then leaves no file
     // behind. Not blocking: the window goes on working while the message is shown.
     bool SaveFile(QWidget* Parent, const TPainting& Painting, const QString& Path) const;
 
-    [[nodiscard]] QString Ask(QWidget* Parent, const QString& Title, const QString& Start, const QString& Filters,
-                              QString* Filter) const;
+    void Ask(QWidget* Parent, const QString& Title, const QString& Start, const QString& Filters, const QString& Filter,
+             const TAnswer& Answer) const;
     void Replace(TAsk Other);
 
 private:
+    // Saves to the file Name chosen with Filter through Save, and over Parent says where a name's
+    // other ending got one added.
+    void Chosen(QWidget* Parent, const QString& Name, const QString& Filter,
+                const std::function<bool(const QString& Path)>& Save);
+
     TAsk Asking;
     TSaveOffer Offer;
     // The offered formats as the dialog has them.

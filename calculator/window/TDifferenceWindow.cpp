@@ -51,7 +51,6 @@ TDifferenceWindow::TDifferenceWindow(QWidget* Parent)
     Table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Table->setWordWrap(false);
-    Table->setContextMenuPolicy(Qt::ActionsContextMenu);
     Table->addAction(CopyAction());
 
     Legend->setObjectName(QStringLiteral("legende"));

@@ -10,10 +10,13 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QUndoStack>
 #include <QValidator>
+#include <memory>
+#include <utility>
 
 #include "calculator/NumberList.h"
 #include "calculator/window/KeyboardMenu.h"
@@ -91,9 +94,20 @@ TFieldWidget::TFieldWidget(QWidget* Parent) : QLineEdit(Parent) {
 }
 
 void TFieldWidget::SetFocus() {
-    setFocus(Qt::OtherFocusReason);
-    selectAll();
+    const TFocusMove Move = [Field = QPointer<TFieldWidget>(this)] {
+        if (Field != nullptr) {
+            Field->setFocus(Qt::OtherFocusReason);
+            Field->selectAll();
+        }
+    };
+    if (FocusRoute) {
+        FocusRoute(Move);
+    } else {
+        Move();
+    }
 }
+
+void TFieldWidget::SetFocusRoute(std::function<void(const TFocusMove& Move)> Route) { FocusRoute = std::move(Route); }
 
 void TFieldWidget::SetPurpose(const QString& Text) {
     Purpose = Text;
@@ -228,7 +242,7 @@ void TFieldWidget::dropEvent(QDropEvent* Event) {
 }
 
 void TFieldWidget::contextMenuEvent(QContextMenuEvent* Event) {
-    QMenu* Menu = createStandardContextMenu();
+    std::unique_ptr<QMenu> Menu(createStandardContextMenu());
     // The menu's paste entry pastes a list as Ctrl+V does, and its undo and redo entries step
     // through the window's history as the keys do.
     for (QAction* Entry : Menu->actions()) {
@@ -242,8 +256,7 @@ void TFieldWidget::contextMenuEvent(QContextMenuEvent* Event) {
             connect(Entry, &QAction::triggered, History, &QUndoStack::redo);
         }
     }
-    Menu->setAttribute(Qt::WA_DeleteOnClose);
-    Menu->popup(Event->globalPos());
+    PopUp(std::move(Menu), Event->globalPos());
 }
 
 void TFieldWidget::resizeEvent(QResizeEvent* Event) {

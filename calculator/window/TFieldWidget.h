@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QStringList>
+#include <functional>
 #include <string>
 
 #include "calculator/Platform.h"
@@ -13,6 +14,9 @@
 class QUndoStack;
 
 namespace Zelvanor2Impl1 {
+
+// A move of the keyboard focus, made at once or kept for later.
+using TFocusMove = std::function<void()>;
 
 // An input field, and the command's view of it: drops control characters as text enters it (a
 // pasted "7" and line break is "7"); its tooltip shows its whole text when the text is wider than
@@ -35,8 +39,12 @@ public:
     // The text in UTF-8, kept up to date as the text changes, so the view stays valid until
     // then, however often it is asked for.
     [[nodiscard]] std::string_view Text() const override { return Utf8; }
-    // The whole text is selected, so typing replaces the value a message complained about.
+    // Takes the focus with the whole text selected, so typing replaces the value a message
+    // complained about; through the focus route where one is set.
     void SetFocus() override;
+    // Where SetFocus sends its move of the focus: the window's message box, which holds it back
+    // while a message is open, since the command moves the focus right after its message.
+    void SetFocusRoute(std::function<void(const TFocusMove& Move)> Route);
 
     // What the field is for: its tooltip while its text fits it.
     void SetPurpose(const QString& Text);
@@ -79,6 +87,7 @@ private:
     void ReportCut(qsizetype Inserted, qsizetype Pasted);
 
     QUndoStack* History = nullptr;
+    std::function<void(const TFocusMove& Move)> FocusRoute;
     QString Purpose;
     // Where the cursor goes when the program gives the field the focus: where the user left it,
     // or the end of a text set since.

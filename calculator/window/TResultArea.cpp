@@ -42,7 +42,7 @@ void TResultArea::insertFromMimeData(const QMimeData* Source) {
     }
 }
 
-void TResultArea::contextMenuEvent(QContextMenuEvent* Event) { ContextMenu(Event->pos())->exec(Event->globalPos()); }
+void TResultArea::contextMenuEvent(QContextMenuEvent* Event) { PopUp(ContextMenu(Event->pos()), Event->globalPos()); }
 
 void TResultArea::keyPressEvent(QKeyEvent* Event) {
     if (IsContextMenuKey(*Event)) {

@@ -10,6 +10,8 @@
 #include <QShortcut>
 #include <utility>
 
+#include "calculator/window/KeyboardMenu.h"
+
 namespace Zelvanor2Impl1 {
 
 TResultView::TResultView(QWidget* Parent, const QString& Name, const QString& CopyText, const QString& CopyName)
@@ -59,6 +61,6 @@ void TResultView::AddEntry(QAction* Action) {
     Entries.append(Action);
 }
 
-void TResultView::contextMenuEvent(QContextMenuEvent* Event) { ContextMenu()->exec(Event->globalPos()); }
+void TResultView::contextMenuEvent(QContextMenuEvent* Event) { PopUp(ContextMenu(), Event->globalPos()); }
 
 }  // namespace Zelvanor2Impl1

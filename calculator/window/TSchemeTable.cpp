@@ -3,9 +3,13 @@
 
 #include "calculator/window/TSchemeTable.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <algorithm>
+#include <memory>
 
+#include "calculator/window/KeyboardMenu.h"
 #include "calculator/window/TDifferenceModel.h"
 
 namespace Zelvanor2Impl1 {
@@ -71,6 +75,12 @@ void TSchemeTable::keyPressEvent(QKeyEvent* Event) {
         return;
     }
     QTableView::keyPressEvent(Event);
+}
+
+void TSchemeTable::contextMenuEvent(QContextMenuEvent* Event) {
+    auto Menu = std::make_unique<QMenu>(this);
+    Menu->addActions(actions());
+    PopUp(std::move(Menu), Event->globalPos());
 }
 
 }  // namespace Zelvanor2Impl1

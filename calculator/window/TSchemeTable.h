@@ -20,7 +20,7 @@ protected:
 
 // The table of a TDifferenceModel, with the scheme's own keyboard: Tab and Ctrl+Tab leave it for
 // the next control, the arrow keys go from number to number, Home and End to the first and last of
-// a row, past the blank cells.
+// a row, past the blank cells. Its context menu holds its actions.
 class TSchemeTable : public QTableView {
 public:
     explicit TSchemeTable(QWidget* Parent) : QTableView(Parent) { setTabKeyNavigation(false); }
@@ -29,6 +29,9 @@ protected:
     QModelIndex moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers) override;
     // Ctrl+Tab leaves the table as Tab does, as it leaves every control that keeps Tab for itself.
     void keyPressEvent(QKeyEvent* Event) override;
+    // The menu that Qt::ActionsContextMenu would show, popped up instead of run in an event loop
+    // of its own.
+    void contextMenuEvent(QContextMenuEvent* Event) override;
 };
 
 }  // namespace Zelvanor2Impl1

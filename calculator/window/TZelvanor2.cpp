@@ -169,6 +169,11 @@ void TZelvanor2::ConnectSignals() {
     connect(bMemoClear, &QPushButton::clicked, this, &TZelvanor2::bMemoClearClick);
     connect(bRechne, &QPushButton::clicked, this, &TZelvanor2::bRechneClick);
     connect(Row, &TFieldRow::Submitted, this, &TZelvanor2::bRechneClick);
+    // The command moves the focus to the field its message names right after the message, while
+    // the box is still open; the box gives it to the field when it is dismissed.
+    for (int i = 0; i < FieldCount; ++i) {
+        Row->Field(i)->SetFocusRoute([this](const TFocusMove& Move) { Message->Focus(Move); });
+    }
     // The line below the fields speaks of the values that gave the newest result, and goes
     // when they change.
     connect(Row, &TFieldRow::Changed, this, [this] {

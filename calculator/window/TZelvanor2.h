@@ -44,6 +44,8 @@ public:
     // The steps that work out the analysis of each new result, in place of the library's.
     void SetAnalysisSteps(const TAnalysisSteps& Steps);
 
+    // Opens the message box and returns at once; the command's move of the focus to the field it
+    // names waits until the box has gone.
     void ShowMessage(const std::string& Text) override;
     void SetScreenCursor(TCursor Cursor) override;
     void AddResultLine(std::string_view Line) override;

@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "calculator/Analysis.h"
 #include "calculator/AnalysisText.h"
@@ -251,15 +253,21 @@ void TWorksheetEntries::Print() {
         emit NoResult();
         return;
     }
-    QPrinter Printer(QPrinter::HighResolution);
-    Printer.setPageSize(QPageSize(QPageSize::A4));
-    const TPainting Sheet = WorksheetPainting(*Analysis);
-    Printer.setDocName(Sheet.Title);
-    QPrintDialog Dialog(&Printer, DialogParent());
-    if (Dialog.exec() == QDialog::Accepted) {
-        QPainter Painter(&Printer);
-        Sheet.Paint(Painter, Printer);
-    }
+    // The printer lives as long as the dialog, which is answered later; the sheet is the result
+    // that was newest when the user asked.
+    auto Printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    Printer->setPageSize(QPageSize(QPageSize::A4));
+    TPainting Sheet = WorksheetPainting(*Analysis);
+    Printer->setDocName(Sheet.Title);
+    auto* Dialog = new QPrintDialog(Printer.get(), DialogParent());
+    connect(Dialog, &QDialog::finished, Dialog, [Dialog, Printer, Analysis, Sheet = std::move(Sheet)](int Result) {
+        Dialog->deleteLater();
+        if (Result == QDialog::Accepted) {
+            QPainter Painter(Printer.get());
+            Sheet.Paint(Painter, *Printer);
+        }
+    });
+    Dialog->open();
 }
 
 void TWorksheetEntries::SavePdf() {

@@ -188,28 +188,20 @@ protected:
     std::unique_ptr<TestSupport::TAnalysisFaults> Faults;
 
     // What the context menu that Open opens showed: its entries as they read and where it opened.
-    // Open may run the menu in an event loop of its own or only pop it up; either way the menu is
-    // closed.
+    // Open pops the menu up and returns; the menu is closed.
     struct TOpenedMenu {
         QStringList Entries;
         QPoint Where;
         bool Opened = false;
     };
-    TOpenedMenu MenuOpenedBy(const std::function<void()>& Open) {
-        TOpenedMenu Seen;
-        const auto Look = [&Seen] {
-            if (auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); Menu != nullptr && !Seen.Opened) {
-                Seen = {Readable(Menu->actions()), Menu->pos(), true};
-                Menu->close();
-            }
-        };
-        QTimer Poll;
-        Poll.setInterval(10);
-        connect(&Poll, &QTimer::timeout, this, Look);
-        Poll.start();
+    static TOpenedMenu MenuOpenedBy(const std::function<void()>& Open) {
         Open();
-        Look();
-        Poll.stop();
+        auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (Menu == nullptr) {
+            return {};
+        }
+        TOpenedMenu Seen{Readable(Menu->actions()), Menu->pos(), true};
+        Menu->close();
         return Seen;
     }
 
@@ -402,29 +394,26 @@ protected:
         return nullptr;
     }
 
-    // Clicks the button and answers the modal message box that it opens with OK, the way a user
-    // would; returns the box's text, or a null string when no box came up.
+    // Clicks the button and answers the message box that it opens with OK, the way a user would;
+    // returns the box's text, or a null string when no box came up.
     QString ClickAndAnswerMessage(QPushButton* Target) {
         return AnswerMessage([Target] { QTest::mouseClick(Target, Qt::LeftButton); });
     }
 
     // Does Act and answers the message box that it opens with OK; returns the box's text, or a null
-    // string when no box came up.
-    QString AnswerMessage(const std::function<void()>& Act) {
-        QString Text;
-        QTimer Poll;
-        Poll.setInterval(10);
-        connect(&Poll, &QTimer::timeout, this, [&] {
-            if (QMessageBox* Box = OpenMessage()) {
-                Poll.stop();
-                Text = Box->text();
-                QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
-            }
-        });
-        Poll.start();
+    // string when no box came up. The box is open when Act returns, since nothing waits for it.
+    static QString AnswerMessage(const std::function<void()>& Act) {
         Act();
-        Poll.stop();
-        return Text;
+        QMessageBox* Box = OpenMessage();
+        if (Box == nullptr) {
+            return {};
+        }
+        const QString Text = Box->text();
+        const QPointer<QMessageBox> Answered(Box);
+        QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
+        // The box goes from the event loop, and the focus moves on after it.
+        const bool Gone = QTest::qWaitFor([&Answered] { return Answered == nullptr; });
+        return Gone ? Text : QStringLiteral("(the box stayed: %1)").arg(Text);
     }
 
     static void InitTestCase() { QVERIFY(Zelvanor2Impl1::InstallGermanQtTexts(*QCoreApplication::instance())); }

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -17,7 +18,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTimer>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -135,22 +135,15 @@ private:
         for (int i = 0; i < 8; ++i) {
             Field(i)->setText(i < Texts.size() ? Texts[i] : QString());
         }
-        QString Text;
-        QTimer Poll;
-        Poll.setInterval(10);
-        connect(&Poll, &QTimer::timeout, this, [&] {
-            for (QWidget* Candidate : QApplication::topLevelWidgets()) {
-                if (auto* Box = qobject_cast<QMessageBox*>(Candidate); Box != nullptr && Box->isVisible()) {
-                    Poll.stop();
-                    Text = Box->text();
-                    QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
-                    return;
-                }
-            }
-        });
-        Poll.start();
         QTest::mouseClick(TestSupport::ButtonOf(*Window, "bRechne"), Qt::LeftButton);
-        return Text;
+        for (QWidget* Candidate : QApplication::topLevelWidgets()) {
+            if (auto* Box = qobject_cast<QMessageBox*>(Candidate); Box != nullptr && Box->isVisible()) {
+                QString Text = Box->text();
+                QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
+                return Text;
+            }
+        }
+        return {};
     }
 
     void Calculate(const QStringList& Texts) { QCOMPARE(Rechne(Texts), QString()); }
@@ -396,10 +389,16 @@ private slots:
             Table()->setFocus();
             QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
         } else {
-            QCOMPARE(Table()->contextMenuPolicy(), Qt::ActionsContextMenu);
-            QAction* Entry = Table()->actions().value(0);
+            // The table's context menu, as a right click opens it.
+            const QPoint At = Table()->viewport()->rect().center();
+            QContextMenuEvent Event(QContextMenuEvent::Mouse, At, Table()->viewport()->mapToGlobal(At));
+            QApplication::sendEvent(Table()->viewport(), &Event);
+            auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(Menu != nullptr);
+            QAction* Entry = Menu->actions().value(0);
             QCOMPARE(Entry->text(), QStringLiteral("Tabelle kopieren"));
-            Entry->trigger();
+            QTest::mouseClick(Menu, Qt::LeftButton, Qt::NoModifier, Menu->actionGeometry(Entry).center());
+            QVERIFY(!Menu->isVisible());
         }
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QStringLiteral("Differenzen:\n"

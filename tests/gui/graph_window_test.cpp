@@ -131,34 +131,24 @@ private slots:
 
     void rightClickOnTheChartOpensThePictureMenu() {
         OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
-        QStringList Entries;
-        QTimer Poll;
-        Poll.setInterval(10);
-        connect(&Poll, &QTimer::timeout, this, [&] {
-            if (QMenu* Menu = OpenMenu()) {
-                Poll.stop();
-                for (const QAction* Entry : Menu->actions()) {
-                    Entries.append(Entry->text());
-                }
-                Menu->close();
-            }
-        });
-        Poll.start();
         QWidget* Viewport = GraphView();
         QContextMenuEvent Event(QContextMenuEvent::Mouse, QPoint(50, 50), Viewport->mapToGlobal(QPoint(50, 50)));
         QApplication::sendEvent(Viewport, &Event);
-        Poll.stop();
+        QMenu* Menu = OpenMenu();
+        QVERIFY(Menu != nullptr);
+        QStringList Entries;
+        for (const QAction* Entry : Menu->actions()) {
+            Entries.append(Entry->text());
+        }
+        Menu->close();
         QCOMPARE(Entries, (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern \u2026")}));
     }
 
     void cancelledSaveWritesNothing() {
         OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
         bool Asked = false;
-        Graph()->findChild<TSavePrompt*>()->Replace(
-            [&](QWidget*, const QString&, const QString&, const QString&, QString*) {
-                Asked = true;
-                return QString();
-            });
+        Graph()->findChild<TSavePrompt*>()->Replace([&](QWidget*, const QString&, const QString&, const QString&,
+                                                        const QString&, const TSavePrompt::TAnswer&) { Asked = true; });
         Graph()->ContextMenu()->actions().value(1)->trigger();
         QVERIFY(Asked);
         QCOMPARE(OpenMessage(), nullptr);
@@ -479,13 +469,12 @@ private slots:
         OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
         QStringList Starts;
         QStringList Filters;
-        Graph()->findChild<TSavePrompt*>()->Replace(
-            [&](QWidget*, const QString&, const QString& Start, const QString&, QString* Chosen) {
-                Starts.append(Start);
-                Filters.append(*Chosen);
-                *Chosen = Zelvanor2Impl1::FilterOf(OtherFormat());
-                return Folder.filePath(QStringLiteral("bild"));
-            });
+        Graph()->findChild<TSavePrompt*>()->Replace([&](QWidget*, const QString&, const QString& Start, const QString&,
+                                                        const QString& Filter, const TSavePrompt::TAnswer& Answer) {
+            Starts.append(Start);
+            Filters.append(Filter);
+            Answer(Folder.filePath(QStringLiteral("bild")), Zelvanor2Impl1::FilterOf(OtherFormat()));
+        });
         Graph()->ContextMenu()->actions().value(1)->trigger();
         Graph()->ContextMenu()->actions().value(1)->trigger();
         const QString Ending = Zelvanor2Impl1::EndingOf(OtherFormat());
@@ -516,11 +505,10 @@ private slots:
         QTemporaryDir Folder;
         QVERIFY(Folder.isValid());
         OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
-        Graph()->findChild<TSavePrompt*>()->Replace(
-            [&](QWidget*, const QString&, const QString&, const QString&, QString* Chosen) {
-                *Chosen = Zelvanor2Impl1::FilterOf(OtherFormat());
-                return Folder.filePath(Name);
-            });
+        Graph()->findChild<TSavePrompt*>()->Replace([&](QWidget*, const QString&, const QString&, const QString&,
+                                                        const QString&, const TSavePrompt::TAnswer& Answer) {
+            Answer(Folder.filePath(Name), Zelvanor2Impl1::FilterOf(OtherFormat()));
+        });
         Graph()->ContextMenu()->actions().value(1)->trigger();
         QCOMPARE(QDir(Folder.path()).entryList(QDir::Files), QStringList{Saved});
         QFile File(Folder.filePath(Saved));
@@ -536,48 +524,39 @@ private slots:
 
     void saveDialogIsWideEnough() {
         OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
-        int Needed = 0;
-        int Room = 0;
-        QString Selected;
-        bool German = false;
-        bool SizeFits = false;
-        QTimer Poll;
-        Poll.setInterval(10);
-        connect(&Poll, &QTimer::timeout, this, [&] {
-            for (QWidget* Candidate : QApplication::topLevelWidgets()) {
-                if (auto* Dialog = qobject_cast<QFileDialog*>(Candidate); Dialog != nullptr && Dialog->isVisible()) {
-                    Poll.stop();
-                    auto* Details = Dialog->findChild<QTreeView*>();
-                    Details->header()->setSectionHidden(0, false);
-                    Dialog->setViewMode(QFileDialog::Detail);
-                    QCoreApplication::processEvents();
-                    Needed = 0;
-                    for (int Column = 1; Column < Details->header()->count(); ++Column) {
-                        Needed += Details->header()->sectionSizeHint(Column);
-                    }
-                    Needed += Details->header()->sectionSizeHint(0);
-                    Room = Details->viewport()->width();
-                    Selected = Dialog->selectedNameFilter();
-                    // Sizes in German, "72,5 KiB", in a column as wide as its widest.
-                    German = Dialog->locale().language() == QLocale::German;
-                    SizeFits = Details->header()->sectionSize(1) >= Details->header()->sectionSizeHint(1);
-                    const QModelIndex Folder = Details->rootIndex();
-                    for (int Row = 0; Row < Details->model()->rowCount(Folder); ++Row) {
-                        const QString Size = Details->model()->index(Row, 1, Folder).data().toString();
-                        SizeFits = SizeFits &&
-                                   Details->fontMetrics().horizontalAdvance(Size) <= Details->header()->sectionSize(1);
-                    }
-                    Dialog->reject();
-                }
-            }
-        });
-        Poll.start();
         Graph()->ContextMenu()->actions().value(1)->trigger();
-        Poll.stop();
-        QCOMPARE(Selected, QStringLiteral("PNG-Bild (*.png)"));
+        // The entry opens the dialog and returns; the dialog waits for its answer.
+        QPointer<QFileDialog> Dialog;
+        for (QWidget* Candidate : QApplication::topLevelWidgets()) {
+            if (auto* Open = qobject_cast<QFileDialog*>(Candidate); Open != nullptr && Open->isVisible()) {
+                Dialog = Open;
+            }
+        }
+        QVERIFY(Dialog != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(Dialog));
+        auto* Details = Dialog->findChild<QTreeView*>();
+        Details->header()->setSectionHidden(0, false);
+        Dialog->setViewMode(QFileDialog::Detail);
+        QCoreApplication::processEvents();
+        int Needed = 0;
+        for (int Column = 1; Column < Details->header()->count(); ++Column) {
+            Needed += Details->header()->sectionSizeHint(Column);
+        }
+        Needed += Details->header()->sectionSizeHint(0);
+        const int Room = Details->viewport()->width();
+        QCOMPARE(Dialog->selectedNameFilter(), QStringLiteral("PNG-Bild (*.png)"));
         QVERIFY2(Needed > 0 && Needed <= Room, qPrintable(QStringLiteral("%1 of %2").arg(Needed).arg(Room)));
-        QVERIFY(German);
-        QVERIFY(SizeFits);
+        // Sizes in German, "72,5 KiB", in a column as wide as its widest.
+        QCOMPARE(Dialog->locale().language(), QLocale::German);
+        QVERIFY(Details->header()->sectionSize(1) >= Details->header()->sectionSizeHint(1));
+        const QModelIndex Folder = Details->rootIndex();
+        for (int Row = 0; Row < Details->model()->rowCount(Folder); ++Row) {
+            const QString Size = Details->model()->index(Row, 1, Folder).data().toString();
+            QVERIFY2(Details->fontMetrics().horizontalAdvance(Size) <= Details->header()->sectionSize(1),
+                     qPrintable(Size));
+        }
+        Dialog->reject();
+        QTRY_VERIFY(Dialog == nullptr);
         QCOMPARE(OpenMessage(), nullptr);
     }
 

@@ -176,23 +176,12 @@ private slots:
     }
 
     void closingDuringAMessageClosesBoth() {
-        bool ControlsDisabled = false;
-        bool Blocked = true;
-        QTimer Poll;
-        Poll.setInterval(10);
-        connect(&Poll, &QTimer::timeout, this, [&] {
-            if (OpenMessage() != nullptr) {
-                Poll.stop();
-                ControlsDisabled = !Button("bRechne")->isEnabled() && !Field(0)->isEnabled();
-                // Nothing blocks the window, so the window system's close request reaches it.
-                Blocked = QApplication::activeModalWidget() != nullptr;
-                Window->close();
-            }
-        });
-        Poll.start();
         QTest::mouseClick(Button("bRechne"), Qt::LeftButton);
-        QVERIFY(ControlsDisabled);
-        QVERIFY(!Blocked);
+        QVERIFY(OpenMessage() != nullptr);
+        QVERIFY(!Button("bRechne")->isEnabled() && !Field(0)->isEnabled());
+        // Nothing blocks the window, so the window system's close request reaches it.
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        Window->close();
         QVERIFY(!Window->isVisible());
         QVERIFY(OpenMessage() == nullptr);
     }

@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -381,17 +380,8 @@ private:
                 if (Entries.isEmpty() || Answers() % 3 == 0) {
                     QTest::keyClick(Menu, Qt::Key_Escape);
                 } else {
-                    // Later, from an event of its own, since the entry may open a dialog that
-                    // runs until this timer answers it.
-                    QPointer<QMenu> Target(Menu);
-                    QPointer<QAction> Entry(
-                        Entries[static_cast<int>(Answers() % static_cast<std::uint64_t>(Entries.size()))]);
-                    QTimer::singleShot(0, this, [Target, Entry] {
-                        if (Target != nullptr && Entry != nullptr && Target->isVisible()) {
-                            QTest::mouseClick(Target, Qt::LeftButton, Qt::NoModifier,
-                                              Target->actionGeometry(Entry).center());
-                        }
-                    });
+                    QAction* Entry = Entries[static_cast<int>(Answers() % static_cast<std::uint64_t>(Entries.size()))];
+                    QTest::mouseClick(Menu, Qt::LeftButton, Qt::NoModifier, Menu->actionGeometry(Entry).center());
                 }
             } else if (auto* Dialog = qobject_cast<QDialog*>(Top)) {
                 Dialog->reject();

@@ -3,6 +3,10 @@
 
 // The tests of the main window and its views that need an active window, the keyboard focus or the
 // clipboard, which a headless Wayland compositor does not give: the Wayland run leaves this file out.
+#include <QTextDocumentFragment>
+#include <utility>
+
+#include "calculator/window/WindowMessage.h"
 #include "tests/ThrowingSteps.h"
 #include "tests/gui/WindowFixture.h"
 
@@ -11,6 +15,22 @@ using Zelvanor2Impl1::TPart;
 
 class WindowActivationTest : public TWindowFixture {
     Q_OBJECT
+
+    // How a test dismisses a message box.
+    enum TDismissal { ByEnter, ByEscape, ByClosing };
+    // What a context menu entry does that a test chooses.
+    enum TMenuEffect { CopiesTheFormula, SelectsTheText, PastesTheList, CopiesThePicture, CopiesTheTable };
+
+    // The texts of the message boxes on screen.
+    static QStringList OpenMessages() {
+        QStringList Texts;
+        for (QWidget* Candidate : QApplication::topLevelWidgets()) {
+            if (auto* Box = qobject_cast<QMessageBox*>(Candidate); Box != nullptr && Box->isVisible()) {
+                Texts.append(Box->text());
+            }
+        }
+        return Texts;
+    }
 
 private slots:
     void initTestCase() { InitTestCase(); }
@@ -263,36 +283,236 @@ private slots:
         QVERIFY(EdgeOf(*Target, 3) != Focused);
     }
 
-    void switchingToTheWindowFocusesTheMessage() {
-        TActivationWatch Watch;
-        bool MainActivated = false;
-        bool BoxActive = false;
-        bool BoxHasFocus = false;
-        QTimer Poll;
-        Poll.setInterval(10);
-        connect(&Poll, &QTimer::timeout, this, [&] {
-            QMessageBox* Box = OpenMessage();
-            if (Box == nullptr) {
-                return;
-            }
-            Poll.stop();
-            if (QTest::qWaitForWindowActive(Box)) {
-                Window->installEventFilter(&Watch);
-                Window->activateWindow();
-                MainActivated = QTest::qWaitFor([&] { return Watch.Activated; });
-                BoxActive = QTest::qWaitFor([&] { return QApplication::activeWindow() == Box; });
-                BoxHasFocus = QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == Box;
-                Window->removeEventFilter(&Watch);
-            }
-            QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
-        });
-        Poll.start();
+    // However the box of a message about a field is dismissed, the field it names has the focus
+    // afterwards, with its text selected so that typing replaces it: not the seventh field, not
+    // where the focus was before the calculation. The command moves the focus while the box is
+    // still open; the box hands that move on when it has gone.
+    void dismissedMessageFocusesTheNamedField_data() {
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<int>("FocusBefore");  // the field Enter is pressed in; -1: "Rechne" clicked
+        QTest::addColumn<int>("Way");
+        QTest::addColumn<QString>("Message");
+        QTest::addColumn<int>("Named");
+        const QStringList FirstEmpty{"", "2", "4", "8", "10", "20", "40"};
+        const QStringList ThirdEmpty{"1", "2", "", "8", "10", "20", "40", "80"};
+        const QStringList SeventhEmpty{"1", "2", "4", "8", "10", "20"};
+        const QStringList Letters{"1", "2", "4", "8", "abc", "20", "40"};
+        const std::pair<const char*, TDismissal> Ways[] = {
+            {"Enter", ByEnter}, {"Escape", ByEscape}, {"closed", ByClosing}};
+        for (const auto& [Name, Way] : Ways) {
+            QTest::addRow("first empty, Enter in the seventh, %s", Name)
+                << FirstEmpty << 6 << int(Way) << QStringLiteral("Feld Nr. 1 ist leer!") << 0;
+            QTest::addRow("third empty, Rechne clicked, %s", Name)
+                << ThirdEmpty << -1 << int(Way) << QStringLiteral("Feld Nr. 3 ist leer!") << 2;
+            QTest::addRow("seventh empty, Enter in the fourth, %s", Name)
+                << SeventhEmpty << 3 << int(Way) << QStringLiteral("Feld Nr. 7 ist leer!") << 6;
+            QTest::addRow("letters in the fifth, Enter in the seventh, %s", Name)
+                << Letters << 6 << int(Way) << QStringLiteral("Ganze Zahl eingeben!") << 4;
+        }
+    }
+
+    void dismissedMessageFocusesTheNamedField() {
+        QFETCH(QStringList, Fields);
+        QFETCH(int, FocusBefore);
+        QFETCH(int, Way);
+        QFETCH(QString, Message);
+        QFETCH(int, Named);
+        SetFields(Fields);
+        if (FocusBefore < 0) {
+            QTest::mouseClick(Button("bRechne"), Qt::LeftButton);
+        } else {
+            Field(FocusBefore)->setFocus();
+            QTest::keyClick(Field(FocusBefore), Qt::Key_Return);
+        }
+        const QPointer<QMessageBox> Box = OpenMessage();
+        QVERIFY(Box != nullptr);
+        QCOMPARE(Box->text(), Message);
+        QVERIFY(!Field(Named)->isEnabled());
+        QTRY_COMPARE(QApplication::activeWindow(), Box.data());
+        QWidget* Keys = QApplication::focusWidget();
+        QVERIFY(Keys != nullptr && Keys->window() == Box);
+        switch (TDismissal(Way)) {
+            case ByEnter:
+                QTest::keyClick(Keys, Qt::Key_Return);
+                break;
+            case ByEscape:
+                QTest::keyClick(Keys, Qt::Key_Escape);
+                break;
+            case ByClosing:
+                // As the window system asks a window to close, by its title bar's button.
+                QVERIFY(Box->windowHandle()->close());
+                break;
+        }
+        QTRY_VERIFY(Box == nullptr);
+        QCOMPARE(OpenMessage(), nullptr);
+        QVERIFY(Field(Named)->isEnabled() && Button("bRechne")->isEnabled());
+        QCOMPARE(Window->focusWidget(), Field(Named));
+        QCOMPARE(Field(Named)->selectedText(), Field(Named)->text());
+        Window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+        QCOMPARE(QApplication::focusWidget(), Field(Named));
+        QCOMPARE(Field(Named)->selectedText(), Field(Named)->text());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        QCOMPARE(Field(Named)->text(), QStringLiteral("5"));
+    }
+
+    // A message that comes while a box is open (from the program: the user cannot, with the
+    // window's controls disabled) gets its box when the first is dismissed, never a second box
+    // beside it; the controls stay disabled until the last box, and the focus goes to the field the
+    // newest message named.
+    void aSecondMessageWaitsForTheFirstBox() {
+        SetFields({"1", "2", "", "8", "10", "20", "40"});
         QTest::mouseClick(Button("bRechne"), Qt::LeftButton);
-        Poll.stop();
-        QVERIFY(MainActivated);
-        QVERIFY(BoxActive);
-        QVERIFY(BoxHasFocus);
-        QCOMPARE(Window->focusWidget(), Field(6));
+        const QPointer<QMessageBox> First = OpenMessage();
+        QVERIFY(First != nullptr);
+        Field(2)->setText(QStringLiteral("4"));
+        Field(5)->setText(QStringLiteral("2O"));
+        Window->bRechneClick();
+        QCOMPARE(OpenMessages(), (QStringList{"Feld Nr. 3 ist leer!"}));
+        QTest::mouseClick(First->button(QMessageBox::Ok), Qt::LeftButton);
+        QCOMPARE(OpenMessages(), (QStringList{"Ganze Zahl eingeben!"}));
+        QVERIFY(!Field(5)->isEnabled() && !Button("bRechne")->isEnabled());
+        QTest::mouseClick(OpenMessage()->button(QMessageBox::Ok), Qt::LeftButton);
+        QCOMPARE(OpenMessages(), QStringList());
+        QVERIFY(Field(5)->isEnabled() && Button("bRechne")->isEnabled());
+        QTRY_VERIFY(First == nullptr);
+        QTRY_COMPARE(Window->focusWidget(), Field(5));
+        QCOMPARE(Field(5)->selectedText(), QStringLiteral("2O"));
+    }
+
+    // The focus after boxes that follow one another is the newest move asked for while any was
+    // open: a later message without a move of its own keeps the earlier one's, and without any
+    // move the focus goes back where it was.
+    void messagesKeepTheNewestFocusMove_data() {
+        QTest::addColumn<int>("FirstMove");  // the field focused after the first message; -1: none
+        QTest::addColumn<int>("SecondMove");
+        QTest::addColumn<int>("Focused");
+        QTest::newRow("the first's, the second moves nothing") << 1 << -1 << 1;
+        QTest::newRow("the second's") << 1 << 2 << 2;
+        QTest::newRow("only the second's") << -1 << 2 << 2;
+        QTest::newRow("none: back where it was") << -1 << -1 << 0;
+    }
+
+    void messagesKeepTheNewestFocusMove() {
+        QFETCH(int, FirstMove);
+        QFETCH(int, SecondMove);
+        QFETCH(int, Focused);
+        QWidget Owner;
+        QList<QLineEdit*> Edits;
+        for (int i = 0; i < 3; ++i) {
+            Edits.append(new QLineEdit(&Owner));
+            Edits.back()->move(0, 30 * i);
+        }
+        auto* Message = new Zelvanor2Impl1::TWindowMessage(&Owner);
+        Owner.show();
+        QVERIFY(QTest::qWaitForWindowActive(&Owner));
+        Edits[0]->setFocus();
+        const auto Move = [&](int To) {
+            if (To >= 0) {
+                Message->Focus([&Edits, To] { Edits[To]->setFocus(Qt::OtherFocusReason); });
+            }
+        };
+        Message->Show(QStringLiteral("eins"));
+        Move(FirstMove);
+        Message->Show(QStringLiteral("zwei"));
+        Move(SecondMove);
+        for (const QString& Text : {QStringLiteral("eins"), QStringLiteral("zwei")}) {
+            QCOMPARE(OpenMessages(), QStringList{Text});
+            QVERIFY(!Edits[0]->isEnabled());
+            QTest::keyClick(OpenMessage(), Qt::Key_Escape);
+        }
+        QTRY_COMPARE(Owner.focusWidget(), Edits[Focused]);
+        QVERIFY(Edits[0]->isEnabled());
+    }
+
+    // A context menu pops up and returns at once; its entry, chosen with the pointer, still does
+    // its work, the menu's own entries as well as the window's, and the menu goes once closed.
+    void contextMenuEntryWorksAfterPopUp_data() {
+        QTest::addColumn<QString>("Target");  // the widget clicked, by its object name
+        QTest::addColumn<QString>("Entry");
+        QTest::addColumn<int>("Effect");
+        QTest::newRow("result area, the window's entry")
+            << QStringLiteral("reErgebnis") << QStringLiteral("Formel kopieren") << int(CopiesTheFormula);
+        QTest::newRow("result area, Qt's entry")
+            << QStringLiteral("reErgebnis") << QStringLiteral("Alles ausw\u00e4hlen") << int(SelectsTheText);
+        QTest::newRow("field, Qt's entry")
+            << QStringLiteral("e_2") << QStringLiteral("Alles ausw\u00e4hlen") << int(SelectsTheText);
+        QTest::newRow("field, the list paste")
+            << QStringLiteral("e_6") << QStringLiteral("Einf\u00fcgen") << int(PastesTheList);
+        QTest::newRow("graph") << QStringLiteral("graph") << QStringLiteral("Bild kopieren") << int(CopiesThePicture);
+        QTest::newRow("difference table")
+            << QStringLiteral("differenzen") << QStringLiteral("Tabelle kopieren") << int(CopiesTheTable);
+    }
+
+    void contextMenuEntryWorksAfterPopUp() {
+        QFETCH(QString, Target);
+        QFETCH(QString, Entry);
+        QFETCH(int, Effect);
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        Action("aGraph")->trigger();
+        QTRY_VERIFY(GraphShown());
+        Action("aDifferenzen")->trigger();
+        QTRY_VERIFY(DifferencesShown());
+        auto* Widget = Window->findChild<QWidget*>(Target);
+        QVERIFY(Widget != nullptr);
+        Widget->window()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), Widget->window());
+        QGuiApplication::clipboard()->setText(QStringLiteral("40; 80"));
+        // A right click, on the viewport where the widget scrolls.
+        auto* Area = qobject_cast<QAbstractScrollArea*>(Widget);
+        QWidget* Clicked = Area != nullptr ? Area->viewport() : Widget;
+        const QPoint At = Clicked->rect().center();
+        QContextMenuEvent Event(QContextMenuEvent::Mouse, At, Clicked->mapToGlobal(At));
+        QApplication::sendEvent(Clicked, &Event);
+        const QPointer<QMenu> Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(Menu != nullptr);
+        QAction* Chosen = nullptr;
+        for (QAction* Candidate : Menu->actions()) {
+            if (Readable(Candidate) == Entry) {
+                Chosen = Candidate;
+            }
+        }
+        QVERIFY(Chosen != nullptr);
+        QTest::mouseClick(Menu, Qt::LeftButton, Qt::NoModifier, Menu->actionGeometry(Chosen).center());
+        QVERIFY(!Menu->isVisible());
+        switch (TMenuEffect(Effect)) {
+            case CopiesTheFormula:
+                QCOMPARE(QGuiApplication::clipboard()->text(), SevenValueLine);
+                break;
+            case SelectsTheText:
+                if (auto* Edit = qobject_cast<QLineEdit*>(Widget)) {
+                    QCOMPARE(Edit->selectedText(), Edit->text());
+                } else {
+                    QCOMPARE(Result()->textCursor().selection().toPlainText(), Result()->toPlainText());
+                }
+                break;
+            case PastesTheList:
+                QCOMPARE(FieldTexts().mid(6), (QStringList{"40", "80"}));
+                break;
+            case CopiesThePicture:
+                QCOMPARE(QGuiApplication::clipboard()->image().size(), PictureSize());
+                break;
+            case CopiesTheTable:
+                QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Differenzen:\nF(X)\t1\t2\t4")));
+                break;
+        }
+        QTRY_VERIFY(Menu == nullptr);
+    }
+
+    void switchingToTheWindowFocusesTheMessage() {
+        QTest::mouseClick(Button("bRechne"), Qt::LeftButton);
+        QMessageBox* Box = OpenMessage();
+        QVERIFY(Box != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(Box));
+        TActivationWatch Watch;
+        Window->installEventFilter(&Watch);
+        Window->activateWindow();
+        QTRY_VERIFY(Watch.Activated);
+        QTRY_COMPARE(QApplication::activeWindow(), Box);
+        Window->removeEventFilter(&Watch);
+        QVERIFY(QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == Box);
+        QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
+        QTRY_COMPARE(Window->focusWidget(), Field(6));
     }
 
     void pasteList_data() {
@@ -626,14 +846,14 @@ private slots:
         QString AskedTitle;
         QString AskedStart;
         QString AskedFilters;
-        Graph()->findChild<TSavePrompt*>()->Replace(
-            [&](QWidget*, const QString& Title, const QString& Start, const QString& Filters, QString* Chosen) {
-                AskedTitle = Title;
-                AskedStart = Start;
-                AskedFilters = Filters;
-                *Chosen = Filter;
-                return Folder.filePath(Typed);
-            });
+        Graph()->findChild<TSavePrompt*>()->Replace([&](QWidget*, const QString& Title, const QString& Start,
+                                                        const QString& Filters, const QString&,
+                                                        const TSavePrompt::TAnswer& Answer) {
+            AskedTitle = Title;
+            AskedStart = Start;
+            AskedFilters = Filters;
+            Answer(Folder.filePath(Typed), Filter);
+        });
         Graph()->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), Graph());
         QTest::keyClick(Graph(), Qt::Key_S, Qt::ControlModifier);
@@ -835,9 +1055,10 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), From);
         QString AskedTitle;
         Window->findChild<TSavePrompt*>(QStringLiteral("arbeitsblattSpeichern"))
-            ->Replace([&](QWidget*, const QString& Title, const QString&, const QString&, QString*) {
+            ->Replace([&](QWidget*, const QString& Title, const QString&, const QString&, const QString& Filter,
+                          const TSavePrompt::TAnswer& Answer) {
                 AskedTitle = Title;
-                return Name;
+                Answer(Name, Filter);
             });
         QTest::keyClick(From, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(AskedTitle, QStringLiteral("Arbeitsblatt speichern"));
@@ -896,9 +1117,10 @@ private slots:
         // Each time: where the dialog starts, its filters and the one chosen at the start.
         QList<QStringList> Asked;
         Window->findChild<TSavePrompt*>(QStringLiteral("arbeitsblattSpeichern"))
-            ->Replace([&](QWidget*, const QString&, const QString& Start, const QString& Filters, QString* Filter) {
-                Asked.append({Start, Filters, *Filter});
-                return Folder.filePath(QStringLiteral("blatt.txt"));
+            ->Replace([&](QWidget*, const QString&, const QString& Start, const QString& Filters, const QString& Filter,
+                          const TSavePrompt::TAnswer& Answer) {
+                Asked.append({Start, Filters, Filter});
+                Answer(Folder.filePath(QStringLiteral("blatt.txt")), Filter);
             });
         Window->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), Window.get());
