@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
     Zelvanor2Impl1::InstallGermanQtTexts(Application);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelvanor.zelvanor"));
     Zelvanor2Impl1::TZelvanor2 Window;
-    Window.show();
+    Zelvanor2Impl1::KeepKeyboard(Application, Window);
+    Zelvanor2Impl1::ShowTopLevel(Window);
     return QApplication::exec();
 }

@@ -27,7 +27,8 @@ enum class TCursor { crDefault, crHourGlass };
 class TCommandHost {
 public:
     virtual ~TCommandHost() = default;
-    // A modal message with an OK button; returns when the user has dismissed it.
+    // A modal message with an OK button. The window returns while its box is still open and moves
+    // the focus that the command asks for next once the box has been dismissed.
     virtual void ShowMessage(const std::string& Text) = 0;
     virtual void SetScreenCursor(TCursor Cursor) = 0;
     // Appends one line of plain text at the end of the result area.

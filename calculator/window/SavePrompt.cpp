@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
@@ -22,6 +23,28 @@ namespace {
 // date of a file are not cut in its detail view.
 constexpr int DialogCharacters = 110;
 
+#ifdef Q_OS_WASM
+// The browser saves a file as a download into its own folder, so only the format is asked for; the
+// name is the one the desktop's dialog starts with, with the format's ending.
+void AskWithDialog(QWidget* Owner, const QString& Title, const QString& Start, const QString& Filters,
+                   const QString& Filter, const TSavePrompt::TAnswer& Answer) {
+    auto* Dialog = new QInputDialog(Owner);
+    Dialog->setWindowTitle(Title);
+    Dialog->setLabelText(QStringLiteral("„%1“ herunterladen als:").arg(QFileInfo(Start).completeBaseName()));
+    Dialog->setComboBoxItems(Filters.split(QStringLiteral(";;")));
+    Dialog->setTextValue(Filter);
+    Dialog->setOkButtonText(QStringLiteral("Herunterladen"));
+    Dialog->setCancelButtonText(QStringLiteral("Abbrechen"));
+    QObject::connect(Dialog, &QDialog::finished, Dialog,
+                     [Dialog, Answer, Name = QFileInfo(Start).completeBaseName()](int Result) {
+                         Dialog->deleteLater();
+                         if (Result == QDialog::Accepted) {
+                             Answer(Name, Dialog->textValue());
+                         }
+                     });
+    Dialog->open();
+}
+#else
 void AskWithDialog(QWidget* Owner, const QString& Title, const QString& Start, const QString& Filters,
                    const QString& Filter, const TSavePrompt::TAnswer& Answer) {
     auto* Dialog = new QFileDialog(Owner, Title, QFileInfo(Start).absolutePath(), Filters);
@@ -46,6 +69,7 @@ void AskWithDialog(QWidget* Owner, const QString& Title, const QString& Start, c
     });
     Dialog->open();
 }
+#endif
 
 }  // namespace
 
@@ -97,6 +121,12 @@ void TSavePrompt::Chosen(QWidget* Parent, const QString& Name, const QString& Fi
 bool TSavePrompt::SaveFile(QWidget* Parent, const TPainting& Painting, const QString& Path) const {
     // The format of a name without one of the formats' endings is the first, whatever it ends on.
     const TFileFormat Chosen = Offer.Formats[SaveTarget(Path, Formats, QString()).Format];
+#ifdef Q_OS_WASM
+    // The browser takes the whole file as a download; nothing can fail to be written here.
+    Q_UNUSED(Parent);
+    QFileDialog::saveFileContent(RowOf(Chosen).Write(Painting), QFileInfo(Path).fileName());
+    return true;
+#else
     const std::optional<QString> Failure = WritePainting(Painting, Chosen, Path);
     if (Failure) {
         auto* Box = new QMessageBox(QMessageBox::Warning, Parent->windowTitle(),
@@ -107,6 +137,7 @@ bool TSavePrompt::SaveFile(QWidget* Parent, const TPainting& Painting, const QSt
         Box->open();
     }
     return !Failure;
+#endif
 }
 
 void TSavePrompt::Ask(QWidget* Parent, const QString& Title, const QString& Start, const QString& Filters,

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "calculator/window/KeyboardMenu.h"
+#include "calculator/window/TopLevel.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -39,7 +40,7 @@ void TResultView::Open(std::shared_ptr<const TAnalysis> Analysis) {
     if (!isVisible()) {
         FitToContents();
     }
-    show();
+    ShowTopLevel(*this);
     raise();
     activateWindow();
 }

@@ -49,6 +49,8 @@ constexpr qreal Gap = 10;
 // The graph takes at least this share of the page's height.
 constexpr qreal GraphShare = 0.3;
 const QString SheetTitle = QStringLiteral("Zelvanor2 \u2013 Arbeitsblatt");
+// The file the sheet is saved to (and, in the browser, printed as), without its ending.
+constexpr QStringView SheetFileStem = u"arbeitsblatt";
 
 QFont Sized(int Pixels, bool Bold = false) {
     QFont Font = QGuiApplication::font();
@@ -221,7 +223,7 @@ TWorksheetEntries::TWorksheetEntries(QWidget* Window, TNewest Newest)
       aDrucken(new QAction(QStringLiteral("Dr&ucken \u2026"), Window)),
       aPdfSpeichern(new QAction(QStringLiteral("Als &PDF speichern \u2026"), Window)),
       SavePrompt(new TSavePrompt(this, {.Title = QStringLiteral("Arbeitsblatt speichern"),
-                                        .StartName = QStringLiteral("arbeitsblatt"),
+                                        .StartName = SheetFileStem.toString(),
                                         .StartFolder = QStandardPaths::DocumentsLocation,
                                         .Formats = {TFileFormat::Pdf},
                                         .Subject = QStringLiteral("Das Arbeitsblatt")})) {
@@ -253,6 +255,12 @@ void TWorksheetEntries::Print() {
         emit NoResult();
         return;
     }
+#ifdef Q_OS_WASM
+    // The browser has no printer of the program's: the sheet goes to it as a PDF download, which
+    // it shows and prints itself.
+    SavePrompt->SaveFile(DialogParent(), WorksheetPainting(*Analysis),
+                         SheetFileStem.toString() + EndingOf(TFileFormat::Pdf));
+#else
     // The printer lives as long as the dialog, which is answered later; the sheet is the result
     // that was newest when the user asked.
     auto Printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
@@ -268,6 +276,7 @@ void TWorksheetEntries::Print() {
         }
     });
     Dialog->open();
+#endif
 }
 
 void TWorksheetEntries::SavePdf() {

@@ -3,8 +3,10 @@
 
 #pragma once
 
-// The interpolation calculator's window, the command behind it, and Qt's texts in German.
+// The interpolation calculator's window, the command behind it, Qt's texts in German, and how a
+// window of its own is shown.
 
 #include "calculator/Interpolation.h"
 #include "calculator/window/GermanQt.h"
 #include "calculator/window/TZelvanor2.h"
+#include "calculator/window/TopLevel.h"

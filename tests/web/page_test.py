@@ -21,8 +21,6 @@ import browser  # noqa: E402 - beside this file
 
 EXAMPLE = "F(X) = -41/720*X^6 +65/48*X^5 -1807/144*X^4 +921/16*X^3 -24461/180*X^2 +1867/12*X -65"
 MAIN = "Zelvanor2"
-SAVE_IN_BROWSER = ("a save asks for a name in Qt's own file dialog and writes into the page's file "
-                   "system in memory, which the browser never offers as a download")
 
 
 @dataclass(frozen=True)
@@ -94,9 +92,14 @@ CASES = (
                                & mentions("line", "Primzahlen")))),
     Case("graph_saved_as_png", (READY, RESULT, Step("<Ctrl+G>", window_in_front(f"{MAIN} \u2013 Graph")),
                                 Step("<Ctrl+S>", window_in_front("Graph speichern")),
-                                Step("<Enter>", download(".png"))), SAVE_IN_BROWSER),
+                                Step("<Enter>", download("graph.png") & window_in_front(f"{MAIN} \u2013 Graph")))),
     Case("worksheet_saved_as_pdf", (READY, RESULT, Step("<Ctrl+Shift+P>", window_in_front("Arbeitsblatt speichern")),
-                                    Step("<Enter>", download(".pdf"))), SAVE_IN_BROWSER),
+                                    Step("<Enter>", download("arbeitsblatt.pdf")))),
+    Case("worksheet_printed_as_pdf", (READY, RESULT, Step("<Ctrl+P>", download("arbeitsblatt.pdf")
+                                                          & window_in_front(MAIN)))),
+    Case("keyboard_back_after_a_view_closes", (READY, RESULT, Step("<Ctrl+G>", window_in_front(f"{MAIN} \u2013 Graph")),
+                                               Step("<Escape>", window_in_front(MAIN)),
+                                               Step("<Backspace><Backspace>3<Enter>", shows("fields", ["1", "2", "4", "8", "10", "20", "3", ""])))),
 )
 
 ARGUMENTS = argparse.Namespace()

@@ -5,11 +5,8 @@
 // leaves it as one JSON text in the page's global zelvanorSeen. Qt for WebAssembly gives the browser
 // no accessibility tree, so the widgets are read as the window's tests find them, by their object
 // names.
-//
-// The answer is not the function's result: while a message box waits in its event loop, the
-// program is suspended by Asyncify, and Emscripten's binding then hands a result back only as a
-// promise that the end of the wait resolves, with the value the resumed code returns in its place.
-// A function without a result, whose text is set before it returns, answers at once either way.
+// The text is left in the global rather than returned, so that it reaches the page without the
+// binding converting a result.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
