@@ -9,7 +9,8 @@ its comments (NOLINT is one) and every header it includes, its compile flags, th
 tool itself. That is the key of a clean verdict; the clone's own folder is taken out of it, so that
 another clone of the same sources has the same keys. A unit with findings is never remembered.
 
-Usage: scripts/tidy.py BUILD_DIR UNIT...   (units relative to the repository; findings on stderr)
+Usage: scripts/tidy.py BUILD_DIR UNIT...   (units relative to the repository, those the tree compiles;
+       findings on stderr)
 ZELVANOR_TIDY_CACHE names the folder of the verdicts (default ~/.cache/zelvanor/clang-tidy).
 """
 
@@ -79,18 +80,13 @@ def check(build: Path, entry: dict, common: bytes, cache: Path) -> str:
 
 def main() -> int:
     if len(sys.argv) < 3:
-        print(__doc__.strip().splitlines()[-2], file=sys.stderr)
+        print(__doc__.strip(), file=sys.stderr)
         return 2
     build = Path(sys.argv[1]).resolve()
     entries = {str(Path(entry["file"]).resolve()): entry
                for entry in json.loads((build / "compile_commands.json").read_text())}
-    units = []
-    for unit in sys.argv[2:]:
-        path = str((ROOT / unit).resolve())
-        if path not in entries:
-            print(f"tidy: {unit} is not compiled in {build}", file=sys.stderr)
-            return 1
-        units.append(entries[path])
+    # A unit that only another tree compiles (the sanitizer tree's helper, say) is left to it.
+    units = [entries[path] for path in (str((ROOT / unit).resolve()) for unit in sys.argv[2:]) if path in entries]
     cache = cache_folder()
     cache.mkdir(parents=True, exist_ok=True)
     common = tool_key()
