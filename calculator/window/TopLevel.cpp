@@ -4,11 +4,11 @@
 #include "calculator/window/TopLevel.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 namespace Zelvanor2Impl1 {
 
@@ -23,20 +23,46 @@ void ShowTopLevel(QWidget& Window) {
 #endif
 }
 
+#ifdef Q_OS_WASM
+namespace {
+
+// Watches every window of the application: once one other than the main window has been hidden
+// (closed, dismissed), and no window has the keyboard after its events, the window it stood over
+// takes it (the graph after its save dialog), or else the main window.
+class TKeyboardKeeper : public QObject {
+public:
+    TKeyboardKeeper(QApplication& Application, QWidget& Main) : QObject(&Main), Main(&Main) {
+        Application.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        auto* Hidden = Watched->isWidgetType() ? static_cast<QWidget*>(Watched) : nullptr;
+        if (Event->type() == QEvent::Hide && Hidden != nullptr && Hidden != Main && Hidden->isWindow()) {
+            QPointer<QWidget> Under = Hidden->parentWidget() != nullptr ? Hidden->parentWidget()->window() : nullptr;
+            QTimer::singleShot(0, this, [this, Under] {
+                if (QApplication::activeWindow() != nullptr) {
+                    return;
+                }
+                QWidget* Next = Under != nullptr && Under->isVisible() ? Under.data() : Main.data();
+                if (Next != nullptr && Next->isVisible()) {
+                    Next->activateWindow();
+                }
+            });
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> Main;
+};
+
+}  // namespace
+#endif
+
 void KeepKeyboard([[maybe_unused]] QApplication& Application, [[maybe_unused]] QWidget& Main) {
 #ifdef Q_OS_WASM
-    QObject::connect(&Application, &QGuiApplication::focusWindowChanged, &Main,
-                     [Main = QPointer<QWidget>(&Main)](const QWindow* Now) {
-                         if (Now != nullptr) {
-                             return;
-                         }
-                         // After the closed window's events, unless another window took the keyboard.
-                         QTimer::singleShot(0, Main, [Main] {
-                             if (Main != nullptr && Main->isVisible() && QGuiApplication::focusWindow() == nullptr) {
-                                 Main->activateWindow();
-                             }
-                         });
-                     });
+    new TKeyboardKeeper(Application, Main);
 #endif
 }
 
