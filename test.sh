@@ -44,7 +44,7 @@ print_stage_times() {
 trap print_stage_times EXIT
 
 stage "installing what is missing"
-scripts/install-deps.sh build gui checks wayland i386 windows
+scripts/install-deps.sh build gui checks wayland i386 windows web
 
 # The builds take every core (Ninja's default); the tests as many at a time, unless the caller
 # says otherwise.
@@ -78,6 +78,15 @@ else
   stage "core suite and zelvanor-cli for Windows x86_64 (MinGW-w64, under Wine)"
   cmake --workflow --preset mingw64
   echo "!! SKIPPED the window for Windows: no Qt for Windows in the cache; scripts/windows/qt-windows.sh builds it once (most of an hour)"
+fi
+
+# The page needs Qt for WebAssembly, which takes most of an hour and is made once a machine by
+# scripts/web/qt-wasm.sh, never here.
+if qt_wasm=$(scripts/web/qt-wasm.sh --check); then
+  stage "the window as a web page, zelvanor-cli and the core suite for WebAssembly (node, headless Chromium)"
+  ZELVANOR_QT_WASM_PREFIX=$qt_wasm cmake --workflow --preset wasm
+else
+  echo "!! SKIPPED the web page: no Qt for WebAssembly in the cache; scripts/web/qt-wasm.sh builds it once (about three quarters of an hour)"
 fi
 
 stage "fuzzing, ${fuzz_seconds}s a target"
