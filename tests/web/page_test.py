@@ -97,6 +97,8 @@ CASES = (
                                     Step("<Enter>", download("arbeitsblatt.pdf")))),
     Case("worksheet_printed_as_pdf", (READY, RESULT, Step("<Ctrl+P>", download("arbeitsblatt.pdf")
                                                           & window_in_front(MAIN)))),
+    Case("copy_and_paste_between_fields", (READY, Step("<Shift+Tab><Ctrl+A><Ctrl+C><Tab><Tab><Ctrl+V>",
+                                                       shows("fields", ["1", "2", "4", "8", "10", "20", "", "20"])))),
     Case("keyboard_back_after_a_view_closes", (READY, RESULT, Step("<Ctrl+G>", window_in_front(f"{MAIN} \u2013 Graph")),
                                                Step("<Escape>", window_in_front(MAIN)),
                                                Step("<Backspace><Backspace>3<Enter>", shows("fields", ["1", "2", "4", "8", "10", "20", "3", ""])))),
