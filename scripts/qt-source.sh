@@ -42,9 +42,17 @@ qt_cached() {
   [[ -f $1/lib/cmake/Qt6/qt.toolchain.cmake ]]
 }
 
-# qt_begin PREFIX: takes the cache's lock (one build at a time) and makes the scratch folder `work`,
-# removed on exit. Prints the prefix and ends the script when another run has built it meanwhile.
+# qt_begin PREFIX [--check]: with --check, prints the prefix and ends the script if the build is
+# there, else exits 1. Without, takes the cache's lock (one build at a time) and makes the scratch
+# folder `work`, removed on exit; prints the prefix and ends the script when the build is there,
+# also when another run has made it meanwhile.
 qt_begin() {
+  if [[ ${2:-} == --check && $# -eq 2 ]]; then
+    qt_cached "$1" || exit 1
+    echo "$1"
+    exit 0
+  fi
+  [[ $# -eq 1 ]] || { echo "usage: ${0##*/} [--check]" >&2; exit 2; }
   mkdir -p "$cache"
   exec 9>"$cache/.lock"
   flock 9
@@ -52,9 +60,17 @@ qt_begin() {
     echo "$1"
     exit 0
   fi
-  command -v apt-get >/dev/null || fail "apt-get is missing"
+  qt_need apt-get
   work=$(mktemp -d "$cache/.build-XXXXXX")
   trap 'rm -rf "$work"' EXIT
+}
+
+# qt_need TOOL...: fails unless every tool is there.
+qt_need() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || fail "$tool is missing"
+  done
 }
 
 # qt_fetch_source: downloads the pinned source, checks it and unpacks it into $work/source. It

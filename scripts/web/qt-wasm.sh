@@ -54,17 +54,8 @@ what_makes_it() {
 }
 prefix=$(qt_prefix what_makes_it)
 
-if [[ ${1:-} == --check ]]; then
-  qt_cached "$prefix" || exit 1
-  echo "$prefix"
-  exit 0
-fi
-[[ $# -eq 0 ]] || { echo "usage: qt-wasm.sh [--check]" >&2; exit 2; }
-
-qt_begin "$prefix"
-for tool in cmake ninja; do
-  command -v "$tool" >/dev/null || fail "$tool is missing"
-done
+qt_begin "$prefix" "$@"
+qt_need cmake ninja
 echo "$name: building Qt $host_version for WebAssembly in $work (about three quarters of an hour)" >&2
 qt_fetch_source
 

@@ -48,17 +48,8 @@ what_makes_it() {
 }
 prefix=$(qt_prefix what_makes_it)
 
-if [[ ${1:-} == --check ]]; then
-  qt_cached "$prefix" || exit 1
-  echo "$prefix"
-  exit 0
-fi
-[[ $# -eq 0 ]] || { echo "usage: qt-windows.sh [--check]" >&2; exit 2; }
-
-qt_begin "$prefix"
-for tool in cmake ninja "$cc" "$rc"; do
-  command -v "$tool" >/dev/null || fail "$tool is missing"
-done
+qt_begin "$prefix" "$@"
+qt_need cmake ninja "$cc" "$rc"
 echo "$name: building Qt $host_version for Windows in $work (most of an hour)" >&2
 qt_fetch_source
 
