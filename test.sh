@@ -86,7 +86,7 @@ if qt_wasm=$(scripts/web/qt-wasm.sh --check); then
   stage "the window as a web page, zelvanor-cli and the core suite for WebAssembly (node, headless Chromium)"
   ZELVANOR_QT_WASM_PREFIX=$qt_wasm cmake --workflow --preset wasm
 else
-  echo "!! SKIPPED the web page: no Qt for WebAssembly in the cache; scripts/web/qt-wasm.sh builds it once (about three quarters of an hour)"
+  echo "!! SKIPPED the web page: no Qt for WebAssembly in the cache; scripts/web/qt-wasm.sh builds it once (about half an hour)"
 fi
 
 stage "fuzzing, ${fuzz_seconds}s a target"

@@ -4,8 +4,8 @@
 # Builds Qt's qtbase for WebAssembly (Debian's Emscripten) from Debian's qt6-base source package,
 # once a machine, into a cache outside the repository, and prints the install prefix as its last
 # line. Static and single-threaded, as a page without special server headers needs; OpenGL stays on,
-# as Qt 6.4 draws the browser's windows with WebGL. It takes about three quarters of an hour on
-# eight cores: start it early, in the background.
+# as Qt 6.4 draws the browser's windows with WebGL. It takes about half an hour on four cores:
+# start it early, in the background.
 #
 # Usage: scripts/web/qt-wasm.sh           builds the cache where it is missing, prints its prefix
 #        scripts/web/qt-wasm.sh --check   prints the prefix if the cache is there, else exits 1
@@ -56,7 +56,7 @@ prefix=$(qt_prefix what_makes_it)
 
 qt_begin "$prefix" "$@"
 qt_need cmake ninja
-echo "$name: building Qt $host_version for WebAssembly in $work (about three quarters of an hour)" >&2
+echo "$name: building Qt $host_version for WebAssembly in $work (about half an hour)" >&2
 qt_fetch_source
 
 # Qt's CMake finds Emscripten as an emsdk installation lays it out: $EMSDK/.emscripten names the
