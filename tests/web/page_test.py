@@ -53,6 +53,14 @@ def window_in_front(title):
                   lambda state: title in state.get("windows", []) and state.get("active") == title)
 
 
+def message_in_front(text):
+    """The message box with TEXT in front, its button holding the keyboard, as a person sees it
+    before answering it."""
+    return Expect(f"the message {text!r} in front with the keyboard",
+                  lambda state: state.get("message") == text and state.get("active_kind") == "QMessageBox"
+                  and state.get("keyboard", "").startswith("QPushButton"))
+
+
 def download(ending):
     return Expect(f"a download ending in {ending}",
                   lambda state: any(name.endswith(ending) for name in state.get("downloads", [])))
@@ -83,11 +91,9 @@ CASES = (
     Case("start_values", (Step("", shows("fields", ["1", "2", "4", "8", "10", "20", "", ""])),)),
     Case("focus_in_field_7", (READY,)),
     Case("example_result", (READY, RESULT)),
-    Case("empty_field_message", (READY, Step("<Enter>", shows("message", "Feld Nr. 7 ist leer!")),
+    Case("empty_field_message", (READY, Step("<Enter>", message_in_front("Feld Nr. 7 ist leer!")),
                                  Step("<Enter>", shows("message", "") & shows("focus", 7)
-                                      & window_in_front(MAIN))),
-         skipped="the browser's Qt gives the message box the keyboard only now and then: Enter may not "
-                 "reach it, or the focus stays on its button once it has gone"),
+                                      & window_in_front(MAIN)))),
     Case("graph_window", (READY, RESULT, Step("<Ctrl+G>", window_in_front(f"{MAIN} \u2013 Graph")))),
     Case("difference_window", (READY, RESULT, Step("<Ctrl+D>", window_in_front(f"{MAIN} \u2013 Differenzen")))),
     Case("primes_named", (READY, Step("<Shift+Tab>" * 6, shows("focus", 1) & shows("selected", True)),

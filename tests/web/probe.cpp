@@ -70,6 +70,14 @@ std::string ShownText() {
     Shown[QStringLiteral("message")] = Message;
     const QWidget* Active = QApplication::activeWindow();
     Shown[QStringLiteral("active")] = Active != nullptr ? Active->windowTitle() : QString();
+    // The kind of window in front and the widget with the keyboard tell a message box that has the
+    // keyboard from one that is only shown: its title is the main window's, its button has no name.
+    Shown[QStringLiteral("active_kind")] =
+        Active != nullptr ? QString::fromLatin1(Active->metaObject()->className()) : QString();
+    const QWidget* Keyboard = QApplication::focusWidget();
+    Shown[QStringLiteral("keyboard")] = Keyboard != nullptr ? QString::fromLatin1(Keyboard->metaObject()->className()) +
+                                                                  QLatin1Char(' ') + Keyboard->objectName()
+                                                            : QString();
     const QWidget* Window = MainWindow();
     if (Window == nullptr) {
         return QJsonDocument(Shown).toJson(QJsonDocument::Compact).toStdString();
