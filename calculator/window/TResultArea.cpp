@@ -10,6 +10,7 @@
 
 #include "calculator/window/FocusFrame.h"
 #include "calculator/window/KeyboardMenu.h"
+#include "calculator/window/NestedLoops.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -20,7 +21,7 @@ bool HasData(const QMimeData* Source) { return Source != nullptr && !Source->for
 }  // namespace
 
 // Qt's default wrapping is the one wanted: at the widget's width, at blanks where it can.
-TResultArea::TResultArea(QWidget* Parent) : QTextEdit(Parent) {}
+TResultArea::TResultArea(QWidget* Parent) : QTextEdit(Parent) { AvoidNestedLoops(*this); }
 
 void TResultArea::SetMenuActions(const QList<QAction*>& Actions) { MenuActions = Actions; }
 

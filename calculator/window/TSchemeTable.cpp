@@ -10,9 +10,15 @@
 #include <memory>
 
 #include "calculator/window/KeyboardMenu.h"
+#include "calculator/window/NestedLoops.h"
 #include "calculator/window/TDifferenceModel.h"
 
 namespace Zelvanor2Impl1 {
+
+TSchemeTable::TSchemeTable(QWidget* Parent) : QTableView(Parent) {
+    setTabKeyNavigation(false);
+    AvoidNestedLoops(*this);
+}
 
 void TPairHeader::paintSection(QPainter* Painter, const QRect& Rect, int LogicalIndex) const {
     const int First = LogicalIndex - LogicalIndex % 2;

@@ -23,7 +23,7 @@ protected:
 // a row, past the blank cells. Its context menu holds its actions.
 class TSchemeTable : public QTableView {
 public:
-    explicit TSchemeTable(QWidget* Parent) : QTableView(Parent) { setTabKeyNavigation(false); }
+    explicit TSchemeTable(QWidget* Parent);
 
 protected:
     QModelIndex moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers) override;

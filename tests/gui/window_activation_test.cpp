@@ -4,6 +4,9 @@
 // The tests of the main window and its views that need an active window, the keyboard focus or the
 // clipboard, which a headless Wayland compositor does not give: the Wayland run leaves this file out.
 #include <QTextDocumentFragment>
+#include <QThread>
+#include <QTimer>
+#include <functional>
 #include <utility>
 
 #include "calculator/window/WindowMessage.h"
@@ -30,6 +33,35 @@ class WindowActivationTest : public TWindowFixture {
             }
         }
         return Texts;
+    }
+
+    // Calls Close from inside any event loop that runs from now until the guard goes: an entry's
+    // own event loop is a fault, which the test sees in Ran.
+    struct TLoopGuard {
+        explicit TLoopGuard(std::function<void()> Close) {
+            QObject::connect(&Timer, &QTimer::timeout, [this, Close = std::move(Close)] {
+                if (QThread::currentThread()->loopLevel() > 0) {
+                    Ran = true;
+                    Close();
+                }
+            });
+            Timer.start(10);
+        }
+        QTimer Timer;
+        bool Ran = false;
+    };
+
+    // Sends Bar a right click and gives the menu that popped up, or none where it ran a loop.
+    static QMenu* PopUpWithoutALoop(QScrollBar& Bar) {
+        const TLoopGuard Guard([] {
+            if (QWidget* Popup = QApplication::activePopupWidget()) {
+                Popup->close();
+            }
+        });
+        const QPoint At = Bar.rect().center();
+        QContextMenuEvent Event(QContextMenuEvent::Mouse, At, Bar.mapToGlobal(At));
+        QApplication::sendEvent(&Bar, &Event);
+        return Guard.Ran ? nullptr : qobject_cast<QMenu*>(QApplication::activePopupWidget());
     }
 
 private slots:
@@ -497,6 +529,79 @@ private slots:
                 break;
         }
         QTRY_VERIFY(Menu == nullptr);
+    }
+
+    // Qt's own scroll bar menu runs an event loop of its own, which a browser page has not: the
+    // window's scroll bars pop up the same entries and return at once.
+    void scrollBarMenuPopsUp_data() {
+        QTest::addColumn<QString>("Target");  // the scroll area, by its object name
+        QTest::addColumn<bool>("Across");     // its horizontal bar, else its vertical one
+        QTest::addColumn<QString>("Entry");   // Qt's English text of the entry chosen
+        QTest::addColumn<bool>("ToEnd");      // where the entry scrolls to
+        QTest::newRow("result area, to the end")
+            << QStringLiteral("reErgebnis") << false << QStringLiteral("Bottom") << true;
+        QTest::newRow("result area, to the top")
+            << QStringLiteral("reErgebnis") << false << QStringLiteral("Top") << false;
+        QTest::newRow("difference table, right edge")
+            << QStringLiteral("differenzen") << true << QStringLiteral("Right edge") << true;
+    }
+
+    void scrollBarMenuPopsUp() {
+        QFETCH(QString, Target);
+        QFETCH(bool, Across);
+        QFETCH(QString, Entry);
+        QFETCH(bool, ToEnd);
+        for (int i = 0; i < 6; ++i) {
+            Calculate(FullRange);
+        }
+        Action("aDifferenzen")->trigger();
+        QTRY_VERIFY(DifferencesShown());
+        auto* Area = Window->findChild<QAbstractScrollArea*>(Target);
+        QVERIFY(Area != nullptr);
+        Area->window()->resize(320, 200);
+        QScrollBar* Bar = Across ? Area->horizontalScrollBar() : Area->verticalScrollBar();
+        QTRY_VERIFY(Bar->maximum() > 0);
+        Bar->setValue(ToEnd ? Bar->minimum() : Bar->maximum());
+        const QPointer<QMenu> Menu = PopUpWithoutALoop(*Bar);
+        QVERIFY(Menu != nullptr);
+        const QString Wanted = QCoreApplication::translate("QScrollBar", Entry.toLatin1().constData());
+        QVERIFY2(Wanted != Entry, "Qt's German scroll bar texts are loaded");
+        QAction* Chosen = nullptr;
+        for (QAction* Candidate : Menu->actions()) {
+            if (Candidate->text() == Wanted) {
+                Chosen = Candidate;
+            }
+        }
+        QVERIFY(Chosen != nullptr);
+        QTest::mouseClick(Menu, Qt::LeftButton, Qt::NoModifier, Menu->actionGeometry(Chosen).center());
+        QCOMPARE(Bar->value(), ToEnd ? Bar->maximum() : Bar->minimum());
+        QTRY_VERIFY(Menu == nullptr);
+    }
+
+    // Dragging a selection out would run QDrag's event loop; a press in the selection starts a new
+    // selection from there instead.
+    void pressInTheSelectionSelectsAnew() {
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        QTextEdit* Area = Result();
+        Area->window()->activateWindow();
+        Area->selectAll();
+        QWidget* Viewport = Area->viewport();
+        const QPoint From = Area->cursorRect(Area->document()->find(QStringLiteral("Ergebnis"))).center();
+        const TLoopGuard Guard([] {
+            if (QWidget* Focused = QApplication::focusWidget()) {
+                QTest::keyClick(Focused, Qt::Key_Escape);
+            }
+        });
+        QTest::mousePress(Viewport, Qt::LeftButton, Qt::NoModifier, From);
+        const QPoint To = From + QPoint(60, 0);
+        for (QPoint At = From; At.x() <= To.x(); At += QPoint(10, 0)) {
+            QTest::mouseMove(Viewport, At);
+        }
+        QTest::mouseRelease(Viewport, Qt::LeftButton, Qt::NoModifier, To);
+        QVERIFY2(!Guard.Ran, "the press started a drag");
+        const QString Selected = Area->textCursor().selectedText();
+        QVERIFY(!Selected.isEmpty());
+        QVERIFY(QStringLiteral("Ergebnis:").contains(Selected));
     }
 
     void switchingToTheWindowFocusesTheMessage() {
