@@ -67,7 +67,7 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
     if (!Modes.empty()) {
         const TOption& Mode = Options()[Modes.front()];
         if (Modes.size() + Fields.size() + Trailing != 1) {
-            return UsageError(Err, std::string(Mode.Long) + " steht allein");
+            return UsageError(Err, OptionName(Mode) + " steht allein");
         }
         if (Mode.Flags == TFlags::Refused && FirstFlag) {
             return UsageError(Err, OptionName(Options()[*FirstFlag]) + " geht nur mit Feldern oder --batch");
