@@ -73,10 +73,10 @@ cat >"$stage/zelvanor.wxs" <<EOF
 <?xml version="1.0" encoding="utf-8"?>
 <Wix xmlns="http://schemas.microsoft.com/wix/2006/wi">
   <Product Id="*" Name="Zelvanor" Language="1031" Codepage="1252" Version="$version"
-           Manufacturer="The Zelvanor developers" UpgradeCode="$upgrade_code">
+           Manufacturer="Zelvanor-Entwickler" UpgradeCode="$upgrade_code">
     <Package InstallerVersion="500" Compressed="yes" InstallScope="perMachine"
              Description="Zelvanor $version" Comments="Das exakte Polynom hinter einer Zahlenfolge"
-             Manufacturer="The Zelvanor developers" Languages="1031" SummaryCodepage="1252"/>
+             Manufacturer="Zelvanor-Entwickler" Languages="1031" SummaryCodepage="1252"/>
     <Media Id="1" Cabinet="zelvanor.cab" EmbedCab="yes"/>
     <MajorUpgrade DowngradeErrorMessage="Eine neuere Version von Zelvanor ist schon installiert."/>
     <Icon Id="zelvanor.ico" SourceFile="zelvanor.ico"/>

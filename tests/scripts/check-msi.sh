@@ -43,7 +43,7 @@ expected=$'Ergebnis:\nF(X) = -41/720*X^6 +65/48*X^5 -1807/144*X^4 +921/16*X^3 -2
 version=$(sed -n 's/.*zelvanor-\([0-9.]*\)-windows.*/\1/p' <<<"${msi##*/}")
 entry=$(installed_entry)
 for line in "DisplayName    REG_SZ    Zelvanor" "DisplayVersion    REG_SZ    $version" \
-            "Publisher    REG_SZ    The Zelvanor developers"; do
+            "Publisher    REG_SZ    Zelvanor-Entwickler"; do
   [[ $entry == *"$line"* ]] || fail "the installed programs lack: $line"
 done
 
