@@ -32,13 +32,15 @@ for program in zelvanor zelvanor-cli; do
   x86_64-w64-mingw32-strip -o "$files/$program.exe" "$build/app/$program.exe"
 done
 crlf() { sed 's/$/\r/' "$1" >"$2"; }
-# The README is the zip's, but for how to start and remove the program.
+# The README is the zip's, but for how to start and remove the program; the question Windows asks
+# of a program from the internet is asked of the package, when it is installed.
 {
   printf '\xef\xbb\xbf'
   sed -e "s/@VERSION@/$version/" \
     -e '/^Entpacken Sie die ZIP-Datei/,/^Installation ist nicht nötig;/c\
 Zelvanor steht im Startmenü. Entfernt wird es unter Einstellungen, Apps\
 (oder Systemsteuerung, Programme und Features) wie jedes andere Programm.' \
+    -e '/^Windows fragt beim ersten Start/,/^"Trotzdem ausführen"/{N;d}' \
     app/windows/LIESMICH.txt
 } | sed 's/$/\r/' >"$files/LIESMICH.txt"
 crlf COPYING "$files/COPYING.txt"
