@@ -5,9 +5,9 @@
 # X11 and Wayland, desktop files, package, memcheck), the core suite again for 32-bit x86 Linux
 # (on the portable 128-bit integers) and for Windows x86_64 (each cross-built zelvanor-cli
 # compared byte for byte with the native one), with the window for Windows where Qt for Windows is
-# in the cache (scripts/windows/qt-windows.sh), the fuzz targets for a bounded time, clang-format
-# and clang-tidy, and last the whole test suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# in the cache (scripts/windows/qt-windows.sh) and its installer package tried under Wine, the
+# fuzz targets for a bounded time, clang-format and clang-tidy, and last the whole test suite again
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
 # ZELVANOR_FUZZ_SECONDS sets the time for each fuzz target (default 30).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -74,6 +74,7 @@ if qt_windows=$(scripts/windows/qt-windows.sh --check); then
   stage "the window, the core suite and zelvanor-cli for Windows x86_64 (MinGW-w64 against the cached Qt, under Wine)"
   ZELVANOR_QT_WINDOWS_PREFIX=$qt_windows cmake --workflow --preset mingw64-window
   scripts/windows/windows-zip.sh build-mingw64-window
+  tests/scripts/check-msi.sh "$(scripts/windows/windows-msi.sh build-mingw64-window)"
 else
   stage "core suite and zelvanor-cli for Windows x86_64 (MinGW-w64, under Wine)"
   cmake --workflow --preset mingw64

@@ -30,21 +30,6 @@ bool IsDigit(char C) { return std::isdigit(static_cast<unsigned char>(C)) != 0; 
 bool IsHexDigit(char C) { return std::isxdigit(static_cast<unsigned char>(C)) != 0; }
 bool IsSign(char C) { return C == '+' || C == '-'; }
 
-// An optional sign, then a decimal digit (as in "0x1F" too) or a "$" or "x" and a hexadecimal
-// digit: the start of a number as the fields read one, whatever follows it.
-bool BeginsLikeANumber(std::string_view Piece) {
-    if (!Piece.empty() && IsSign(Piece.front())) {
-        Piece.remove_prefix(1);
-    }
-    if (Piece.empty()) {
-        return false;
-    }
-    if (IsDigit(Piece[0])) {
-        return true;
-    }
-    return (Piece[0] == '$' || Piece[0] == 'x' || Piece[0] == 'X') && Piece.size() > 1 && IsHexDigit(Piece[1]);
-}
-
 std::string_view TrimEnd(std::string_view Text, std::string_view Chars) {
     const std::size_t Last = Text.find_last_not_of(Chars);
     return Last == std::string_view::npos ? Text.substr(0, 0) : Text.substr(0, Last + 1);
@@ -697,6 +682,19 @@ bool IsMinusLookAlike(char32_t C) {
 }
 
 }  // namespace
+
+bool BeginsLikeANumber(std::string_view Piece) {
+    if (!Piece.empty() && IsSign(Piece.front())) {
+        Piece.remove_prefix(1);
+    }
+    if (Piece.empty()) {
+        return false;
+    }
+    if (IsDigit(Piece[0])) {
+        return true;
+    }
+    return (Piece[0] == '$' || Piece[0] == 'x' || Piece[0] == 'X') && Piece.size() > 1 && IsHexDigit(Piece[1]);
+}
 
 TNumberList ReadNumberList(std::string_view Text, std::size_t Keep) {
     TNumberList List;

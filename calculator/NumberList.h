@@ -91,6 +91,10 @@ struct TNumberList {
 // Time and memory are linear in the length of the text, whatever Keep is.
 TNumberList ReadNumberList(std::string_view Text, std::size_t Keep = std::numeric_limits<std::size_t>::max());
 
+// Whether a text begins as a number the fields read: an optional sign, then a decimal digit (as
+// in "0x1F" too) or a "$" or "x" and a hexadecimal digit, whatever follows.
+bool BeginsLikeANumber(std::string_view Piece);
+
 // What the reading did beyond cutting the text into pieces, as the German sentences of the note
 // below the fields ("Weggelassen: „a(n) =“."); empty when there is nothing to say.
 std::string ListNote(const TNumberList& List);

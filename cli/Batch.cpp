@@ -5,6 +5,7 @@
 
 #include <array>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -24,24 +25,39 @@ using Zelvanor2Impl1::FieldCount;
 namespace {
 
 constexpr std::string_view ZuVieleFelder = "Zu viele Felder!";
+constexpr std::string_view BlanksAndTabs = " \t";
 
 // What a batch line gave the fields.
 enum class TLineFields { Filled, TooMany, Refused };
 
-// Puts the field texts of a batch line into the fields and empties the rest. Both kinds of line
-// are read with a web page's minus signs as "-" and without invisible marks, the text Plain then
-// holds. A line with a tab holds the texts between its tabs, empty ones included, as a spreadsheet
-// writes a row; any other line is a list, read as a paste is ("1 2 4 8", "1, 2, 4, 8"), which List
-// then holds; it may be refused, or hold more texts than fields.
-TLineFields SplitIntoFields(std::string_view Line, std::array<Zelvanor2Impl1::TTextField, FieldCount>& Fields,
-                            std::string& Plain, Zelvanor2Impl1::TNumberList& List) {
-    Plain = Zelvanor2Impl1::PlainText(Line);
-    std::string_view Rest = Plain;
+// The part of a line's plain text that holds its field texts: all of it, or what stands before a
+// "#", which starts a comment, less the blanks and tabs before that. Nothing for a line that is
+// blank or a comment alone, which has no calculation.
+std::optional<std::string_view> FieldsPart(std::string_view Plain) {
+    const std::size_t Comment = Plain.find('#');
+    std::string_view Part = Plain.substr(0, Comment);
+    if (Part.find_first_not_of(BlanksAndTabs) == std::string_view::npos) {
+        return std::nullopt;
+    }
+    if (Comment != std::string_view::npos) {
+        Part = Part.substr(0, Part.find_last_not_of(BlanksAndTabs) + 1);
+    }
+    return Part;
+}
+
+// Puts the field texts of a batch line's fields part (of its plain text, with a web page's minus
+// signs as "-" and without invisible marks) into the fields and empties the rest. A part with a
+// tab holds the texts between its tabs, empty ones included, as a spreadsheet writes a row; any
+// other part is a list, read as a paste is ("1 2 4 8", "1, 2, 4, 8"), which List then holds; it
+// may be refused, or hold more texts than fields.
+TLineFields SplitIntoFields(std::string_view Part, std::array<Zelvanor2Impl1::TTextField, FieldCount>& Fields,
+                            Zelvanor2Impl1::TNumberList& List) {
+    std::string_view Rest = Part;
     std::size_t Count = 0;
     std::size_t Tab = Rest.find('\t');
     if (Tab == std::string_view::npos) {
         // One more than the fields is enough to know that the line does not fit.
-        List = Zelvanor2Impl1::ReadNumberList(Plain, Fields.size() + 1);
+        List = Zelvanor2Impl1::ReadNumberList(Part, Fields.size() + 1);
         if (!List.Refusal.empty()) {
             return TLineFields::Refused;
         }
@@ -83,7 +99,15 @@ int RunBatch(const TStreams& Streams, const TSettings& Settings) {
     while (!Reader.AtEnd() && !Output.Failed()) {
         Reader.ReadBlock([&Output] { Output.Flush(); });
         for (std::string_view Line; Reader.NextLine(Line);) {
-            const TLineFields Filled = SplitIntoFields(Line, Calculator.Fields(), Plain, List);
+            Plain = Zelvanor2Impl1::PlainText(Line);
+            const std::optional<std::string_view> Part = FieldsPart(Plain);
+            if (!Part) {
+                // The answer keeps its line's place, so the output's lines follow the input's.
+                Calculator.AppendComment(Plain.find('#') == std::string::npos ? std::string_view() : Line);
+                Output.Drain();
+                continue;
+            }
+            const TLineFields Filled = SplitIntoFields(*Part, Calculator.Fields(), List);
             // What the reading of a list did to it is said as the window's note says it.
             const std::string Note = Filled == TLineFields::Refused  ? List.Refusal
                                      : Filled == TLineFields::Filled ? Zelvanor2Impl1::ListNote(List)
@@ -96,8 +120,8 @@ int RunBatch(const TStreams& Streams, const TSettings& Settings) {
                 AllSucceeded = false;
             } else if (Filled == TLineFields::TooMany) {
                 Calculator.AppendMessage(ZuVieleFelder, 0);
-                Streams.Err << "zelvanor-cli: line " << Reader.LineNumber() << ": more than " << FieldCount
-                            << " fields\n";
+                Streams.Err << "zelvanor-cli: Zeile " << Reader.LineNumber() << ": mehr als " << FieldCount
+                            << " Felder\n";
                 AllSucceeded = false;
             } else if (!Calculator.Calculate()) {
                 // Batch answers keep the window's words; they come in the order of the lines.
@@ -110,7 +134,8 @@ int RunBatch(const TStreams& Streams, const TSettings& Settings) {
     // The answers so far go out before the input's failure is reported.
     const int Status = Finish(Output, Streams.Err, AllSucceeded ? ExitSuccess : ExitBadInput);
     if (Reader.Failed()) {
-        Streams.Err << "zelvanor-cli: read error: " << SystemReason(Reader.Error(), "the input cannot be read") << '\n';
+        Streams.Err << "zelvanor-cli: Lesefehler: "
+                    << SystemReason(Reader.Error(), "Die Eingabe lässt sich nicht lesen") << '\n';
         return ExitReadError;
     }
     return Status;

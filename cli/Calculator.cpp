@@ -37,4 +37,13 @@ void TCalculator::AppendMessage(std::string_view Text, int Field) {
     }
 }
 
+void TCalculator::AppendComment(std::string_view Line) {
+    if (Settings.Format == TFormat::Json) {
+        AppendJsonComment(Results, Line);
+    } else {
+        Results.append(Line);
+        Results.push_back('\n');
+    }
+}
+
 }  // namespace ZelvanorCli

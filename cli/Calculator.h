@@ -28,6 +28,10 @@ public:
     // error with the field it names (none: 0).
     void AppendMessage(std::string_view Text, int Field);
 
+    // Appends the answer to a batch line without a calculation, a comment or a blank line: the line
+    // as it is, or the JSON comment that holds it.
+    void AppendComment(std::string_view Line);
+
     [[nodiscard]] const std::string& Message() const { return Host.Message(); }
     [[nodiscard]] const Zelvanor2Impl1::TReport& Report() const { return *Host.Command.Report(); }
 

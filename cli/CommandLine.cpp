@@ -11,6 +11,7 @@
 
 #include "calculator/NumberList.h"
 #include "calculator/Report.h"
+#include "cli/Arguments.h"
 #include "cli/Calculator.h"
 #include "cli/Help.h"
 #include "cli/Options.h"
@@ -47,8 +48,9 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
     for (auto Arg = Args.begin(); Arg != Separator; ++Arg) {
         const std::vector<TOptionIndex> Named = NamedOptions(*Arg);
         if (Named.empty()) {
-            if (LooksLikeOption(*Arg)) {
-                return UsageError(Err, "unknown option '" + std::string(*Arg) + "'");
+            // A dash before anything but a number is a mistyped option, not a field text.
+            if (Arg->starts_with('-') && !Zelvanor2Impl1::BeginsLikeANumber(Zelvanor2Impl1::PlainText(*Arg))) {
+                return UsageError(Err, "unbekannte Option „" + std::string(*Arg) + "“");
             }
             Fields.push_back(*Arg);
         }
@@ -63,12 +65,12 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
     }
     const auto Trailing = static_cast<std::size_t>(Args.end() - Separator);
     if (!Modes.empty()) {
-        if (Modes.size() + Fields.size() + Trailing != 1) {
-            return UsageError(Err, "options stand alone");
-        }
         const TOption& Mode = Options()[Modes.front()];
+        if (Modes.size() + Fields.size() + Trailing != 1) {
+            return UsageError(Err, OptionName(Mode) + " steht allein");
+        }
         if (Mode.Flags == TFlags::Refused && FirstFlag) {
-            return UsageError(Err, OptionName(Options()[*FirstFlag]) + " goes with fields or --batch");
+            return UsageError(Err, OptionName(Options()[*FirstFlag]) + " geht nur mit Feldern oder --batch");
         }
         return Mode.Mode({In, Out, Err}, Settings);
     }
@@ -76,18 +78,27 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
         Fields.insert(Fields.end(), Separator + 1, Args.end());
     }
     if (Fields.empty()) {
-        return UsageError(Err, "no fields");
+        return UsageError(Err, "keine Felder");
     }
-    if (Fields.size() > FieldCount) {
-        return UsageError(Err, "at most " + std::to_string(FieldCount) + " fields");
+    const TFieldTexts Texts = ReadFieldArguments(Fields);
+    if (Texts.Texts.size() > FieldCount) {
+        return UsageError(Err, "höchstens " + std::to_string(FieldCount) + " Felder");
+    }
+    for (const std::string& Note : Texts.Notes) {
+        Err << "zelvanor-cli: " << Note << '\n';
     }
     TOutput Output(Out);
     TCalculator Calculator(Output.Text, Settings);
-    // A field text is read as a tab line's, with a web page's minus signs and without invisible marks.
-    std::vector<std::string> PlainFields;
-    PlainFields.reserve(Fields.size());
-    for (std::size_t i = 0; i < Fields.size(); ++i) {
-        Calculator.Fields()[i].Value = PlainFields.emplace_back(Zelvanor2Impl1::PlainText(Fields[i]));
+    if (!Texts.Refusal.empty()) {
+        if (Settings.Format == TFormat::Json) {
+            Calculator.AppendMessage(Texts.Refusal, 0);
+        } else {
+            Err << Texts.Refusal << '\n';
+        }
+        return Finish(Output, Err, ExitBadInput);
+    }
+    for (std::size_t i = 0; i < Texts.Texts.size(); ++i) {
+        Calculator.Fields()[i].Value = Texts.Texts[i];
     }
     if (Calculator.Calculate()) {
         return Finish(Output, Err, ExitSuccess);

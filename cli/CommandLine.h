@@ -25,11 +25,14 @@ inline constexpr int ExitUsage = 2;
 // difference scheme, then its simpler rule (or the line that there is none), then the well-known
 // sequences with its values as terms (or the line that there is none), and every answer as a JSON
 // line. Short options combine ("-drk"); an argument is such a cluster only when every letter after
-// its dash is one, so "-5" and "-x1F" are field texts. Any other "--" and a letter is an unknown
-// option; every other argument, and every one after "--", is a field text. Nothing at all is a
-// usage error. A failed write to Out is reported on Err ("write error" and the reason,
-// ExitWriteError), except a reader that has gone away, which ends the run quietly; so is a failed
-// read of In in batch mode ("read error", ExitReadError), after the answers to the lines before it.
+// its dash is one. Any other argument that starts with a dash and no number ("-x", "--jsn") is an
+// unknown option, so "-5" and "-x1F" are field texts; every other argument, and every one after
+// "--", gives field texts as a paste into the window does: one argument with a list ("1, 2, 4")
+// gives one field a number. Nothing at all is a usage error. A failed write to Out is reported on
+// Err ("Schreibfehler" and the reason, ExitWriteError), except a reader that has gone away, which
+// ends the run quietly; so is a failed read of In in batch mode ("Lesefehler", ExitReadError),
+// after the answers to the lines before it. Every text is German but the option names and the
+// JSON keys, which scripts read.
 int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& Out, std::ostream& Err);
 
 }  // namespace ZelvanorCli

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <string>
+#include <vector>
+
 // What the standard streams need so that zelvanor-cli reads and writes the same bytes on every
 // platform.
 
@@ -29,5 +32,10 @@ private:
 // True when a write failed with this errno value because the reader has gone (it closed the
 // pipe), which ends the program quietly instead of being reported.
 bool ReaderHasGone(int ErrorNumber);
+
+// The program's arguments after its name, in UTF-8. POSIX passes them so; Windows passes main its
+// arguments in the ANSI code page, which lacks the minus sign U+2212 and most other characters,
+// so there they come from the wide command line.
+std::vector<std::string> Utf8Arguments(int Argc, char** Argv);
 
 }  // namespace ZelvanorCli

@@ -34,32 +34,38 @@ std::string FlagsSynopsis() {
 
 std::string Usage() {
     const std::string Flags = FlagsSynopsis();
-    return "Usage: zelvanor-cli " + Flags + " [--] FIELD...   calculate from up to " +
+    return "Aufruf: zelvanor-cli " + Flags + " [--] FELD...   rechnet mit bis zu " +
            std::to_string(Zelvanor2Impl1::FieldCount) +
-           " field texts (\"\" is an empty field)\n"
-           "       zelvanor-cli " +
+           " Feldtexten (\"\" ist ein leeres Feld)\n"
+           "        zelvanor-cli " +
            Flags +
-           " --batch         one calculation per line of standard input\n"
-           "       zelvanor-cli -h | --help\n"
-           "       zelvanor-cli -V | --version\n";
+           " --batch         eine Rechnung je Zeile der Standardeingabe\n"
+           "        zelvanor-cli -h | --help\n"
+           "        zelvanor-cli -V | --version\n";
 }
 
 int PrintHelp(const TStreams& Streams, const TSettings& /*Settings*/) {
     TOutput Output(Streams.Out);
     Output.Text.append(
-        "zelvanor-cli: the polynomial through the values at X = 1 .. n, exactly.\n"
-        "Field texts are whole numbers from -2147483648 to 2147483647: leading blanks, an optional sign,\n"
-        "and decimal digits or up to 8 hexadecimal digits after $, x or 0x. The eighth field is optional.\n"
-        "--batch: a line with a tab holds the field texts between its tabs, empty ones too; any other\n"
-        "line is a list such as 1 2 4 8 or 1, 2, 4, 8, read as the window reads a pasted one; what the\n"
-        "reading leaves out, joins or refuses is said on standard error with the line's number.\n");
+        "zelvanor-cli: das Polynom durch die Werte bei X = 1 .. n, exakt.\n"
+        "Feldtexte sind ganze Zahlen von -2147483648 bis 2147483647: Leerzeichen davor, ein Vorzeichen,\n"
+        "dann Dezimalziffern oder bis zu 8 Hexadezimalziffern nach $, x oder 0x. Das achte Feld ist\n"
+        "freiwillig. Ein Argument mit einer Liste wie \"1, 2, 4, 8\" gibt ein Feld je Zahl, gelesen wie\n"
+        "das Fenster eine eingefügte Liste liest; ein typografisches Minus (−1) ist ein \"-\".\n"
+        "--batch: eine Zeile mit Tabulator hält die Feldtexte zwischen ihren Tabulatoren, auch leere;\n"
+        "jede andere Zeile ist eine Liste wie 1 2 4 8 oder 1, 2, 4, 8. Was das Lesen weglässt, verbindet\n"
+        "oder ablehnt, steht mit der Zeilennummer auf der Standardfehlerausgabe. Eine leere Zeile gibt\n"
+        "eine leere Zeile aus, eine Zeile, die mit # beginnt, ist ein Kommentar und erscheint unverändert;\n"
+        "ein # nach den Zahlen beginnt ebenso einen Kommentar.\n");
     for (const TOption& Option : Options()) {
         Output.Text.append(Option.Help);
     }
     Output.Text.append(
-        "--batch, -h and -V stand alone, the other options go with fields or --batch, and short ones\n"
-        "combine (-dr); every other argument, and every argument after --, is a field text.\n"
-        "Exit status: 0 every calculation gave a result, 1 a bad field, a read or write error, 2 wrong arguments.\n");
+        "--batch, -h und -V stehen allein, die anderen Optionen gehen mit Feldern oder --batch, und kurze\n"
+        "lassen sich verbinden (-dr). Ein anderes Argument mit - vorn und ohne Zahl danach (-x) ist eine\n"
+        "unbekannte Option; jedes übrige Argument und jedes nach -- ist ein Feldtext.\n"
+        "Rückgabewert: 0 jede Rechnung gab ein Ergebnis, 1 ein falsches Feld, ein Lese- oder\n"
+        "Schreibfehler, 2 falsche Argumente.\n");
     Output.Text.append(Usage());
     return Finish(Output, Streams.Err, ExitSuccess);
 }

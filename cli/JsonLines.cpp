@@ -99,4 +99,10 @@ void AppendJsonError(std::string& Out, std::string_view Message, int Field) {
     AppendLine(Out, Object);
 }
 
+void AppendJsonComment(std::string& Out, std::string_view Line) {
+    TJson Object;
+    Object["comment"] = Line;
+    AppendLine(Out, Object);
+}
+
 }  // namespace ZelvanorCli

@@ -29,4 +29,8 @@ void AppendJsonResult(std::string& Out, const Zelvanor2Impl1::TAnalysis& Analysi
 // Appends {"error": Message, "field": Field} and its line break; a Field of 0 (no field) is null.
 void AppendJsonError(std::string& Out, std::string_view Message, int Field);
 
+// Appends {"comment": Line} and its line break, the answer to a batch line that is a comment or
+// blank, so that every line of the output is a JSON object and answers its input line.
+void AppendJsonComment(std::string& Out, std::string_view Line);
+
 }  // namespace ZelvanorCli

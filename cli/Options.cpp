@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 
 #include "cli/Batch.h"
@@ -26,23 +25,25 @@ constexpr TOption Mode(char Short, std::string_view Long, int (*Run)(const TStre
 constexpr std::array AllOptions{
     Flag(
         'd', "--differences", [](TSettings& S) { S.Sections.Differences = true; },
-        "-d, --differences: after each result, the difference scheme (one tab-separated line per row,\n"
-        "with three continued entries) and the polynomial in Newton form.\n"),
+        "-d, --differences: nach jedem Ergebnis das Differenzenschema (eine Zeile je Reihe, durch\n"
+        "Tabulatoren getrennt, mit drei fortgesetzten Einträgen) und das Polynom in Newton-Form.\n"),
     Flag(
         'r', "--rule", [](TSettings& S) { S.Sections.Rule = true; },
-        "-r, --rule: after each result and its scheme, a simpler rule of a few recurrence families that\n"
-        "the values confirm, with its next three values, or \"Keine einfachere Regel gefunden.\"\n"),
+        "-r, --rule: nach jedem Ergebnis und seinem Schema eine einfachere Regel aus einigen Familien von\n"
+        "Rekursionen, die die Werte bestätigen, mit ihren nächsten drei Werten, oder \"Keine einfachere\n"
+        "Regel gefunden.\"\n"),
     Flag(
         'k', "--known", [](TSettings& S) { S.Sections.Known = true; },
-        "-k, --known: after each result, its scheme and its rule, up to three well-known sequences that\n"
-        "have the values as consecutive terms, each with its next three terms, or \"Keine bekannte Folge\n"
-        "gefunden.\" Equal terms, not a proof that the values follow the sequence.\n"),
+        "-k, --known: nach jedem Ergebnis, seinem Schema und seiner Regel bis zu drei bekannte Folgen, die\n"
+        "die Werte als aufeinanderfolgende Glieder haben, jede mit ihren nächsten drei Gliedern, oder\n"
+        "\"Keine bekannte Folge gefunden.\" Gleiche Glieder, kein Beweis, dass die Werte der Folge folgen.\n"),
     Flag(
         NoShort, "--json", [](TSettings& S) { S.Format = TFormat::Json; },
-        "--json: one JSON object per calculation, each on a line: \"values\", \"formula\", \"coefficients\"\n"
-        "and \"next\" (exact numbers as strings), with -d \"differences\", with -r \"rule\" (null for\n"
-        "none) and with -k \"known\" (a list of \"oeis\", \"name\", \"first\" and \"next\"); a bad field\n"
-        "gives {\"error\": ..., \"field\": ...}, also on standard output.\n"),
+        "--json: ein JSON-Objekt je Rechnung, jedes auf einer Zeile: \"values\", \"formula\",\n"
+        "\"coefficients\" und \"next\" (exakte Zahlen als Zeichenketten), mit -d \"differences\", mit -r\n"
+        "\"rule\" (null für keine) und mit -k \"known\" (eine Liste von \"oeis\", \"name\", \"first\" und\n"
+        "\"next\"); ein falsches Feld gibt {\"error\": ..., \"field\": ...}, ebenfalls auf der\n"
+        "Standardausgabe, eine Kommentar- oder Leerzeile von --batch {\"comment\": ...}.\n"),
     Mode(NoShort, "--batch", RunBatch, TFlags::Taken),
     Mode('h', "--help", PrintHelp, TFlags::Refused),
     Mode('V', "--version", PrintVersion, TFlags::Refused),
@@ -85,10 +86,6 @@ std::vector<TOptionIndex> NamedOptions(std::string_view Arg) {
         Named.push_back(*Index);
     }
     return Named;
-}
-
-bool LooksLikeOption(std::string_view Arg) {
-    return Arg.size() > 2 && Arg.substr(0, 2) == "--" && std::isalpha(static_cast<unsigned char>(Arg[2])) != 0;
 }
 
 }  // namespace ZelvanorCli

@@ -43,10 +43,8 @@ std::span<const TOption> Options();
 std::string OptionName(const TOption& Option);
 
 // The options an argument names: one for a long option, one for each letter of a cluster of short
-// ones ("-dr"); none for any other argument, which is a field text ("-5", "-x1F", "-", "-dx").
+// ones ("-dr"); none for any other argument: a field text ("-5", "-x1F") or, when it starts with
+// a dash and no number, a mistyped option ("-x", "-dq", "--jsn").
 std::vector<TOptionIndex> NamedOptions(std::string_view Arg);
-
-// "--" and a letter: the shape of a long option, so a mistyped option is not taken as a field.
-bool LooksLikeOption(std::string_view Arg);
 
 }  // namespace ZelvanorCli

@@ -3,6 +3,9 @@
 
 #include "cli/Status.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstring>
 #include <ostream>
 
@@ -12,8 +15,41 @@
 
 namespace ZelvanorCli {
 
+namespace {
+
+// The failures a read or a write of the standard streams meets in practice, in German as every
+// other text; the C library's words, in the C locale English, are for the rest.
+struct TReason {
+    int ErrorNumber;
+    const char* Text;
+};
+
+constexpr std::array GermanReasons{
+    TReason{ENOSPC, "Kein Platz mehr auf dem Datenträger"},
+    TReason{EIO, "Ein-/Ausgabefehler"},
+    TReason{EBADF, "Die Datei ist nicht (mehr) offen"},
+    TReason{EISDIR, "Ist ein Ordner"},
+    TReason{EACCES, "Keine Berechtigung"},
+    TReason{EPERM, "Nicht erlaubt"},
+    TReason{EROFS, "Der Datenträger ist schreibgeschützt"},
+    TReason{EFBIG, "Die Datei ist zu groß"},
+    TReason{EPIPE, "Der Leser hat die Pipe geschlossen"},
+    TReason{EINVAL, "Ungültiges Argument"},
+    TReason{ENXIO, "Kein solches Gerät"},
+#ifdef EDQUOT
+    TReason{EDQUOT, "Das Speicherkontingent ist erschöpft"},
+#endif
+};
+
+}  // namespace
+
 const char* SystemReason(int ErrorNumber, const char* Otherwise) {
-    return ErrorNumber != 0 ? std::strerror(ErrorNumber) : Otherwise;
+    if (ErrorNumber == 0) {
+        return Otherwise;
+    }
+    const auto* Found = std::find_if(GermanReasons.begin(), GermanReasons.end(),
+                                     [ErrorNumber](const TReason& R) { return R.ErrorNumber == ErrorNumber; });
+    return Found != GermanReasons.end() ? Found->Text : std::strerror(ErrorNumber);
 }
 
 int Finish(TOutput& Output, std::ostream& Err, int Status) {
@@ -22,7 +58,8 @@ int Finish(TOutput& Output, std::ostream& Err, int Status) {
         return Status;
     }
     if (!ReaderHasGone(Output.Error())) {
-        Err << "zelvanor-cli: write error: " << SystemReason(Output.Error(), "the output cannot be written") << '\n';
+        Err << "zelvanor-cli: Schreibfehler: " << SystemReason(Output.Error(), "Die Ausgabe lässt sich nicht schreiben")
+            << '\n';
     }
     return ExitWriteError;
 }

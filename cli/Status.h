@@ -9,7 +9,7 @@ namespace ZelvanorCli {
 
 class TOutput;
 
-// The system's words for an errno value, or Otherwise where there is none.
+// The German words for an errno value (the C library's for a rare one), or Otherwise for 0.
 const char* SystemReason(int ErrorNumber, const char* Otherwise);
 
 // The exit status after the output has been written out: Status, or ExitWriteError when the

@@ -7,7 +7,7 @@
 # compiler cache, valgrind, desktop file validators, a PDF's text for the tests, a virtual X
 # display), bench (Google Benchmark, FLINT), display (a virtual X display, screenshot tools and a
 # PDF's pages as pictures), i386 (the 32-bit compiler and qemu-user to run its programs), windows
-# (MinGW-w64 and Wine), wayland (a headless compositor and Qt's Wayland platform), icon (what makes
+# (MinGW-w64, Wine, and wixl for the Windows Installer package), wayland (a headless compositor and Qt's Wayland platform), icon (what makes
 # the Windows icon from the desktop icon), web (Emscripten for Qt for WebAssembly and the page, a
 # headless Chromium and its DevTools client for the page's tests). A group names each package
 # once; "@GROUP" takes in another group.
@@ -20,7 +20,7 @@ declare -A Packages=(
   [bench]="libbenchmark-dev libflint-dev"
   [display]="@xvfb x11-utils xdotool xclip openbox imagemagick @pdf @fonts"
   [i386]="g++-multilib googletest qemu-user"
-  [windows]="g++-mingw-w64-x86-64-posix googletest wine64"
+  [windows]="g++-mingw-w64-x86-64-posix googletest wine64 wixl"
   [wayland]="weston qt6-wayland"
   [icon]="librsvg2-bin icoutils"
   [web]="emscripten binaryen chromium python3-websocket zip"

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <map>
 #include <random>
@@ -56,7 +55,7 @@ TEST(CommandLine, FieldsGiveTheResultLines) {
     EXPECT_EQ(R.Err, "");
 }
 
-constexpr const char* UsageStart = "Usage: zelvanor-cli";
+constexpr const char* UsageStart = "Aufruf: zelvanor-cli";
 
 struct TArgumentCase {
     const char* Name;
@@ -109,17 +108,101 @@ INSTANTIATE_TEST_SUITE_P(
                       "Ergebnis:\nF(X) = -1*X\n",
                       "",
                       false},
-        TArgumentCase{"DashAloneIsAField",
+        // A dash before no number is a mistyped option, named, not a field to complain about.
+        TArgumentCase{"DashAloneIsAnUnknownOption",
                       {"-", "2", "4", "8", "10", "20", "40"},
+                      2,
+                      "",
+                      "zelvanor-cli: unbekannte Option \u201e-\u201c\n",
+                      true},
+        TArgumentCase{"DoubleDashDigitIsAnUnknownOption",
+                      {"--5", "2", "4", "8", "10", "20", "40"},
+                      2,
+                      "",
+                      "zelvanor-cli: unbekannte Option \u201e--5\u201c\n",
+                      true},
+        TArgumentCase{
+            "MistypedShortOption", {"-x", "1", "2"}, 2, "", "zelvanor-cli: unbekannte Option \u201e-x\u201c\n", true},
+        TArgumentCase{"MistypedOptionAfterFields",
+                      {"1", "2", "4", "8", "10", "20", "40", "-q"},
+                      2,
+                      "",
+                      "zelvanor-cli: unbekannte Option \u201e-q\u201c\n",
+                      true},
+        TArgumentCase{"MistypedOptionAfterSeparatorIsAField",
+                      {"--", "-x", "2", "4", "8", "10", "20", "40"},
                       1,
                       "",
                       "Ganze Zahl eingeben! (Feld Nr. 1)\n",
                       false},
-        TArgumentCase{"DoubleDashDigitIsAField",
-                      {"--5", "2", "4", "8", "10", "20", "40"},
+        // A dash, then a number that the field does not take, is a field text.
+        TArgumentCase{"DashAndBadNumberIsAField",
+                      {"-1e3", "2", "4", "8", "10", "20", "40"},
                       1,
                       "",
                       "Ganze Zahl eingeben! (Feld Nr. 1)\n",
+                      false},
+        TArgumentCase{"TypographicMinusBeforeALetterIsAField",
+                      {"\u2212x", "2", "4", "8", "10", "20", "40"},
+                      1,
+                      "",
+                      "Ganze Zahl eingeben! (Feld Nr. 1)\n",
+                      false},
+        // One argument holding a list is that list, read as the window reads a paste.
+        TArgumentCase{
+            "ListInOneArgument", {"1, 2, 4, 8, 10, 20, 40"}, 0, std::string("Ergebnis:\n") + SevenValueLine, "", false},
+        TArgumentCase{
+            "ListsAcrossArguments", {"1 4", "9", "16;25;36", "49\t64"}, 0, "Ergebnis:\nF(X) = +1*X^2\n", "", false},
+        TArgumentCase{"ListWithTypographicMinusSigns",
+                      {"-d", "\u22125, \u22123, \u22121, 1, 3, 5, 7"},
+                      0,
+                      "Ergebnis:\nF(X) = +2*X -7\nDifferenzen:\n"
+                      "F(X)\t-5\t-3\t-1\t1\t3\t5\t7\t9\t11\t13\n"
+                      "\u0394"
+                      "1\t2\t2\t2\t2\t2\t2\t2\t2\t2\n"
+                      "Newton-Form:\nF(X) = -5 +2*C(X-1,1)\n",
+                      "",
+                      false},
+        TArgumentCase{
+            "ListStartingWithANumberIsNoOption", {"-5 -3 -1 1 3 5 7"}, 0, "Ergebnis:\nF(X) = +2*X -7\n", "", false},
+        TArgumentCase{"ListWithHexadecimal",
+                      {"-x1F, -x1E, -x1D, -x1C, -x1B, -x1A, -x19"},
+                      0,
+                      "Ergebnis:\nF(X) = +1*X -32\n",
+                      "",
+                      false},
+        TArgumentCase{"ListWithALabelSaysWhatWasLeftOut",
+                      {"a(n) = 1, 4, 9, 16, 25, 36, 49, ..."},
+                      0,
+                      "Ergebnis:\nF(X) = +1*X^2\n",
+                      "zelvanor-cli: Weggelassen: \u201ea(n) =\u201c und \u201e...\u201c.\n",
+                      false},
+        TArgumentCase{"DigitGroupsAreOneNumber",
+                      {"1 000", "2000", "3000", "4000", "5000", "6000", "7000"},
+                      0,
+                      "Ergebnis:\nF(X) = +1000*X\n",
+                      "zelvanor-cli: Als eine Zahl gelesen: \u201e1 000\u201c (1000).\n",
+                      false},
+        TArgumentCase{"ListWithAnEmptyCell", {"1;;3;4;5;6;7"}, 1, "", "Feld Nr. 2 ist leer!\n", false},
+        TArgumentCase{"RefusedList",
+                      {"1.000 2 3 4 5 6 7"},
+                      1,
+                      "",
+                      "\u201e1.000\u201c kann 1000 oder eine Dezimalzahl sein.\n",
+                      false},
+        TArgumentCase{"JsonRefusedList",
+                      {"--json", "1.000 2 3 4 5 6 7"},
+                      1,
+                      "{\"error\":\"\u201e1.000\u201c kann 1000 oder eine Dezimalzahl sein.\",\"field\":null}\n",
+                      "",
+                      false},
+        TArgumentCase{"ListTooLong", {"1 2 3 4 5", "6 7 8 9"}, 2, "", "zelvanor-cli: h\u00f6chstens 8 Felder\n", true},
+        // A single number with a blank after it is the field's text, as it is in the window.
+        TArgumentCase{"TrailingBlankStaysInTheField",
+                      {"1", "2", "4", "8", "10", "20", "40 "},
+                      1,
+                      "",
+                      "Ganze Zahl eingeben! (Feld Nr. 7)\n",
                       false},
         TArgumentCase{"AfterSeparatorAllAreFields",
                       {"--", "--help", "2", "4", "8", "10", "20", "40"},
@@ -134,15 +217,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "",
                       false},
         TArgumentCase{"NoArguments", {}, 2, "", "", true},
-        TArgumentCase{"SeparatorAlone", {"--"}, 2, "", "zelvanor-cli: no fields\n", true},
-        TArgumentCase{"UnknownOption", {"--bogus"}, 2, "", "zelvanor-cli: unknown option '--bogus'\n", true},
+        TArgumentCase{"SeparatorAlone", {"--"}, 2, "", "zelvanor-cli: keine Felder\n", true},
         TArgumentCase{
-            "UnknownOptionAmongFields", {"1", "--x", "4"}, 2, "", "zelvanor-cli: unknown option '--x'\n", true},
+            "UnknownOption", {"--bogus"}, 2, "", "zelvanor-cli: unbekannte Option \u201e--bogus\u201c\n", true},
+        TArgumentCase{"UnknownOptionAmongFields",
+                      {"1", "--x", "4"},
+                      2,
+                      "",
+                      "zelvanor-cli: unbekannte Option \u201e--x\u201c\n",
+                      true},
         TArgumentCase{"NineFields",
                       {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
                       2,
                       "",
-                      "zelvanor-cli: at most 8 fields\n",
+                      "zelvanor-cli: h\u00f6chstens 8 Felder\n",
                       true},
         TArgumentCase{"BatchNotAlone", {"--batch", "1"}, 2, "", "", true},
         TArgumentCase{"HelpNotAlone", {"1", "--help"}, 2, "", "", true},
@@ -179,9 +267,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "",
                       "Ganze Zahl eingeben! (Feld Nr. 1)\n",
                       false},
-        TArgumentCase{"DifferencesAlone", {"-d"}, 2, "", "zelvanor-cli: no fields\n", true},
-        TArgumentCase{
-            "DifferencesWithHelp", {"-d", "--help"}, 2, "", "zelvanor-cli: -d goes with fields or --batch\n", true},
+        TArgumentCase{"DifferencesAlone", {"-d"}, 2, "", "zelvanor-cli: keine Felder\n", true},
+        TArgumentCase{"DifferencesWithHelp",
+                      {"-d", "--help"},
+                      2,
+                      "",
+                      "zelvanor-cli: -d geht nur mit Feldern oder --batch\n",
+                      true},
         // -r adds the rule's lines after the result lines, or the line that there is none.
         TArgumentCase{"Rule",
                       {"-r", "1", "2", "4", "8", "16", "32", "64"},
@@ -223,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "",
                       "Ganze Zahl eingeben! (Feld Nr. 1)\n",
                       false},
-        TArgumentCase{"RuleAlone", {"-r"}, 2, "", "zelvanor-cli: no fields\n", true},
+        TArgumentCase{"RuleAlone", {"-r"}, 2, "", "zelvanor-cli: keine Felder\n", true},
         // -k adds the well-known sequences with the values as terms, or the line that there is none.
         TArgumentCase{"Known",
                       {"-k", "1", "2", "4", "8", "16", "32", "64"},
@@ -253,15 +345,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "",
                       "Ganze Zahl eingeben! (Feld Nr. 3)\n",
                       false},
-        TArgumentCase{"KnownAlone", {"-k"}, 2, "", "zelvanor-cli: no fields\n", true},
+        TArgumentCase{"KnownAlone", {"-k"}, 2, "", "zelvanor-cli: keine Felder\n", true},
         TArgumentCase{
-            "KnownWithHelp", {"--known", "-h"}, 2, "", "zelvanor-cli: -k goes with fields or --batch\n", true},
+            "KnownWithHelp", {"--known", "-h"}, 2, "", "zelvanor-cli: -k geht nur mit Feldern oder --batch\n", true},
         TArgumentCase{
-            "RuleWithVersion", {"--rule", "-V"}, 2, "", "zelvanor-cli: -r goes with fields or --batch\n", true},
+            "RuleWithVersion", {"--rule", "-V"}, 2, "", "zelvanor-cli: -r geht nur mit Feldern oder --batch\n", true},
         // Short options combine as getopt's do, and the cluster's letters keep their rules.
-        TArgumentCase{"ClusterOfFlagAndMode", {"-rh"}, 2, "", "zelvanor-cli: -r goes with fields or --batch\n", true},
-        TArgumentCase{"ClusterOfModes", {"-hV"}, 2, "", "zelvanor-cli: options stand alone\n", true},
-        TArgumentCase{"ClusterOfFlagsAlone", {"-dr"}, 2, "", "zelvanor-cli: no fields\n", true},
+        TArgumentCase{
+            "ClusterOfFlagAndMode", {"-rh"}, 2, "", "zelvanor-cli: -r geht nur mit Feldern oder --batch\n", true},
+        TArgumentCase{"ClusterOfModes", {"-hV"}, 2, "", "zelvanor-cli: -h steht allein\n", true},
+        TArgumentCase{"ClusterOfFlagsAlone", {"-dr"}, 2, "", "zelvanor-cli: keine Felder\n", true},
         TArgumentCase{"ClusterAfterSeparatorIsAField",
                       {"--", "-dr", "2", "4", "8", "16", "32", "64"},
                       1,
@@ -269,18 +362,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "Ganze Zahl eingeben! (Feld Nr. 1)\n",
                       false},
         // A dash and anything but option letters is a field text, so a number stays one.
-        TArgumentCase{"FlagAndDigitIsAField",
+        TArgumentCase{"FlagAndDigitIsAnUnknownOption",
                       {"-d5", "2", "4", "8", "16", "32", "64"},
-                      1,
+                      2,
                       "",
-                      "Ganze Zahl eingeben! (Feld Nr. 1)\n",
-                      false},
-        TArgumentCase{"FlagAndUnknownLetterIsAField",
+                      "zelvanor-cli: unbekannte Option \u201e-d5\u201c\n",
+                      true},
+        TArgumentCase{"FlagAndUnknownLetterIsAnUnknownOption",
                       {"-dq", "2", "4", "8", "16", "32", "64"},
-                      1,
+                      2,
                       "",
-                      "Ganze Zahl eingeben! (Feld Nr. 1)\n",
-                      false},
+                      "zelvanor-cli: unbekannte Option \u201e-dq\u201c\n",
+                      true},
         TArgumentCase{"HexAfterDashIsAField",
                       {"-d", "-x1", "-x2", "-x3", "-x4", "-x5", "-x6", "-x7"},
                       0,
@@ -291,17 +384,26 @@ INSTANTIATE_TEST_SUITE_P(
                       "Newton-Form:\nF(X) = -1 -1*C(X-1,1)\n",
                       "",
                       false},
-        TArgumentCase{"JsonAlone", {"--json"}, 2, "", "zelvanor-cli: no fields\n", true},
-        TArgumentCase{
-            "JsonWithHelp", {"--json", "--help"}, 2, "", "zelvanor-cli: --json goes with fields or --batch\n", true},
+        TArgumentCase{"JsonAlone", {"--json"}, 2, "", "zelvanor-cli: keine Felder\n", true},
+        TArgumentCase{"JsonWithHelp",
+                      {"--json", "--help"},
+                      2,
+                      "",
+                      "zelvanor-cli: --json geht nur mit Feldern oder --batch\n",
+                      true},
         // The first flag in the table's order is named, whatever the order given.
         TArgumentCase{"FlagsWithVersion",
                       {"--json", "-r", "-d", "-V"},
                       2,
                       "",
-                      "zelvanor-cli: -d goes with fields or --batch\n",
+                      "zelvanor-cli: -d geht nur mit Feldern oder --batch\n",
                       true},
-        TArgumentCase{"JsonUnknownOption", {"--json", "--jsn"}, 2, "", "zelvanor-cli: unknown option '--jsn'\n", true},
+        TArgumentCase{"JsonUnknownOption",
+                      {"--json", "--jsn"},
+                      2,
+                      "",
+                      "zelvanor-cli: unbekannte Option \u201e--jsn\u201c\n",
+                      true},
         // A bad field is an answer too: on standard output, as JSON.
         TArgumentCase{"JsonBadField",
                       {"--json", "1", "2", "x", "8", "10", "20", "40"},
@@ -351,13 +453,13 @@ TEST(CommandLine, BatchAnswersEveryLineInOrder) {
     // A byte-order mark is nothing, at the start of the input and of a later line alike.
     EXPECT_EQ(R.Out, std::string("Ergebnis:\n") + SevenValueLine +
                          "Feld Nr. 4 ist leer!\n"
-                         "Feld Nr. 1 ist leer!\n"
+                         "\n"
                          "Ergebnis:\nF(X) = +1*X^2\n"
                          "Zu viele Felder!\n"
                          "Ganze Zahl eingeben!\n"
                          "Ergebnis:\nF(X) = +1*X\n"
                          "Ergebnis:\nF(X) = +1*X^2+3\n");
-    EXPECT_EQ(R.Err, "zelvanor-cli: line 5: more than 8 fields\n");
+    EXPECT_EQ(R.Err, "zelvanor-cli: Zeile 5: mehr als 8 Felder\n");
 }
 
 // In batch mode too the scheme follows each result and a message stands alone.
@@ -409,7 +511,7 @@ TEST(CommandLine, BatchWithRule) {
                              "Feld Nr. 3 ist leer!\n"
                              "Ergebnis:\n" +
                              SevenValueLine + NoRule);
-        EXPECT_EQ(R.Err, "zelvanor-cli: line 3: more than 8 fields\n");
+        EXPECT_EQ(R.Err, "zelvanor-cli: Zeile 3: mehr als 8 Felder\n");
     }
 }
 
@@ -466,7 +568,9 @@ TEST(CommandLine, BatchSucceedsWhenEveryLineDoes) {
     EXPECT_EQ(R.Status, 0);
     EXPECT_EQ(R.Out, "Ergebnis:\nF(X) = 0\nErgebnis:\nF(X) = +1\n");
     EXPECT_EQ(RunCli({"--batch"}, "").Status, 0);
-    EXPECT_EQ(RunCli({"--batch"}, "\xEF\xBB\xBF").Out, "Feld Nr. 1 ist leer!\n");
+    // A blank line is no calculation, so it fails none; it keeps its place with a blank line.
+    EXPECT_EQ(RunCli({"--batch"}, "\xEF\xBB\xBF").Out, "\n");
+    EXPECT_EQ(RunCli({"--batch"}, "\n# Kommentar\n").Status, 0);
 }
 
 // Takes Room characters, then fails as a full disk does.
@@ -505,7 +609,7 @@ TEST(CommandLine, WriteErrorsAreReported) {
         std::istringstream In(Lines);
         std::ostringstream Err;
         EXPECT_EQ(ZelvanorCli::Run(Args, In, Out, Err), 1) << Args[0];
-        EXPECT_EQ(Err.str(), "zelvanor-cli: write error: " + std::string(std::strerror(ENOSPC)) + "\n");
+        EXPECT_EQ(Err.str(), "zelvanor-cli: Schreibfehler: Kein Platz mehr auf dem Datentr\u00e4ger\n");
     }
     // A reader that has gone away ends the run without a word.
     TFullOutput Closed(0);
@@ -516,6 +620,49 @@ TEST(CommandLine, WriteErrorsAreReported) {
     const std::vector<std::string_view> Batch{"--batch"};
     EXPECT_EQ(ZelvanorCli::Run(Batch, In, Out, Err), 1);
     EXPECT_EQ(Err.str(), "");
+}
+
+// Every text a person reads is German; option names and JSON keys, which scripts read, stay.
+TEST(CommandLine, TextsAreGerman) {
+    const TRun Help = RunCli({"--help"});
+    for (const char* German : {"Aufruf: zelvanor-cli", "FELD...", "eine Rechnung je Zeile der Standardeingabe",
+                               "R\u00fcckgabewert", "Kommentar", "unbekannte Option"}) {
+        EXPECT_NE(Help.Out.find(German), std::string::npos) << German;
+    }
+    // The help without the names that stay English, for the search for English words below.
+    TRun HelpText = Help;
+    for (const std::string_view Kept :
+         {"--differences", "--rule", "--known", "--json", "--batch", "--version", "\"values\"", "\"formula\"",
+          "\"coefficients\"", "\"next\"", "\"error\"", "\"field\"", "\"comment\""}) {
+        const std::size_t At = HelpText.Out.find(Kept);
+        ASSERT_NE(At, std::string::npos) << Kept;
+        for (std::size_t Found = At; Found != std::string::npos; Found = HelpText.Out.find(Kept, Found)) {
+            HelpText.Out.erase(Found, Kept.size());
+        }
+    }
+    std::vector<TRun> Runs{HelpText,
+                           RunCli({}),
+                           RunCli({"-x", "1"}),
+                           RunCli({"--", "-x", "1"}),
+                           RunCli({"-d"}),
+                           RunCli({"-d", "-V"}),
+                           RunCli({"-h", "-V"}),
+                           RunCli({"1", "2", "3", "4", "5", "6", "7", "8", "9"}),
+                           RunCli({"a(n) = 1 2 3 4 5 6 7"}),
+                           RunCli({"--batch"}, "1 2 3 4 5 6 7 8 9\n1.000 2 3\n1 2\n")};
+    TFullOutput Full(0);
+    std::ostream Out(&Full);
+    std::istringstream In;
+    std::ostringstream Err;
+    const std::vector<std::string_view> Fields{"1", "2", "3", "4", "5", "6", "7"};
+    Runs.push_back({ZelvanorCli::Run(Fields, In, Out, Err), "", Err.str()});
+    for (const TRun& R : Runs) {
+        for (const char* English : {"Usage", "usage", "unknown", "field", "line", "error", "stand", "goes", "cannot",
+                                    "the ", "Exit", "more than", "at most", "No space"}) {
+            EXPECT_EQ(R.Out.find(English), std::string::npos) << English << " in:\n" << R.Out;
+            EXPECT_EQ(R.Err.find(English), std::string::npos) << English << " in:\n" << R.Err;
+        }
+    }
 }
 
 // Hands out one line per read and notes what the output had received by then, as a pipe from a
@@ -568,7 +715,11 @@ TEST(CommandLine, BatchAnswersEachLineBeforeWaitingForTheNext) {
     EXPECT_EQ(OutBuffer.Flushed, "Ergebnis:\nF(X) = +1\nFeld Nr. 3 ist leer!\n");
 }
 
-constexpr const char* ReadErrorStart = "zelvanor-cli: read error: ";
+constexpr const char* ReadErrorStart = "zelvanor-cli: Lesefehler: ";
+// The reasons in German, as every other text of the tool.
+constexpr const char* BadFile = "Die Datei ist nicht (mehr) offen";
+constexpr const char* Folder = "Ist ein Ordner";
+constexpr const char* InputOutput = "Ein-/Ausgabefehler";
 
 struct TReadErrorCase {
     const char* Name;
@@ -601,25 +752,20 @@ const std::string OneToSevenAnswer = "Ergebnis:\nF(X) = +1*X\n";
 INSTANTIATE_TEST_SUITE_P(
     Cases, BatchReadErrors,
     testing::Values(
-        TReadErrorCase{"ClosedInput", {"--batch"}, {}, EBADF, "", std::strerror(EBADF)},
-        TReadErrorCase{"Folder", {"--batch"}, {}, EISDIR, "", std::strerror(EISDIR)},
+        TReadErrorCase{"ClosedInput", {"--batch"}, {}, EBADF, "", BadFile},
+        TReadErrorCase{"Folder", {"--batch"}, {}, EISDIR, "", Folder},
         // Every line before it had a result; the status is still 1.
         TReadErrorCase{"AfterResults",
                        {"--batch"},
                        {OneToSeven, OneToSeven},
                        EIO,
                        OneToSevenAnswer + OneToSevenAnswer,
-                       std::strerror(EIO)},
+                       InputOutput},
         // The line the failure cut off may be shorter than sent ("4" of "40"): it is not answered.
-        TReadErrorCase{"CutOffLineUnanswered",
-                       {"--batch"},
-                       {OneToSeven + "1 2 4 8 10 20 4"},
-                       EIO,
-                       OneToSevenAnswer,
-                       std::strerror(EIO)},
-        TReadErrorCase{"CutOffBeforeItsCarriageReturn", {"--batch"}, {"1\t2\r"}, EIO, "", std::strerror(EIO)},
         TReadErrorCase{
-            "AfterAMessage", {"--batch", "-d"}, {"1\t2\n"}, EIO, "Feld Nr. 3 ist leer!\n", std::strerror(EIO)},
+            "CutOffLineUnanswered", {"--batch"}, {OneToSeven + "1 2 4 8 10 20 4"}, EIO, OneToSevenAnswer, InputOutput},
+        TReadErrorCase{"CutOffBeforeItsCarriageReturn", {"--batch"}, {"1\t2\r"}, EIO, "", InputOutput},
+        TReadErrorCase{"AfterAMessage", {"--batch", "-d"}, {"1\t2\n"}, EIO, "Feld Nr. 3 ist leer!\n", InputOutput},
         // A JSON reader gets its answers on standard output, the failure on standard error.
         TReadErrorCase{
             "Json",
@@ -628,8 +774,9 @@ INSTANTIATE_TEST_SUITE_P(
             EIO,
             "{\"values\":[1,2,3,4,5,6,7],\"formula\":\"F(X) = +1*X\",\"coefficients\":[\"0\",\"0\",\"0\",\"0\","
             "\"0\",\"1\",\"0\"],\"next\":\"8\"}\n",
-            std::strerror(EIO)},
-        TReadErrorCase{"WithoutErrno", {"--batch"}, {OneToSeven}, 0, OneToSevenAnswer, "the input cannot be read"}),
+            InputOutput},
+        TReadErrorCase{
+            "WithoutErrno", {"--batch"}, {OneToSeven}, 0, OneToSevenAnswer, "Die Eingabe l\u00e4sst sich nicht lesen"}),
     [](const testing::TestParamInfo<TReadErrorCase>& Info) { return std::string(Info.param.Name); });
 
 // Over random batches cut at a random byte and handed out in random chunks: a read that fails
@@ -672,7 +819,7 @@ TEST(CommandLine, BatchReadErrorLeavesTheAnswersOfTheWholeLines) {
         std::ostringstream Err;
         ASSERT_EQ(ZelvanorCli::Run(Args, In, Out, Err), 1) << Sent;
         ASSERT_EQ(Out.str(), Expected.Out) << Sent;
-        ASSERT_EQ(Err.str(), Expected.Err + ReadErrorStart + std::strerror(EIO) + "\n") << Sent;
+        ASSERT_EQ(Err.str(), Expected.Err + ReadErrorStart + InputOutput + "\n") << Sent;
     }
 }
 
@@ -711,7 +858,24 @@ INSTANTIATE_TEST_SUITE_P(
         TBatchLineCase{"EmptyCell", "1;;3;4;5;6;7", "Feld Nr. 2 ist leer!\n", 1},
         TBatchLineCase{"ListWithNoNumber", "1 2 drei 4 5 6 7", "Ganze Zahl eingeben!\n", 1},
         TBatchLineCase{"OneNumber", "5", "Feld Nr. 2 ist leer!\n", 1},
-        TBatchLineCase{"Empty", "", "Feld Nr. 1 ist leer!\n", 1},
+        // A blank line gives a blank line, a comment itself, so the answers keep the lines' places.
+        TBatchLineCase{"Empty", "", "\n", 0}, TBatchLineCase{"BlanksOnly", "   ", "\n", 0},
+        TBatchLineCase{"TabsOnly", "\t\t", "\n", 0}, TBatchLineCase{"InvisibleMarksOnly", "\u200b\u200f", "\n", 0},
+        TBatchLineCase{"Comment", "# Quadratzahlen", "# Quadratzahlen\n", 0},
+        TBatchLineCase{"IndentedComment", "  # einger\u00fcckt", "  # einger\u00fcckt\n", 0},
+        TBatchLineCase{"CommentOfNumbers", "# 1 2 3 4 5 6 7", "# 1 2 3 4 5 6 7\n", 0},
+        TBatchLineCase{"CommentAfterTabs", "\t\t# leer", "\t\t# leer\n", 0},
+        // A "#" after the numbers starts a comment, which the answer leaves out.
+        TBatchLineCase{"CommentAfterAList", "1 4 9 16 25 36 49 # Quadrate", "Ergebnis:\nF(X) = +1*X^2\n", 0},
+        TBatchLineCase{"CommentRightAfterAList", "1,4,9,16,25,36,49#Quadrate", "Ergebnis:\nF(X) = +1*X^2\n", 0},
+        TBatchLineCase{"CommentAfterATabLine", "1\t4\t9\t16\t25\t36\t49\t# Quadrate", "Ergebnis:\nF(X) = +1*X^2\n", 0},
+        TBatchLineCase{"CommentAfterAFullTabLine", "1\t4\t9\t16\t25\t36\t49\t64\t# Quadrate",
+                       "Ergebnis:\nF(X) = +1*X^2\n", 0},
+        TBatchLineCase{"CommentKeepsTheTabLinesFields", "1\t\t9\t16\t25\t36\t49 # x", "Feld Nr. 2 ist leer!\n", 1},
+        TBatchLineCase{"CommentHidesTheNumbersInIt", "1 2 3 # 4 5 6 7", "Feld Nr. 4 ist leer!\n", 1},
+        TBatchLineCase{"CommentLeavesTooMany", "1 2 3 4 5 6 7 8 9 # neun", "Zu viele Felder!\n", 1},
+        TBatchLineCase{"CommentAfterMinusSigns", "\u22121 \u22122 \u22123 \u22124 \u22125 \u22126 \u22127 # fallend",
+                       "Ergebnis:\nF(X) = -1*X\n", 0},
         // With a tab, a blank is part of its field's text and an empty field stays empty.
         TBatchLineCase{"TabKeepsBlanksInTheField", "1 2\t3\t4\t5\t6\t7\t8", "Ganze Zahl eingeben!\n", 1},
         TBatchLineCase{"TabKeepsTheTrailingBlank", "1 \t2\t3\t4\t5\t6\t7", "Ganze Zahl eingeben!\n", 1},
@@ -772,12 +936,15 @@ INSTANTIATE_TEST_SUITE_P(
         TBatchNoteCase{"Refused", "1.000 2 3 4 5 6 7\n",
                        "zelvanor-cli: Zeile 1: \u201e1.000\u201c kann 1000 oder eine Dezimalzahl sein.\n"},
         TBatchNoteCase{"NothingLeftOut", "\u22125 2 4 8 10 20 40 80\n1\t2\n", ""},
-        TBatchNoteCase{"NoNoteForTooMany", "a(n) = 1 2 3 4 5 6 7 8 9\n", "zelvanor-cli: line 1: more than 8 fields\n"}),
+        TBatchNoteCase{"NothingForCommentsAndBlankLines", "# a(n) = 1, 4, 9\n\n  \n", ""},
+        TBatchNoteCase{"LabelBeforeAComment", "# Quadrate\na(n) = 1, 4, 9, 16, 25, 36, 49 # bis 7\n",
+                       "zelvanor-cli: Zeile 2: Weggelassen: \u201ea(n) =\u201c.\n"},
+        TBatchNoteCase{"NoNoteForTooMany", "a(n) = 1 2 3 4 5 6 7 8 9\n", "zelvanor-cli: Zeile 1: mehr als 8 Felder\n"}),
     [](const testing::TestParamInfo<TBatchNoteCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(CommandLine, BatchListTooLongIsNotedWithItsLine) {
     const TRun R = RunCli({"--batch"}, "1 2 3 4 5 6 7\n1,2,3,4,5,6,7,8,9\n");
-    EXPECT_EQ(R.Err, "zelvanor-cli: line 2: more than 8 fields\n");
+    EXPECT_EQ(R.Err, "zelvanor-cli: Zeile 2: mehr als 8 Felder\n");
 }
 
 using TJson = nlohmann::ordered_json;
@@ -841,7 +1008,7 @@ TEST(CommandLineJson, BatchAnswersEveryLineWithAnObject) {
                           "1\tx\t3\t4\t5\t6\t7\n"
                           "1 2 3 4 5 6 7\n");
     EXPECT_EQ(R.Status, 1);
-    EXPECT_EQ(R.Err, "zelvanor-cli: line 2: more than 8 fields\n");
+    EXPECT_EQ(R.Err, "zelvanor-cli: Zeile 2: mehr als 8 Felder\n");
     const std::vector<TJson> Objects = JsonLines(R.Out);
     ASSERT_EQ(Objects.size(), 4U);
     EXPECT_EQ(Objects[0], TJson::parse(R"({"error": "Feld Nr. 3 ist leer!", "field": 3})"));
@@ -858,6 +1025,120 @@ TEST(CommandLineJson, RefusalOfALineThatIsNotUtf8IsStillJson) {
     EXPECT_EQ(Objects[0].at("error"),
               "In \u201e(\uFFFD 80)\u201c am Ende steht eine Zahl: ein Wert oder eine Anmerkung?");
     EXPECT_EQ(Objects[1].at("formula"), "F(X) = +1*X");
+}
+
+// In JSON too every line gets its answer: a blank or comment line the comment that holds it.
+TEST(CommandLineJson, CommentAndBlankLinesAreCommentObjects) {
+    const TRun R = RunCli({"--batch", "--json"}, "# Quadrate\n\n1 4 9 16 25 36 49 # bis 7\n");
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Err, "");
+    const std::vector<TJson> Objects = JsonLines(R.Out);
+    ASSERT_EQ(Objects.size(), 3U);
+    EXPECT_EQ(Objects[0], TJson::parse(R"({"comment": "# Quadrate"})"));
+    EXPECT_EQ(Objects[1], TJson::parse(R"({"comment": ""})"));
+    EXPECT_EQ(Objects[2].at("formula"), "F(X) = +1*X^2");
+}
+
+// Over random values cut into random groups, each group one argument that lists its values
+// between random separators, some negative ones with a typographic minus: the run answers as the
+// values given one an argument do.
+TEST(CommandLineProperty, ListArgumentsGiveWhatOneValueAnArgumentGives) {
+    std::mt19937 Random(40);
+    const auto Below = [&Random](std::size_t N) {
+        return std::uniform_int_distribution<std::size_t>(0, N - 1)(Random);
+    };
+    const std::vector<std::string> Separators{", ", " ", "; ", " ,  ", "\t", ";", "\n"};
+    for (int Round = 0; Round < 300; ++Round) {
+        const std::size_t N = 1 + Below(8);
+        std::vector<std::string> Values;
+        for (std::size_t i = 0; i < N; ++i) {
+            const std::int64_t Wide = Below(2) == 0 ? static_cast<std::int64_t>(Below(41)) - 20
+                                                    : static_cast<std::int64_t>(Random()) - (std::int64_t{1} << 31);
+            Values.push_back(std::to_string(Wide));
+        }
+        std::vector<std::string> Groups;
+        for (std::size_t i = 0; i < N;) {
+            const std::size_t Size = 1 + Below(N - i);
+            const std::string& Separator = Separators[Below(Separators.size())];
+            std::string Group;
+            for (std::size_t k = i; k < i + Size; ++k) {
+                std::string Value = Values[k];
+                if (Value.front() == '-' && Below(2) == 0) {
+                    Value.replace(0, 1, "\u2212");
+                }
+                Group.append(k == i ? "" : Separator).append(Value);
+            }
+            Groups.push_back(std::move(Group));
+            i += Size;
+        }
+        const std::vector<std::string_view> Flags =
+            Below(2) == 0 ? std::vector<std::string_view>{} : std::vector<std::string_view>{"--json"};
+        std::vector<std::string_view> OneEach(Flags);
+        OneEach.insert(OneEach.end(), Values.begin(), Values.end());
+        std::vector<std::string_view> Listed(Flags);
+        Listed.insert(Listed.end(), Groups.begin(), Groups.end());
+        const TRun Expected = RunCli(OneEach);
+        const TRun R = RunCli(Listed);
+        ASSERT_EQ(R.Status, Expected.Status) << testing::PrintToString(Groups);
+        ASSERT_EQ(R.Out, Expected.Out) << testing::PrintToString(Groups);
+        ASSERT_EQ(R.Err, Expected.Err) << testing::PrintToString(Groups);
+    }
+}
+
+// Over random batches of calculation lines, some with a comment after them, with blank and comment
+// lines between them: each calculation line is answered as it is alone without its comment, each
+// blank line by a blank line and each comment line by itself, and the status is that of the
+// calculation lines.
+TEST(CommandLineProperty, CommentsAndBlankLinesKeepTheOtherAnswersInPlace) {
+    const std::vector<std::string> Lines{
+        "1 2 3 4 5 6 7",    "1\t4\t9\t16\t25\t36\t49", "1, 2, 4, 8, 10, 20, 40", "1\t2",
+        "x 2 3 4 5 6 7",    "1 2 3 4 5 6 7 8 9",       "-5 -3 -1 1 3 5 7",       "1\tx\t3\t4\t5\t6\t7",
+        "1.000 2 3 4 5 6 7"};
+    const std::vector<std::string> Blanks{"", " ", "\t", "  \t "};
+    const std::vector<std::string> Comments{"# Kommentar", "#", "# 1 2 3 4 5 6 7", "  #\t#", "\t# Spalte"};
+    const std::vector<std::string> Trailing{" # Quadrate", "#x", "  #  ", "\t# t", "# 8"};
+    std::mt19937 Random(2040);
+    const auto Below = [&Random](std::size_t N) {
+        return std::uniform_int_distribution<std::size_t>(0, N - 1)(Random);
+    };
+    for (int Round = 0; Round < 200; ++Round) {
+        std::string Input;
+        std::string Out;
+        std::string Err;
+        int Status = 0;
+        const std::size_t Count = Below(10);
+        for (std::size_t Number = 1; Number <= Count; ++Number) {
+            const std::size_t Kind = Below(4);
+            if (Kind == 0) {
+                Input.append(Blanks[Below(Blanks.size())]);
+                Out.append("\n");
+            } else if (Kind == 1) {
+                const std::string& Comment = Comments[Below(Comments.size())];
+                Input.append(Comment);
+                Out.append(Comment).append("\n");
+            } else {
+                const std::string& Line = Lines[Below(Lines.size())];
+                const TRun Alone = RunCli({"--batch"}, Line + "\n");
+                Input.append(Line).append(Kind == 3 ? Trailing[Below(Trailing.size())] : "");
+                Out.append(Alone.Out);
+                std::string Said = Alone.Err;
+                const std::string LineOne = "Zeile 1:";
+                if (const std::size_t At = Said.find(LineOne); At != std::string::npos) {
+                    Said.replace(At, LineOne.size(), "Zeile " + std::to_string(Number) + ":");
+                }
+                Err.append(Said);
+                Status = std::max(Status, Alone.Status);
+            }
+            Input.append("\n");
+        }
+        const TRun R = RunCli({"--batch"}, Input);
+        ASSERT_EQ(R.Out, Out) << Input;
+        ASSERT_EQ(R.Err, Err) << Input;
+        ASSERT_EQ(R.Status, Status) << Input;
+        const TRun Json = RunCli({"--batch", "--json"}, Input);
+        ASSERT_EQ(JsonLines(Json.Out).size(), Count) << Input;
+        ASSERT_EQ(Json.Status, Status) << Input;
+    }
 }
 
 // The coefficient texts of a result line, by power: "F(X) = +1*X^2+3" gives {2: "1", 0: "3"}.

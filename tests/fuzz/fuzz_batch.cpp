@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <istream>
 #include <span>
 #include <sstream>
@@ -61,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (Out.str() != WholeOut.str()) {
         Fail("answers differ from those of the whole lines", Out.str() + "\n---\n" + WholeOut.str());
     }
-    if (Err.str() != WholeErr.str() + "zelvanor-cli: read error: " + std::strerror(EIO) + "\n") {
+    if (Err.str() != WholeErr.str() + "zelvanor-cli: Lesefehler: Ein-/Ausgabefehler\n") {
         Fail("standard error", Err.str());
     }
     return 0;

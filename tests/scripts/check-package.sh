@@ -19,6 +19,7 @@ for file in usr/bin/zelvanor usr/bin/zelvanor-cli \
             usr/share/metainfo/org.zelvanor.zelvanor.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/org.zelvanor.zelvanor.svg \
             usr/share/man/man1/zelvanor.1.gz usr/share/man/man1/zelvanor-cli.1.gz \
+            usr/share/man/de/man1/zelvanor.1.gz usr/share/man/de/man1/zelvanor-cli.1.gz \
             usr/share/doc/zelvanor/copyright usr/share/doc/zelvanor/changelog.gz; do
   [[ -e "$scratch/unpacked/$file" ]] || { echo "missing from the package: $file" >&2; exit 1; }
 done
@@ -32,6 +33,13 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 [[ "$recommends" == *qt6-wayland* ]] || { echo "package does not recommend qt6-wayland: $recommends" >&2; exit 1; }
 
 "$scratch/unpacked/usr/bin/zelvanor-cli" 1 4 9 16 25 36 49 64 | grep -qx 'F(X) = +1\*X^2'
+# man -L de finds the German pages beside the English ones.
+for page in zelvanor zelvanor-cli; do
+  german=$(MANPATH=$scratch/unpacked/usr/share/man MANWIDTH=80 man -L de "$page" 2>&1)
+  [[ $german == *BESCHREIBUNG* ]] || { echo "man -L de $page does not show the German page: $german" >&2; exit 1; }
+  english=$(MANPATH=$scratch/unpacked/usr/share/man MANWIDTH=80 LANGUAGE='' LC_ALL=C.UTF-8 man "$page" 2>&1)
+  [[ $english == *DESCRIPTION* ]] || { echo "man $page does not show the English page: $english" >&2; exit 1; }
+done
 
 status=0
 XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=offscreen timeout 3 "$scratch/unpacked/usr/bin/zelvanor" || status=$?

@@ -25,7 +25,7 @@ for args in "1 2 4 8 10 20 40" "--batch" "--help"; do
   # shellcheck disable=SC2086
   "${cli[@]}" $args <"$scratch/big" >/dev/full 2>"$scratch/err" || status=$?
   [[ $status -eq 1 ]] || { echo "zelvanor-cli $args >/dev/full exited with $status" >&2; exit 1; }
-  grep -qx 'zelvanor-cli: write error: No space left on device' "$scratch/err" || {
+  grep -qx 'zelvanor-cli: Schreibfehler: Kein Platz mehr auf dem Datenträger' "$scratch/err" || {
     echo "zelvanor-cli $args >/dev/full said:" >&2
     cat "$scratch/err" >&2
     exit 1
@@ -37,7 +37,7 @@ done
 read_error_is() {
   [[ $status -eq 1 ]] || { echo "$1: exit status $status" >&2; exit 1; }
   [[ $(cat "$scratch/out") == "$3" ]] || { echo "$1: the output was:" >&2; cat "$scratch/out" >&2; exit 1; }
-  [[ $(cat "$scratch/err") == "zelvanor-cli: read error: $2" ]] || {
+  [[ $(cat "$scratch/err") == "zelvanor-cli: Lesefehler: $2" ]] || {
     echo "$1 said:" >&2
     cat "$scratch/err" >&2
     exit 1
@@ -48,9 +48,9 @@ read_error_is() {
 if [[ ${#cli[@]} -eq 1 ]]; then
   status=0
   "${cli[@]}" --batch <&- >"$scratch/out" 2>"$scratch/err" || status=$?
-  read_error_is "a closed input" "Bad file descriptor" ""
+  read_error_is "a closed input" "Die Datei ist nicht (mehr) offen" ""
   status=0
   "${cli[@]}" --batch </ >"$scratch/out" 2>"$scratch/err" || status=$?
-  read_error_is "a folder as input" "Is a directory" ""
+  read_error_is "a folder as input" "Ist ein Ordner" ""
 fi
 echo "closed pipe, full disk and failed reads handled"

@@ -55,6 +55,9 @@ awk '!/^#/ {
 # Lines without a tab are lists.
 printf '%s\n' '1 2 4 8 10 20 40' '1, 4, 9, 16, 25, 36, 49, 64' '-5;-3;-1;1;3;5;7' '  1 2 3  ' '1;;3;4;5;6;7' \
   '1 2 3 4 5 6 7 8 9' '$7FFFFFFF 0x10 x1F -$10 +6 7 8' >"$scratch/lists"
+# Blank lines, comments and web pages' minus signs (U+2212, in UTF-8).
+printf '%s\n' '# Quadrate' '1 4 9 16 25 36 49 # bis 7' '' '   ' $'1\t4\t9\t16\t25\t36\t49\t# t' \
+  $'\xe2\x88\x925 \xe2\x88\x923 \xe2\x88\x921 1 3 5 7' $'  # \xc3\xbcbrig' >"$scratch/comments"
 
 failures=0
 # check NAME INPUT ARG...: one run of each build with the same arguments and input.
@@ -92,6 +95,12 @@ check "nine-fields" "$scratch/empty" 1 2 3 4 5 6 7 8 9
 check "no-arguments" "$scratch/empty"
 check "unknown-option" "$scratch/empty" --bogus
 check "options-stand-alone" "$scratch/empty" --batch 1
+check "list-argument" "$scratch/empty" "1, 2, 4, 8, 10, 20, 40"
+check "lists-across-arguments" "$scratch/empty" "1 4" 9 "16;25;36" 49
+check "typographic-minus-signs" "$scratch/empty" −5 "−3, −1" 1 3 5 7
+check "list-left-out" "$scratch/empty" "a(n) = 1, 4, 9, 16, 25, 36, 49, …"
+check "list-refused" "$scratch/empty" "1.000 2 3 4 5 6 7"
+check "mistyped-option" "$scratch/empty" -x 1 2
 check "help" "$scratch/empty" --help
 check "version" "$scratch/empty" --version
 # The difference scheme's rows are labelled in UTF-8 ("Δ1").
@@ -105,7 +114,7 @@ check "combined-options" "$scratch/empty" -dr 1 1 2 5 14 42 132
 check "json" "$scratch/empty" --json -dr 1 2 4 8 16 32 64
 check "json-full-range" "$scratch/empty" --json -d -r 2147483647 -2147483648 2147483647 -2147483646 2147483647 -2147483648 2147483647 -2147483646
 check "json-bad-field" "$scratch/empty" --json 1 2 x 8 10 20 40
-for input in differential bad crlf bom ctrl-z no-final-break empty lists; do
+for input in differential bad crlf bom ctrl-z no-final-break empty lists comments; do
   check "batch-$input" "$scratch/$input" --batch
 done
 check "batch-differences" "$scratch/bad" --batch -d
