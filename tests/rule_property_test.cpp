@@ -305,4 +305,39 @@ INSTANTIATE_TEST_SUITE_P(Families, NewFamilyProperty,
                                          TFamilyCase{"Interleaved", &Interleaved, 4}),
                          [](const testing::TestParamInfo<TFamilyCase>& Info) { return std::string(Info.param.Name); });
 
+// How often the new families find a rule in random values, which no rule made: 100,000 sequences
+// of seven values in -50 .. 50, and as many of the full 32-bit range. Every rule must still be
+// right about the values; the new families may fit at most one sequence in 1,000 of the small
+// range, and none of the full range.
+TEST(RuleProperty, NewFamiliesRarelyFitRandomValues) {
+    const auto IsNew = [](Zelvanor2Impl1::TRuleFamily Family) {
+        using Zelvanor2Impl1::TRuleFamily;
+        return Family == TRuleFamily::IA || Family == TRuleFamily::IG || Family == TRuleFamily::P ||
+               Family == TRuleFamily::T;
+    };
+    std::mt19937 Random(4711);
+    for (const bool FullRange : {false, true}) {
+        const std::int32_t Low = FullRange ? std::numeric_limits<std::int32_t>::min() : -50;
+        const std::int32_t High = FullRange ? std::numeric_limits<std::int32_t>::max() : 50;
+        constexpr int Count = 100000;
+        int Rules = 0;
+        int NewRules = 0;
+        for (int i = 0; i < Count; ++i) {
+            TValues Values(7);
+            for (std::int32_t& V : Values) {
+                V = Uniform(Random, Low, High);
+            }
+            const auto Rule = Zelvanor2Impl1::FindRule(CalculatedValues(Values));
+            if (Rule) {
+                ++Rules;
+                NewRules += IsNew(Rule->Family) ? 1 : 0;
+                EXPECT_EQ(TestSupport::RuleFault(Values, *Rule), "") << Text(Values);
+            }
+        }
+        std::printf("%s: %d of %d with a rule, %d of them of the new families\n",
+                    FullRange ? "full range" : "-50 .. 50", Rules, Count, NewRules);
+        EXPECT_LE(NewRules, FullRange ? 0 : Count / 1000);
+    }
+}
+
 }  // namespace
