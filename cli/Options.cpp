@@ -41,8 +41,9 @@ constexpr std::array AllOptions{
         NoShort, "--json", [](TSettings& S) { S.Format = TFormat::Json; },
         "--json: one JSON object per calculation, each on a line: \"values\", \"formula\", \"coefficients\"\n"
         "and \"next\" (exact numbers as strings), with -d \"differences\", with -r \"rule\" (null for\n"
-        "none) and with -k \"known\" (a list of \"oeis\", \"name\", \"first\" and \"next\"); a bad field\n"
-        "gives {\"error\": ..., \"field\": ...}, also on standard output.\n"),
+        "none, else \"formula\", \"initial\", \"closed_form\", \"next\" and \"text\", its lines) and with -k\n"
+        "\"known\" (a list of \"oeis\", \"name\", \"first\" and \"next\"); a bad field gives\n"
+        "{\"error\": ..., \"field\": ...}, also on standard output.\n"),
     Mode(NoShort, "--batch", RunBatch, TFlags::Taken),
     Mode('h', "--help", PrintHelp, TFlags::Refused),
     Mode('V', "--version", PrintVersion, TFlags::Refused),
