@@ -844,29 +844,28 @@ TEST_P(JsonRuleTable, GivesTheRuleAsData) {
 
 INSTANTIATE_TEST_SUITE_P(
     Families, JsonRuleTable,
-    testing::Values(
-        TJsonRuleCase{"Fibonacci", {"1", "1", "2", "3", "5", "8", "13"}, R"json({
+    testing::Values(TJsonRuleCase{"Fibonacci", {"1", "1", "2", "3", "5", "8", "13"}, R"json({
             "formula": "F(X) = F(X-1) + F(X-2)", "initial": ["1", "1"], "closed_form": null,
             "next": ["21", "34", "55"],
             "text": ["Einfachere Regel: F(X) = F(X-1) + F(X-2), F(1) = 1, F(2) = 1",
                      "Nach dieser Regel geht es weiter mit 21, 34, 55"]})json"},
-        TJsonRuleCase{"Halving", {"64", "32", "16", "8", "4", "2", "1"}, R"json({
+                    TJsonRuleCase{"Halving", {"64", "32", "16", "8", "4", "2", "1"}, R"json({
             "formula": "F(X) = 1/2*F(X-1)", "initial": ["64"], "closed_form": null,
             "next": ["1/2", "1/4", "1/8"],
             "text": ["Einfachere Regel: F(X) = 1/2*F(X-1), F(1) = 64",
                      "Nach dieser Regel geht es weiter mit 1/2, 1/4, 1/8"]})json"},
-        TJsonRuleCase{"PowerPlusSquare", {"3", "8", "17", "32", "57", "100", "177"}, R"json({
+                    TJsonRuleCase{"PowerPlusSquare", {"3", "8", "17", "32", "57", "100", "177"}, R"json({
             "formula": "F(X) = 2^X + X^2", "initial": [], "closed_form": "F(X) = 2^X + X^2",
             "next": ["320", "593", "1124"],
             "text": ["Einfachere Regel: F(X) = 2^X + X^2",
                      "Nach dieser Regel geht es weiter mit 320, 593, 1124"]})json"},
-        TJsonRuleCase{"TwoSteps", {"1", "3", "6", "8", "16", "18", "36"}, R"json({
+                    TJsonRuleCase{"TwoSteps", {"1", "3", "6", "8", "16", "18", "36"}, R"json({
             "formula": "F(X) = F(X-1) + 2 für gerade X, 2*F(X-1) für ungerade X", "initial": ["1"],
             "closed_form": null, "next": ["38", "76", "78"],
             "text": ["Einfachere Regel: F(X) = F(X-1) + 2 für gerade X, 2*F(X-1) für ungerade X, F(1) = 1",
                      "Kurz: abwechselnd +2 und ·2",
                      "Nach dieser Regel geht es weiter mit 38, 76, 78"]})json"},
-        TJsonRuleCase{"Interleaved", {"1", "10", "2", "20", "3", "30", "4"}, R"json({
+                    TJsonRuleCase{"Interleaved", {"1", "10", "2", "20", "3", "30", "4"}, R"json({
             "formula": "F(X) = F(X-2) + 1 für ungerade X, F(X-2) + 10 für gerade X", "initial": ["1", "10"],
             "closed_form": null, "next": ["40", "5", "50"],
             "text": ["Einfachere Regel: F(X) = F(X-2) + 1 für ungerade X, F(X-2) + 10 für gerade X, F(1) = 1, F(2) = 10",

@@ -260,9 +260,8 @@ TEST_P(NewFamilyProperty, FindsTheFamilyAndNotItsNearMisses) {
         }
         const std::vector<TRational> Given(F->begin(), F->begin() + N);
         const auto Values = Whole(Given);
-        const bool AllWhole = std::all_of(F->begin(), F->end(), [](const TRational& V) {
-            return boost::multiprecision::denominator(V) == 1;
-        });
+        const bool AllWhole = std::all_of(
+            F->begin(), F->end(), [](const TRational& V) { return boost::multiprecision::denominator(V) == 1; });
         if (!Values || !AllWhole || TRational((*Values)[0]) != Given[0]) {
             continue;
         }

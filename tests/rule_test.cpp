@@ -200,10 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0", "-6", "40", "-54", "288", "-662", "2280"},
                   {"Einfachere Regel: F(X) = -(-3)^X + 2*X^2 - 5",
                    "Nach dieser Regel geht es weiter mit -6438, 19840, -58854"}},
-        TRuleCase{"HalfAPowerOfThree",
-                  {"3", "9", "23", "57", "147", "401", "1143"},
-                  {"Einfachere Regel: F(X) = 1/2*3^X + X^2 + 1/2",
-                   "Nach dieser Regel geht es weiter mit 3345, 9923, 29625"}},
+        TRuleCase{
+            "HalfAPowerOfThree",
+            {"3", "9", "23", "57", "147", "401", "1143"},
+            {"Einfachere Regel: F(X) = 1/2*3^X + X^2 + 1/2", "Nach dieser Regel geht es weiter mit 3345, 9923, 29625"}},
         TRuleCase{"PowerOfTenLessSquare",
                   {"0", "6", "91", "984", "9975", "99964", "999951"},
                   {"Einfachere Regel: F(X) = 10^(X-1) - X^2",
@@ -241,15 +241,17 @@ INSTANTIATE_TEST_SUITE_P(
         TRuleCase{"TwoStepsSixthOff", {"1", "3", "6", "8", "16", "19", "38"}, {NoRule}},
         // Two sequences interleaved, arithmetic or geometric, with falling terms and a fraction as
         // ratio; equal differences are simpler than A2's F(X) = F(X-2) + 1; equal ratios stay L2's.
-        TRuleCase{"InterleavedArithmetic",
-                  {"1", "10", "2", "20", "3", "30", "4"},
-                  {"Einfachere Regel: F(X) = F(X-2) + 1 f\xC3\xBCr ungerade X, F(X-2) + 10 f\xC3\xBCr gerade X, F(1) = 1, "
-                   "F(2) = 10",
-                   "Kurz: im Wechsel 1, 2, 3, \xE2\x80\xA6 und 10, 20, 30, \xE2\x80\xA6",
-                   "Nach dieser Regel geht es weiter mit 40, 5, 50"}},
+        TRuleCase{
+            "InterleavedArithmetic",
+            {"1", "10", "2", "20", "3", "30", "4"},
+            {"Einfachere Regel: F(X) = F(X-2) + 1 f\xC3\xBCr ungerade X, F(X-2) + 10 f\xC3\xBCr gerade X, F(1) = 1, "
+             "F(2) = 10",
+             "Kurz: im Wechsel 1, 2, 3, \xE2\x80\xA6 und 10, 20, 30, \xE2\x80\xA6",
+             "Nach dieser Regel geht es weiter mit 40, 5, 50"}},
         TRuleCase{"InterleavedArithmeticWithSignChanges",
                   {"5", "-2", "2", "2", "-1", "6", "-4"},
-                  {"Einfachere Regel: F(X) = F(X-2) - 3 f\xC3\xBCr ungerade X, F(X-2) + 4 f\xC3\xBCr gerade X, F(1) = 5, F(2) = "
+                  {"Einfachere Regel: F(X) = F(X-2) - 3 f\xC3\xBCr ungerade X, F(X-2) + 4 f\xC3\xBCr gerade X, F(1) = "
+                   "5, F(2) = "
                    "-2",
                    "Kurz: im Wechsel 5, 2, \xE2\x88\x92"
                    "1, \xE2\x80\xA6 und \xE2\x88\x92"
@@ -257,17 +259,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "Nach dieser Regel geht es weiter mit 10, -7, 14"}},
         TRuleCase{"InterleavedEqualDifferences",
                   {"1", "3", "2", "4", "3", "5", "4"},
-                  {"Einfachere Regel: F(X) = F(X-2) + 1 f\xC3\xBCr ungerade X, F(X-2) + 1 f\xC3\xBCr gerade X, F(1) = 1, F(2) = 3",
+                  {"Einfachere Regel: F(X) = F(X-2) + 1 f\xC3\xBCr ungerade X, F(X-2) + 1 f\xC3\xBCr gerade X, F(1) = "
+                   "1, F(2) = 3",
                    "Kurz: im Wechsel 1, 2, 3, \xE2\x80\xA6 und 3, 4, 5, \xE2\x80\xA6",
                    "Nach dieser Regel geht es weiter mit 6, 5, 7"}},
         TRuleCase{"InterleavedGeometric",
                   {"1", "5", "2", "15", "4", "45", "8"},
-                  {"Einfachere Regel: F(X) = 2*F(X-2) f\xC3\xBCr ungerade X, 3*F(X-2) f\xC3\xBCr gerade X, F(1) = 1, F(2) = 5",
+                  {"Einfachere Regel: F(X) = 2*F(X-2) f\xC3\xBCr ungerade X, 3*F(X-2) f\xC3\xBCr gerade X, F(1) = 1, "
+                   "F(2) = 5",
                    "Kurz: im Wechsel 1, 2, 4, \xE2\x80\xA6 und 5, 15, 45, \xE2\x80\xA6",
                    "Nach dieser Regel geht es weiter mit 135, 16, 405"}},
         TRuleCase{"InterleavedGeometricWithSignChangesAndHalving",
                   {"3", "64", "-6", "32", "12", "16", "-24"},
-                  {"Einfachere Regel: F(X) = -2*F(X-2) f\xC3\xBCr ungerade X, 1/2*F(X-2) f\xC3\xBCr gerade X, F(1) = 3, F(2) = "
+                  {"Einfachere Regel: F(X) = -2*F(X-2) f\xC3\xBCr ungerade X, 1/2*F(X-2) f\xC3\xBCr gerade X, F(1) = "
+                   "3, F(2) = "
                    "64",
                    "Kurz: im Wechsel 3, \xE2\x88\x92"
                    "6, 12, \xE2\x80\xA6 und 64, 32, 16, \xE2\x80\xA6",
@@ -363,13 +368,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {1, 1, 1},
                     {"57", "105", "193"}},
-        TRecordCase{"IA",
-                    {"1", "10", "2", "20", "3", "30", "4"},
-                    TRuleFamily::IA,
-                    {"1", "10"},
-                    {},
-                    {1, 10},
-                    {"40", "5", "50"}},
+        TRecordCase{
+            "IA", {"1", "10", "2", "20", "3", "30", "4"}, TRuleFamily::IA, {"1", "10"}, {}, {1, 10}, {"40", "5", "50"}},
         TRecordCase{"IG",
                     {"3", "64", "-6", "32", "12", "16", "-24"},
                     TRuleFamily::IG,
@@ -377,7 +377,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {3, 64},
                     {"8", "48", "4"}},
-        TRecordCase{"P", {"3", "8", "17", "32", "57", "100", "177"}, TRuleFamily::P, {}, {}, {}, {"320", "593", "1124"}},
+        TRecordCase{
+            "P", {"3", "8", "17", "32", "57", "100", "177"}, TRuleFamily::P, {}, {}, {}, {"320", "593", "1124"}},
         TRecordCase{"T",
                     {"2", "-1", "-3", "4", "12", "-11", "-33"},
                     TRuleFamily::T,
@@ -412,16 +413,13 @@ TEST_P(PowerPlusPolynomialTable, HoldsTheClosedForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, PowerPlusPolynomialTable,
-    testing::Values(TPowerCase{"TwoToTheX", {"3", "8", "17", "32", "57", "100", "177"}, {"2", "1", "1", "1", "0", "0"}},
-                    TPowerCase{"NegativeBase",
-                               {"0", "-6", "40", "-54", "288", "-662", "2280"},
-                               {"-3", "-1", "1", "2", "0", "-5"}},
-                    TPowerCase{"HalfBeforeThePower",
-                               {"3", "9", "23", "57", "147", "401", "1143"},
-                               {"3", "1/2", "1", "1", "0", "1/2"}},
-                    TPowerCase{"TenToTheXLessOne",
-                               {"0", "6", "91", "984", "9975", "99964", "999951"},
-                               {"10", "1", "0", "-1", "0", "0"}}),
+    testing::Values(
+        TPowerCase{"TwoToTheX", {"3", "8", "17", "32", "57", "100", "177"}, {"2", "1", "1", "1", "0", "0"}},
+        TPowerCase{"NegativeBase", {"0", "-6", "40", "-54", "288", "-662", "2280"}, {"-3", "-1", "1", "2", "0", "-5"}},
+        TPowerCase{
+            "HalfBeforeThePower", {"3", "9", "23", "57", "147", "401", "1143"}, {"3", "1/2", "1", "1", "0", "1/2"}},
+        TPowerCase{
+            "TenToTheXLessOne", {"0", "6", "91", "984", "9975", "99964", "999951"}, {"10", "1", "0", "-1", "0", "0"}}),
     [](const testing::TestParamInfo<TPowerCase>& Info) { return std::string(Info.param.Name); });
 
 // The formula's text from records made by hand, apart from the search: signs, ones left out, zero
@@ -534,22 +532,21 @@ TEST_P(RuleWordsTable, SaysTheRuleInWords) { EXPECT_EQ(RuleInWords(GetParam().Ru
 
 INSTANTIATE_TEST_SUITE_P(
     Records, RuleWordsTable,
-    testing::Values(
-        TWordsCase{"PlusAndTimes", Linear(TRuleFamily::T, {1, 2, 2, 0}, {1}), "abwechselnd +2 und \u00b72"},
-        TWordsCase{"MinusAndNegativeFactor", Linear(TRuleFamily::T, {1, -3, -2, 0}, {1}),
-                   "abwechselnd \u22123 und \u00b7(\u22122)"},
-        TWordsCase{"FractionAndTimesPlus", Linear(TRuleFamily::T, {TRational(-1, 2), 0, 3, 1}, {4}),
-                   "abwechselnd \u00b7(\u22121/2) und \u00b73 + 1"},
-        TWordsCase{"UnchangedAndTimesMinus", Linear(TRuleFamily::T, {1, 0, 2, -5}, {4}),
-                   "abwechselnd +0 und \u00b72 \u2212 5"},
-        TWordsCase{"Arithmetic", Linear(TRuleFamily::IA, {-3, 4}, {5, -2}),
-                   "im Wechsel 5, 2, \u22121, \u2026 und \u22122, 2, 6, \u2026"},
-        TWordsCase{"Geometric", Linear(TRuleFamily::IG, {TRational(1, 2), -3}, {8, 1}),
-                   "im Wechsel 8, 4, 2, \u2026 und 1, \u22123, 9, \u2026"},
-        TWordsCase{"GeometricToFractions", Linear(TRuleFamily::IG, {TRational(1, 3), 2}, {1, 1}),
-                   "im Wechsel 1, 1/3, 1/9, \u2026 und 1, 2, 4, \u2026"},
-        TWordsCase{"NoneForASum", Linear(TRuleFamily::L2, {1, 1}, {1, 1}), std::nullopt},
-        TWordsCase{"NoneForAPower", WithPower({2, 1, 1, 1, 0, 0}), std::nullopt}),
+    testing::Values(TWordsCase{"PlusAndTimes", Linear(TRuleFamily::T, {1, 2, 2, 0}, {1}), "abwechselnd +2 und \u00b72"},
+                    TWordsCase{"MinusAndNegativeFactor", Linear(TRuleFamily::T, {1, -3, -2, 0}, {1}),
+                               "abwechselnd \u22123 und \u00b7(\u22122)"},
+                    TWordsCase{"FractionAndTimesPlus", Linear(TRuleFamily::T, {TRational(-1, 2), 0, 3, 1}, {4}),
+                               "abwechselnd \u00b7(\u22121/2) und \u00b73 + 1"},
+                    TWordsCase{"UnchangedAndTimesMinus", Linear(TRuleFamily::T, {1, 0, 2, -5}, {4}),
+                               "abwechselnd +0 und \u00b72 \u2212 5"},
+                    TWordsCase{"Arithmetic", Linear(TRuleFamily::IA, {-3, 4}, {5, -2}),
+                               "im Wechsel 5, 2, \u22121, \u2026 und \u22122, 2, 6, \u2026"},
+                    TWordsCase{"Geometric", Linear(TRuleFamily::IG, {TRational(1, 2), -3}, {8, 1}),
+                               "im Wechsel 8, 4, 2, \u2026 und 1, \u22123, 9, \u2026"},
+                    TWordsCase{"GeometricToFractions", Linear(TRuleFamily::IG, {TRational(1, 3), 2}, {1, 1}),
+                               "im Wechsel 1, 1/3, 1/9, \u2026 und 1, 2, 4, \u2026"},
+                    TWordsCase{"NoneForASum", Linear(TRuleFamily::L2, {1, 1}, {1, 1}), std::nullopt},
+                    TWordsCase{"NoneForAPower", WithPower({2, 1, 1, 1, 0, 0}), std::nullopt}),
     [](const testing::TestParamInfo<TWordsCase>& Info) { return std::string(Info.param.Name); });
 
 // Values beyond the fields that a rule must give as well: none, all of them right, one of them
@@ -580,25 +577,28 @@ const char* const TwoStepFormula = "F(X) = F(X-1) + 2 f\xC3\xBCr gerade X, 2*F(X
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RuleCheckValueTable,
-    testing::Values(
-        TCheckCase{"None", {"1", "2", "4", "8", "16", "32", "64"}, {}, "F(X) = 2*F(X-1), F(1) = 1"},
-        TCheckCase{"AllRight", {"1", "2", "4", "8", "16", "32", "64"}, {"128", "256", "512", "1024"},
-                   "F(X) = 2*F(X-1), F(1) = 1"},
-        TCheckCase{"SecondWrong", {"1", "2", "4", "8", "16", "32", "64"}, {"128", "255"}, ""},
-        TCheckCase{"ThePolynomialsNext", {"1", "2", "4", "8", "16", "32", "64"}, {"127"}, ""},
-        TCheckCase{"TwelveFibonacci",
-                   FibonacciFields,
-                   {"21", "34", "55", "89", "144", "233", "377", "610", "987", "1597", "2584", "4181"},
-                   FibonacciFormula},
-        TCheckCase{"TwelveFibonacciLastWrong",
-                   FibonacciFields,
-                   {"21", "34", "55", "89", "144", "233", "377", "610", "987", "1597", "2584", "4180"},
-                   ""},
-        TCheckCase{"TwoStepsRight", TwoStepFields, {"38", "76", "78"}, TwoStepFormula},
-        TCheckCase{"TwoStepsFirstWrong", TwoStepFields, {"39", "78", "80"}, ""},
-        TCheckCase{"PowerPlusSquareRight", {"3", "8", "17", "32", "57", "100", "177"}, {"320", "593"},
-                   "F(X) = 2^X + X^2"},
-        TCheckCase{"HalvingToFractions", {"64", "32", "16", "8", "4", "2", "1"}, {"0"}, ""}),
+    testing::Values(TCheckCase{"None", {"1", "2", "4", "8", "16", "32", "64"}, {}, "F(X) = 2*F(X-1), F(1) = 1"},
+                    TCheckCase{"AllRight",
+                               {"1", "2", "4", "8", "16", "32", "64"},
+                               {"128", "256", "512", "1024"},
+                               "F(X) = 2*F(X-1), F(1) = 1"},
+                    TCheckCase{"SecondWrong", {"1", "2", "4", "8", "16", "32", "64"}, {"128", "255"}, ""},
+                    TCheckCase{"ThePolynomialsNext", {"1", "2", "4", "8", "16", "32", "64"}, {"127"}, ""},
+                    TCheckCase{"TwelveFibonacci",
+                               FibonacciFields,
+                               {"21", "34", "55", "89", "144", "233", "377", "610", "987", "1597", "2584", "4181"},
+                               FibonacciFormula},
+                    TCheckCase{"TwelveFibonacciLastWrong",
+                               FibonacciFields,
+                               {"21", "34", "55", "89", "144", "233", "377", "610", "987", "1597", "2584", "4180"},
+                               ""},
+                    TCheckCase{"TwoStepsRight", TwoStepFields, {"38", "76", "78"}, TwoStepFormula},
+                    TCheckCase{"TwoStepsFirstWrong", TwoStepFields, {"39", "78", "80"}, ""},
+                    TCheckCase{"PowerPlusSquareRight",
+                               {"3", "8", "17", "32", "57", "100", "177"},
+                               {"320", "593"},
+                               "F(X) = 2^X + X^2"},
+                    TCheckCase{"HalvingToFractions", {"64", "32", "16", "8", "4", "2", "1"}, {"0"}, ""}),
     [](const testing::TestParamInfo<TCheckCase>& Info) { return std::string(Info.param.Name); });
 
 // F(1) .. F(Count) of a found rule, for any count: fewer than the initial values, exactly the
@@ -625,11 +625,17 @@ INSTANTIATE_TEST_SUITE_P(
         TValuesCase{"FewerThanTheInitialValues", {"1", "1", "1", "3", "5", "9", "17", "31"}, 2, {"1", "1"}},
         TValuesCase{"TheFields", FibonacciFields, 7, FibonacciFields},
         TValuesCase{"Beyond", FibonacciFields, 12, {"1", "1", "2", "3", "5", "8", "13", "21", "34", "55", "89", "144"}},
-        TValuesCase{"Fractions", {"64", "32", "16", "8", "4", "2", "1"}, 9,
+        TValuesCase{"Fractions",
+                    {"64", "32", "16", "8", "4", "2", "1"},
+                    9,
                     {"64", "32", "16", "8", "4", "2", "1", "1/2", "1/4"}},
-        TValuesCase{"ClosedForm", {"3", "8", "17", "32", "57", "100", "177"}, 9,
+        TValuesCase{"ClosedForm",
+                    {"3", "8", "17", "32", "57", "100", "177"},
+                    9,
                     {"3", "8", "17", "32", "57", "100", "177", "320", "593"}},
-        TValuesCase{"Interleaved", {"1", "10", "2", "20", "3", "30", "4"}, 10,
+        TValuesCase{"Interleaved",
+                    {"1", "10", "2", "20", "3", "30", "4"},
+                    10,
                     {"1", "10", "2", "20", "3", "30", "4", "40", "5", "50"}},
         TValuesCase{"TwoSteps", TwoStepFields, 10, {"1", "3", "6", "8", "16", "18", "36", "38", "76", "78"}}),
     [](const testing::TestParamInfo<TValuesCase>& Info) { return std::string(Info.param.Name); });
