@@ -109,7 +109,8 @@ std::string School(const std::string& Text) {
     return Result;
 }
 
-// One of T's steps in words, in school notation: "+2", "−3", "·2", "·(−1/2)", "·2 + 1".
+// One of T's steps, or the step within one of IA's or IG's sequences, in words, in school notation: "+2", "−3", "·2",
+// "·(−1/2)", "·2 + 1".
 std::string StepInWords(const TRational& A, const TRational& B) {
     if (A == 1) {
         return (B < 0 ? "\u2212" : "+") + RationalText(abs(B));
@@ -248,9 +249,16 @@ std::vector<std::string> RuleLines(const std::optional<TRule>& Rule) {
 }
 
 std::string RuleSummary(const TRule& Rule) {
-    const std::optional<std::string> Words = RuleInWords(Rule);
-    return "Einfachere Regel: " + Words.value_or(RuleFormula(Rule)) + " " + EnDash + " weiter mit " +
-           Continuation(Rule);
+    const auto& C = Rule.Coefficients;
+    std::string Rest;
+    if (Rule.Family == TRuleFamily::IA) {
+        Rest = "zwei Folgen, " + StepInWords(1, C[0]) + " und " + StepInWords(1, C[1]);
+    } else if (Rule.Family == TRuleFamily::IG) {
+        Rest = "zwei Folgen, " + StepInWords(C[0], 0) + " und " + StepInWords(C[1], 0);
+    } else {
+        Rest = RuleInWords(Rule).value_or(RuleFormula(Rule));
+    }
+    return "Einfachere Regel: " + Rest + " " + EnDash + " weiter mit " + Continuation(Rule);
 }
 
 }  // namespace Zelvanor2Impl1

@@ -56,8 +56,11 @@ std::vector<std::string> RuleLines(const std::optional<TRule>& Rule);
 inline constexpr std::string_view RuleUnavailableLine = "Regel: nicht berechenbar";
 
 // The rule on one line, for the window: "Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1 – weiter mit
-// 128, 256, 512" (with an en dash, UTF-8); with the rule in words in place of the formula where
-// RuleInWords gives them, "Einfachere Regel: abwechselnd +2 und ·2 – weiter mit 38, 76, 78".
+// 128, 256, 512" (with an en dash, UTF-8); T with its words in place of the formula, "Einfachere
+// Regel: abwechselnd +2 und ·2 – weiter mit 38, 76, 78", and IA and IG with the step within each of
+// their sequences, short enough for the continuation to stay in sight beside the fields that hold
+// the sequences: "Einfachere Regel: zwei Folgen, +1 und +10 – weiter mit 40, 5, 50", "zwei Folgen,
+// ·2 und ·3".
 std::string RuleSummary(const TRule& Rule);
 
 }  // namespace Zelvanor2Impl1

@@ -172,9 +172,13 @@ inline std::string RuleFault(const std::vector<std::int32_t>& Values, const Zelv
         }
     }
     const std::vector<std::string> Lines = Zelvanor2Impl1::RuleLines(Rule);
-    const std::optional<std::string> Words = Zelvanor2Impl1::RuleInWords(Rule);
-    if (Words ? Zelvanor2Impl1::RuleSummary(Rule).rfind("Einfachere Regel: " + *Words, 0) != 0
-              : Zelvanor2Impl1::RuleSummary(Rule).rfind(Lines.front(), 0) != 0) {
+    // A rule said in words has them in place of the formula.
+    const std::string Summary = Zelvanor2Impl1::RuleSummary(Rule);
+    const std::string Start = Zelvanor2Impl1::RuleInWords(Rule) ? std::string("Einfachere Regel: ") : Lines.front();
+    const std::string& NextLine = Lines.at(Lines.size() - (Rule.Closed ? 2 : 1));
+    const std::string Next = NextLine.substr(NextLine.rfind(" mit ") + 5);
+    if (Summary.rfind(Start, 0) != 0 || Summary.size() < Next.size() ||
+        Summary.compare(Summary.size() - Next.size(), Next.size(), Next) != 0) {
         return "one-line form differs from the rule's line";
     }
     const std::vector<Zelvanor2Impl1::TRational> Given = Zelvanor2Impl1::RuleValues(Rule, N);

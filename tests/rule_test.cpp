@@ -659,8 +659,11 @@ TEST(RuleText, OneLineFormAndClosedFormOfTheNewFamilies) {
     EXPECT_EQ(RuleClosedForm(*Steps), std::nullopt);
     const auto Interleaved = FindRule(Calculated({"1", "10", "2", "20", "3", "30", "4"}));
     ASSERT_TRUE(Interleaved);
-    EXPECT_EQ(RuleSummary(*Interleaved),
-              "Einfachere Regel: im Wechsel 1, 2, 3, \u2026 und 10, 20, 30, \u2026 \u2013 weiter mit 40, 5, 50");
+    EXPECT_EQ(RuleSummary(*Interleaved), "Einfachere Regel: zwei Folgen, +1 und +10 \u2013 weiter mit 40, 5, 50");
+    const auto Geometric = FindRule(Calculated({"3", "64", "-6", "32", "12", "16", "-24"}));
+    ASSERT_TRUE(Geometric);
+    EXPECT_EQ(RuleSummary(*Geometric),
+              "Einfachere Regel: zwei Folgen, \u00b7(\u22122) und \u00b71/2 \u2013 weiter mit 8, 48, 4");
     const auto Power = FindRule(Calculated({"3", "8", "17", "32", "57", "100", "177"}));
     ASSERT_TRUE(Power);
     EXPECT_EQ(RuleSummary(*Power), "Einfachere Regel: F(X) = 2^X + X^2 \u2013 weiter mit 320, 593, 1124");
