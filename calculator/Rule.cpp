@@ -17,8 +17,9 @@ namespace {
 
 // Each family's equations are rows E with E . w = 0 for the unknown vector w, whose last entry is
 // the constant 1 for every family but H2 (G: E = (F(X-1), -F(X)) and w = (a, 1)). A rule exists
-// exactly when the rows leave a one-dimensional space of w, so every family but P is handled alike.
-constexpr int MaxWidth = 5;
+// exactly when the rows leave a one-dimensional space of w, so every family but P is handled alike;
+// IA, IG and T as two such systems, one for odd X and one for even X, whose unknowns are apart.
+constexpr int MaxWidth = 4;
 constexpr int MaxEquations = FieldCount - 1;
 
 // Entries are values, X times values, differences of two values, or 1: |entry| <= 8 * 2^31, well
@@ -75,7 +76,7 @@ using TVectorOf = std::array<T, MaxWidth>;
 
 template <typename T>
 TVectorOf<T> Convert(const TRow& Row) {
-    return {T(Row[0]), T(Row[1]), T(Row[2]), T(Row[3]), T(Row[4])};
+    return {T(Row[0]), T(Row[1]), T(Row[2]), T(Row[3])};
 }
 
 // A family as the search treats it. Its equations are rows E with E . w = 0, w being the
@@ -93,6 +94,8 @@ struct TFamily {
     // The family's conditions on a rule it found, as in Rule.h.
     bool (*Meets)(const TRule& Rule);
     // P: its own search in place of the equations, Width, Row, SignEntry and Meets being unused.
+    // IA, IG and T: Width, Row and SignEntry are those of the system at odd X and of the one at
+    // even X alike.
     std::optional<TRule> (*Find)(const TCalculation& Calculation);
 };
 
@@ -157,24 +160,23 @@ constexpr std::array<TFamily, RuleFamilyCount> Families{{
          return W.A * W.D != W.B * W.C && !PoleAtWholeX;
      },
      nullptr},
-    // w = (a, b, 1): a + F(X-2) - F(X) = 0 at odd X, b + F(X-2) - F(X) = 0 at even X.
+    // w = (a, 1) at odd X, (b, 1) at even X: a + F(X-2) - F(X) = 0.
     {{TRuleFamily::IA, 2, 4, false, false, true},
-     3,
-     [](const TCalculation& V, int X) -> TRow {
-         const std::int64_t Step = F(V, X - 2) - F(V, X);
-         return IsOdd(X) ? TRow{1, 0, Step} : TRow{0, 1, Step};
-     },
      2,
+     [](const TCalculation& V, int X) -> TRow {
+         return {1, F(V, X - 2) - F(V, X)};
+     },
+     1,
      {},
      [](const TRule& R) { return IsNonZero(R.Coefficients[0]) || IsNonZero(R.Coefficients[1]); },
      nullptr},
     // Equal ratios would make it L2's F(X) = a*F(X-2).
     {{TRuleFamily::IG, 2, 4, false, false, true},
-     3,
-     [](const TCalculation& V, int X) -> TRow {
-         return IsOdd(X) ? TRow{F(V, X - 2), 0, -F(V, X)} : TRow{0, F(V, X - 2), -F(V, X)};
-     },
      2,
+     [](const TCalculation& V, int X) -> TRow {
+         return {F(V, X - 2), -F(V, X)};
+     },
+     1,
      {},
      [](const TRule& R) {
          const auto& C = R.Coefficients;
@@ -192,13 +194,13 @@ constexpr std::array<TFamily, RuleFamilyCount> Families{{
      nullptr},
     // a, b and the three coefficients of the polynomial, with b one of eighteen whole numbers.
     {{TRuleFamily::P, 0, 5, false, false, false}, 0, nullptr, 0, {}, nullptr, &PowerPlusPolynomialRule},
-    // w = (a, b, c, d, 1); equal steps would make it A1.
+    // w = (a, b, 1) at even X, (c, d, 1) at odd X; equal steps would make it A1.
     {{TRuleFamily::T, 1, 5, false, false, true},
-     5,
+     3,
      [](const TCalculation& V, int X) -> TRow {
-         return IsOdd(X) ? TRow{0, 0, F(V, X - 1), 1, -F(V, X)} : TRow{F(V, X - 1), 1, 0, 0, -F(V, X)};
+         return {F(V, X - 1), 1, -F(V, X)};
      },
-     4,
+     2,
      {},
      [](const TRule& R) {
          const auto& C = R.Coefficients;
@@ -229,12 +231,21 @@ static_assert(
 
 const TFamily& FamilyOf(TRuleFamily Family) { return Families[static_cast<std::size_t>(Family)]; }
 
-// The informative equations of a family for F(1) .. F(N), in the order of X. Only the first Count
-// rows are set: each line's search builds seven of these, and clearing the unused rows as well
-// took longer than filling the others.
+// Which X give equations: all above the family's order, or only the odd or the even ones.
+enum class TParity { All, Odd, Even };
+
+// The informative equations of a family for F(1) .. F(N), in the order of X, and how many of the
+// last ones are the evidence: two, or one for each of the two systems of IA, IG and T, whose last
+// equations are together the last two of all. Only the first Count rows are set: each line's
+// search builds seven of these, and clearing the unused rows as well took longer than filling
+// the others.
 struct TEquations {
-    TEquations(const TFamily& Family, const TCalculation& Calculation) : Width(Family.Width) {
+    TEquations(const TFamily& Family, const TCalculation& Calculation, TParity Parity)
+        : Width(Family.Width), Evidence(Parity == TParity::All ? 2 : 1) {
         for (int X = Family.Facts.Order + 1; X <= Calculation.N; ++X) {
+            if ((Parity == TParity::Odd && !IsOdd(X)) || (Parity == TParity::Even && IsOdd(X))) {
+                continue;
+            }
             const TRow Row = Family.Row(Calculation, X);
             if (std::any_of(Row.begin(), Row.end(), [](std::int64_t V) { return V != 0; })) {
                 Rows[static_cast<std::size_t>(Count++)] = Row;
@@ -243,6 +254,7 @@ struct TEquations {
     }
 
     int Width;
+    int Evidence;
     int Count = 0;
     std::array<TRow, MaxEquations> Rows;
 };
@@ -254,7 +266,7 @@ T Determinant(const std::array<TVectorOf<T>, MaxWidth>& Rows, const std::array<i
     if (Size == 1) {
         return Rows[static_cast<std::size_t>(FirstRow)][static_cast<std::size_t>(Columns[0])];
     }
-    // Expansion along the first row; Size is at most 4, so this is a few dozen products.
+    // Expansion along the first row; Size is at most 3, so this is a few products.
     T Sum(0);
     for (int j = 0; j < Size; ++j) {
         std::array<int, MaxWidth> Rest{};
@@ -276,12 +288,12 @@ T Determinant(const std::array<TVectorOf<T>, MaxWidth>& Rows, const std::array<i
 
 template <typename T>
 struct TExamination {
-    // The rank of the equations but the last two, counted up to Width.
+    // The rank of the equations but the evidence, counted up to Width.
     int Rank = 0;
     // For Rank == Width - 1: a non-zero solution w of those equations ...
-    TVectorOf<T> Solution{T(0), T(0), T(0), T(0), T(0)};
-    // ... and whether the last two equations hold for it too.
-    bool LastTwoHold = false;
+    TVectorOf<T> Solution{T(0), T(0), T(0), T(0)};
+    // ... and whether the evidence holds for it too.
+    bool EvidenceHolds = false;
 };
 
 // Eliminates the equations but the last two in turn, keeping those that add to the rank, and stops
@@ -295,7 +307,7 @@ TExamination<T> Examine(const TEquations& E) {
     std::array<TVectorOf<T>, MaxWidth> Reduced;
     std::array<int, MaxWidth> Pivot;
     std::array<TVectorOf<T>, MaxWidth> Kept;
-    for (int i = 0; i + 2 < E.Count; ++i) {
+    for (int i = 0; i + E.Evidence < E.Count; ++i) {
         TVectorOf<T> Row = Convert<T>(E.Rows[static_cast<std::size_t>(i)]);
         const TVectorOf<T> Original = Row;
         for (int b = 0; b < Result.Rank; ++b) {
@@ -338,14 +350,14 @@ TExamination<T> Examine(const TEquations& E) {
         const T Minor = Determinant(Kept, Columns, Width - 1);
         Result.Solution[static_cast<std::size_t>(j)] = j % 2 == 0 ? Minor : T(T(0) - Minor);
     }
-    Result.LastTwoHold = true;
-    for (int i = std::max(E.Count - 2, 0); i < E.Count; ++i) {
+    Result.EvidenceHolds = true;
+    for (int i = std::max(E.Count - E.Evidence, 0); i < E.Count; ++i) {
         const TVectorOf<T> Row = Convert<T>(E.Rows[static_cast<std::size_t>(i)]);
         T Dot(0);
         for (int j = 0; j < Width; ++j) {
             Dot = Dot + Row[static_cast<std::size_t>(j)] * Result.Solution[static_cast<std::size_t>(j)];
         }
-        Result.LastTwoHold = Result.LastTwoHold && IsZero(Dot);
+        Result.EvidenceHolds = Result.EvidenceHolds && IsZero(Dot);
     }
     return Result;
 }
@@ -357,7 +369,7 @@ TExamination<T> Examine(const TEquations& E) {
 // modulo the prime fails exactly.
 bool RuledOutByResidues(const TEquations& E) {
     const TExamination<TResidue> Residues = Examine<TResidue>(E);
-    return Residues.Rank == E.Width || (Residues.Rank == E.Width - 1 && !Residues.LastTwoHold);
+    return Residues.Rank == E.Width || (Residues.Rank == E.Width - 1 && !Residues.EvidenceHolds);
 }
 
 TInteger Gcd(const TVectorOf<TInteger>& V) {
@@ -443,15 +455,15 @@ std::optional<TClosedForm> ClosedForm(const TRule& Rule) {
     return Form;
 }
 
-// The w of the family's equations, if they give one with evidence: the equations but the last two
-// leave it alone (up to a factor), and the last two hold for it.
-std::optional<TVectorOf<TInteger>> Solve(const TFamily& Family, const TCalculation& Calculation) {
-    const TEquations E(Family, Calculation);
-    if (E.Count - 2 < E.Width - 1 || RuledOutByResidues(E)) {
+// The w of the family's equations at the X of Parity, if they give one with evidence: the
+// equations but the evidence leave it alone (up to a factor), and the evidence holds for it.
+std::optional<TVectorOf<TInteger>> Solve(const TFamily& Family, const TCalculation& Calculation, TParity Parity) {
+    const TEquations E(Family, Calculation, Parity);
+    if (E.Count - E.Evidence < E.Width - 1 || RuledOutByResidues(E)) {
         return std::nullopt;
     }
     const TExamination<TInteger> Exact = Examine<TInteger>(E);
-    if (Exact.Rank != E.Width - 1 || !Exact.LastTwoHold) {
+    if (Exact.Rank != E.Width - 1 || !Exact.EvidenceHolds) {
         return std::nullopt;
     }
     return Exact.Solution;
@@ -553,6 +565,23 @@ void Continue(TRule& Rule, const TCalculation& Calculation) {
     Rule.Closed = ClosedForm(Rule);
 }
 
+// IA's, IG's or T's rule from the systems at odd and at even X: their coefficients side by side,
+// T's step to an even X first and the sequences' at odd X first.
+std::optional<TRule> ParityRule(const TFamily& Family, const TCalculation& Calculation) {
+    const std::optional<TVectorOf<TInteger>> Odd = Solve(Family, Calculation, TParity::Odd);
+    const std::optional<TVectorOf<TInteger>> Even = Odd ? Solve(Family, Calculation, TParity::Even) : std::nullopt;
+    if (!Even) {
+        return std::nullopt;
+    }
+    std::optional<TRule> First = Normalise(Family, Family.Facts.Family == TRuleFamily::T ? *Even : *Odd);
+    const std::optional<TRule> Second = Normalise(Family, Family.Facts.Family == TRuleFamily::T ? *Odd : *Even);
+    if (!First || !Second) {
+        return std::nullopt;
+    }
+    First->Coefficients.insert(First->Coefficients.end(), Second->Coefficients.begin(), Second->Coefficients.end());
+    return First;
+}
+
 // The rule of the family, if the equations give one with evidence that meets its conditions.
 std::optional<TRule> FamilyRule(const TFamily& Family, const TCalculation& Calculation) {
     if (Family.Find != nullptr) {
@@ -562,11 +591,12 @@ std::optional<TRule> FamilyRule(const TFamily& Family, const TCalculation& Calcu
         }
         return Rule;
     }
-    const std::optional<TVectorOf<TInteger>> W = Solve(Family, Calculation);
-    if (!W) {
-        return std::nullopt;
+    std::optional<TRule> Rule;
+    if (Family.Facts.ByParity) {
+        Rule = ParityRule(Family, Calculation);
+    } else if (const std::optional<TVectorOf<TInteger>> W = Solve(Family, Calculation, TParity::All)) {
+        Rule = Normalise(Family, *W);
     }
-    std::optional<TRule> Rule = Normalise(Family, *W);
     if (!Rule || !Family.Meets(*Rule)) {
         return std::nullopt;
     }

@@ -112,6 +112,10 @@ struct TRule {
 // last two must leave exactly one rule (H2: one up to a common factor) that meets the family's
 // conditions, and that rule must satisfy the last two as well.
 //
+// IA, IG and T have two systems of such equations, one from the odd X and one from the even X,
+// whose unknowns are apart (T: a and b at even X, c and d at odd X); the last equation of each is
+// its evidence, and together they are the last two of all.
+//
 // P is found through the third differences of the values, which a rule of P makes a geometric
 // sequence with ratio b: the values but the last two fix b and the rule, and the last two must
 // agree.
