@@ -140,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     std::vector<std::int32_t> Values;
     std::vector<Zelvanor2Impl1::TInteger> Checks;
     if ((Mode & 0x82U) == 0x82U) {
-        const std::vector<TRational> F = GrownByParity(In, N + 4, Mode >> 5U & 3U);
+        const std::vector<TRational> F = GrownByParity(In, N + 4, static_cast<int>(Mode >> 5U & 3U));
         const auto Given = Whole({F.begin(), F.begin() + N});
         if (!Given) {
             return 0;
