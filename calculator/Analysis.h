@@ -67,7 +67,8 @@ TAnalysis Analyse(const TCalculation& Calculation, const TSections& Parts = AllS
 struct TAnalysisSteps {
     std::function<TDifferenceScheme(const TCalculation&)> Scheme =
         static_cast<TDifferenceScheme (*)(const TCalculation&)>(&Differences);
-    std::function<std::optional<TRule>(const TCalculation&)> Rule = &FindRule;
+    std::function<std::optional<TRule>(const TCalculation&)> Rule =
+        static_cast<std::optional<TRule> (*)(const TCalculation&)>(&FindRule);
     std::function<std::vector<TKnownMatch>(std::span<const std::int32_t>)> Known = &FindKnownSequences;
 };
 

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <span>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace Zelvanor2Impl1 {
 
@@ -13,11 +17,13 @@ namespace {
 
 // Each family's equations are rows E with E . w = 0 for the unknown vector w, whose last entry is
 // the constant 1 for every family but H2 (G: E = (F(X-1), -F(X)) and w = (a, 1)). A rule exists
-// exactly when the rows leave a one-dimensional space of w, so every family is handled alike.
+// exactly when the rows leave a one-dimensional space of w, so every family but P is handled alike;
+// IA, IG and T as two such systems, one for odd X and one for even X, whose unknowns are apart.
 constexpr int MaxWidth = 4;
 constexpr int MaxEquations = FieldCount - 1;
 
-// Entries are values, X times values, or 1: |entry| <= 8 * 2^31, well inside 64 bits.
+// Entries are values, X times values, differences of two values, or 1: |entry| <= 8 * 2^31, well
+// inside 64 bits.
 using TRow = std::array<std::int64_t, MaxWidth>;
 
 // Arithmetic modulo the prime 2^31 - 1: a product of two residues fits in 64 bits, and folding
@@ -87,48 +93,60 @@ struct TFamily {
     std::array<int, 4> FactorEntries;
     // The family's conditions on a rule it found, as in Rule.h.
     bool (*Meets)(const TRule& Rule);
+    // P: its own search in place of the equations, Width, Row, SignEntry and Meets being unused.
+    // IA, IG and T: Width, Row and SignEntry are those of the system at odd X and of the one at
+    // even X alike.
+    std::optional<TRule> (*Find)(const TCalculation& Calculation);
 };
 
 std::int64_t F(const TCalculation& Calculation, int X) { return Calculation.Values[static_cast<std::size_t>(X - 1)]; }
 
 bool IsNonZero(const TRational& R) { return R != 0; }
 
+bool IsOdd(int X) { return X % 2 != 0; }
+
+std::optional<TRule> PowerPlusPolynomialRule(const TCalculation& Calculation);
+
 // The families in the order they are tried, each with the conditions that keep it from being a
 // case of an earlier one.
 constexpr std::array<TFamily, RuleFamilyCount> Families{{
-    {{TRuleFamily::G, 1, 2, false, false},
+    {{TRuleFamily::G, 1, 2, false, false, false},
      2,
      [](const TCalculation& V, int X) -> TRow {
          return {F(V, X - 1), -F(V, X)};
      },
      1,
      {},
-     [](const TRule& R) { return IsNonZero(R.Coefficients[0]); }},
-    {{TRuleFamily::A1, 1, 3, false, true},
+     [](const TRule& R) { return IsNonZero(R.Coefficients[0]); },
+     nullptr},
+    {{TRuleFamily::A1, 1, 3, false, true, false},
      3,
      [](const TCalculation& V, int X) -> TRow {
          return {F(V, X - 1), 1, -F(V, X)};
      },
      2,
      {},
-     [](const TRule& R) { return IsNonZero(R.Coefficients[0]) && IsNonZero(R.Coefficients[1]); }},
-    {{TRuleFamily::H1, 1, 3, true, false},
+     [](const TRule& R) { return IsNonZero(R.Coefficients[0]) && IsNonZero(R.Coefficients[1]); },
+     nullptr},
+    {{TRuleFamily::H1, 1, 3, true, false, false},
      3,
      [](const TCalculation& V, int X) -> TRow {
          return {X * F(V, X - 1), F(V, X - 1), -F(V, X)};
      },
      2,
      {0, 1, -1, 2},
-     [](const TRule& R) { return !R.Factor.A.is_zero(); }},
-    {{TRuleFamily::L2, 2, 4, false, false},
+     [](const TRule& R) { return !R.Factor.A.is_zero(); },
+     nullptr},
+    {{TRuleFamily::L2, 2, 4, false, false, false},
      3,
      [](const TCalculation& V, int X) -> TRow {
          return {F(V, X - 1), F(V, X - 2), -F(V, X)};
      },
      2,
      {},
-     [](const TRule& R) { return IsNonZero(R.Coefficients[1]); }},
-    {{TRuleFamily::H2, 1, 4, true, false},
+     [](const TRule& R) { return IsNonZero(R.Coefficients[1]); },
+     nullptr},
+    {{TRuleFamily::H2, 1, 4, true, false, false},
      4,
      [](const TCalculation& V, int X) -> TRow {
          return {X * F(V, X - 1), F(V, X - 1), -X * F(V, X), -F(V, X)};
@@ -140,23 +158,64 @@ constexpr std::array<TFamily, RuleFamilyCount> Families{{
          const TRuleFactor& W = R.Factor;
          const bool PoleAtWholeX = W.D % W.C == 0 && -W.D / W.C >= 2;
          return W.A * W.D != W.B * W.C && !PoleAtWholeX;
-     }},
-    {{TRuleFamily::A2, 2, 5, false, true},
+     },
+     nullptr},
+    // w = (a, 1) at odd X, (b, 1) at even X: a + F(X-2) - F(X) = 0.
+    {{TRuleFamily::IA, 2, 4, false, false, true},
+     2,
+     [](const TCalculation& V, int X) -> TRow {
+         return {1, F(V, X - 2) - F(V, X)};
+     },
+     1,
+     {},
+     [](const TRule& R) { return IsNonZero(R.Coefficients[0]) || IsNonZero(R.Coefficients[1]); },
+     nullptr},
+    // Equal ratios would make it L2's F(X) = a*F(X-2).
+    {{TRuleFamily::IG, 2, 4, false, false, true},
+     2,
+     [](const TCalculation& V, int X) -> TRow {
+         return {F(V, X - 2), -F(V, X)};
+     },
+     1,
+     {},
+     [](const TRule& R) {
+         const auto& C = R.Coefficients;
+         return IsNonZero(C[0]) && IsNonZero(C[1]) && C[0] != C[1];
+     },
+     nullptr},
+    {{TRuleFamily::A2, 2, 5, false, true, false},
      4,
      [](const TCalculation& V, int X) -> TRow {
          return {F(V, X - 1), F(V, X - 2), 1, -F(V, X)};
      },
      3,
      {},
-     [](const TRule& R) { return IsNonZero(R.Coefficients[1]) && IsNonZero(R.Coefficients[2]); }},
-    {{TRuleFamily::L3, 3, 6, false, false},
+     [](const TRule& R) { return IsNonZero(R.Coefficients[1]) && IsNonZero(R.Coefficients[2]); },
+     nullptr},
+    // a, b and the three coefficients of the polynomial, with b one of eighteen whole numbers.
+    {{TRuleFamily::P, 0, 5, false, false, false}, 0, nullptr, 0, {}, nullptr, &PowerPlusPolynomialRule},
+    // w = (a, b, 1) at even X, (c, d, 1) at odd X; equal steps would make it A1.
+    {{TRuleFamily::T, 1, 5, false, false, true},
+     3,
+     [](const TCalculation& V, int X) -> TRow {
+         return {F(V, X - 1), 1, -F(V, X)};
+     },
+     2,
+     {},
+     [](const TRule& R) {
+         const auto& C = R.Coefficients;
+         return IsNonZero(C[0]) && IsNonZero(C[2]) && (C[0] != C[2] || C[1] != C[3]);
+     },
+     nullptr},
+    {{TRuleFamily::L3, 3, 6, false, false, false},
      4,
      [](const TCalculation& V, int X) -> TRow {
          return {F(V, X - 1), F(V, X - 2), F(V, X - 3), -F(V, X)};
      },
      3,
      {},
-     [](const TRule& R) { return IsNonZero(R.Coefficients[2]); }},
+     [](const TRule& R) { return IsNonZero(R.Coefficients[2]); },
+     nullptr},
 }};
 
 static_assert(
@@ -172,12 +231,21 @@ static_assert(
 
 const TFamily& FamilyOf(TRuleFamily Family) { return Families[static_cast<std::size_t>(Family)]; }
 
-// The informative equations of a family for F(1) .. F(N), in the order of X. Only the first Count
-// rows are set: each line's search builds seven of these, and clearing the unused rows as well
-// took longer than filling the others.
+// Which X give equations: all above the family's order, or only the odd or the even ones.
+enum class TParity { All, Odd, Even };
+
+// The informative equations of a family for F(1) .. F(N), in the order of X, and how many of the
+// last ones are the evidence: two, or one for each of the two systems of IA, IG and T, whose last
+// equations are together the last two of all. Only the first Count rows are set: each line's
+// search builds seven of these, and clearing the unused rows as well took longer than filling
+// the others.
 struct TEquations {
-    TEquations(const TFamily& Family, const TCalculation& Calculation) : Width(Family.Width) {
+    TEquations(const TFamily& Family, const TCalculation& Calculation, TParity Parity)
+        : Width(Family.Width), Evidence(Parity == TParity::All ? 2 : 1) {
         for (int X = Family.Facts.Order + 1; X <= Calculation.N; ++X) {
+            if ((Parity == TParity::Odd && !IsOdd(X)) || (Parity == TParity::Even && IsOdd(X))) {
+                continue;
+            }
             const TRow Row = Family.Row(Calculation, X);
             if (std::any_of(Row.begin(), Row.end(), [](std::int64_t V) { return V != 0; })) {
                 Rows[static_cast<std::size_t>(Count++)] = Row;
@@ -186,6 +254,7 @@ struct TEquations {
     }
 
     int Width;
+    int Evidence;
     int Count = 0;
     std::array<TRow, MaxEquations> Rows;
 };
@@ -219,12 +288,12 @@ T Determinant(const std::array<TVectorOf<T>, MaxWidth>& Rows, const std::array<i
 
 template <typename T>
 struct TExamination {
-    // The rank of the equations but the last two, counted up to Width.
+    // The rank of the equations but the evidence, counted up to Width.
     int Rank = 0;
     // For Rank == Width - 1: a non-zero solution w of those equations ...
     TVectorOf<T> Solution{T(0), T(0), T(0), T(0)};
-    // ... and whether the last two equations hold for it too.
-    bool LastTwoHold = false;
+    // ... and whether the evidence holds for it too.
+    bool EvidenceHolds = false;
 };
 
 // Eliminates the equations but the last two in turn, keeping those that add to the rank, and stops
@@ -238,7 +307,7 @@ TExamination<T> Examine(const TEquations& E) {
     std::array<TVectorOf<T>, MaxWidth> Reduced;
     std::array<int, MaxWidth> Pivot;
     std::array<TVectorOf<T>, MaxWidth> Kept;
-    for (int i = 0; i + 2 < E.Count; ++i) {
+    for (int i = 0; i + E.Evidence < E.Count; ++i) {
         TVectorOf<T> Row = Convert<T>(E.Rows[static_cast<std::size_t>(i)]);
         const TVectorOf<T> Original = Row;
         for (int b = 0; b < Result.Rank; ++b) {
@@ -281,14 +350,14 @@ TExamination<T> Examine(const TEquations& E) {
         const T Minor = Determinant(Kept, Columns, Width - 1);
         Result.Solution[static_cast<std::size_t>(j)] = j % 2 == 0 ? Minor : T(T(0) - Minor);
     }
-    Result.LastTwoHold = true;
-    for (int i = std::max(E.Count - 2, 0); i < E.Count; ++i) {
+    Result.EvidenceHolds = true;
+    for (int i = std::max(E.Count - E.Evidence, 0); i < E.Count; ++i) {
         const TVectorOf<T> Row = Convert<T>(E.Rows[static_cast<std::size_t>(i)]);
         T Dot(0);
         for (int j = 0; j < Width; ++j) {
             Dot = Dot + Row[static_cast<std::size_t>(j)] * Result.Solution[static_cast<std::size_t>(j)];
         }
-        Result.LastTwoHold = Result.LastTwoHold && IsZero(Dot);
+        Result.EvidenceHolds = Result.EvidenceHolds && IsZero(Dot);
     }
     return Result;
 }
@@ -300,7 +369,7 @@ TExamination<T> Examine(const TEquations& E) {
 // modulo the prime fails exactly.
 bool RuledOutByResidues(const TEquations& E) {
     const TExamination<TResidue> Residues = Examine<TResidue>(E);
-    return Residues.Rank == E.Width || (Residues.Rank == E.Width - 1 && !Residues.LastTwoHold);
+    return Residues.Rank == E.Width || (Residues.Rank == E.Width - 1 && !Residues.EvidenceHolds);
 }
 
 TInteger Gcd(const TVectorOf<TInteger>& V) {
@@ -311,9 +380,32 @@ TInteger Gcd(const TVectorOf<TInteger>& V) {
     return G;
 }
 
+// Base^Exponent for any whole exponent. Pre: Base != 0.
+TRational Power(const TInteger& Base, int Exponent) {
+    const TInteger Magnitude = boost::multiprecision::pow(Base, static_cast<unsigned>(std::abs(Exponent)));
+    return Exponent >= 0 ? TRational(Magnitude) : Quotient(1, Magnitude);
+}
+
+TRational PowerPlusPolynomialAt(const TPowerPlusPolynomial& P, int X) {
+    return P.Factor * Power(P.Base, X - 1 + P.Shift) + P.Square * X * X + P.Linear * X + P.Constant;
+}
+
 TRational Apply(const TRule& Rule, const std::vector<TRational>& Values, int X) {
     const auto At = [&Values](int Y) -> const TRational& { return Values[static_cast<std::size_t>(Y - 1)]; };
     const TRuleFamilyFacts& Facts = RuleFamilyFacts(Rule.Family);
+    const auto& C = Rule.Coefficients;
+    switch (Rule.Family) {
+        case TRuleFamily::P:
+            return PowerPlusPolynomialAt(Rule.Power, X);
+        case TRuleFamily::IA:
+            return At(X - 2) + C[IsOdd(X) ? 0 : 1];
+        case TRuleFamily::IG:
+            return C[IsOdd(X) ? 0 : 1] * At(X - 2);
+        case TRuleFamily::T:
+            return IsOdd(X) ? C[2] * At(X - 1) + C[3] : C[0] * At(X - 1) + C[1];
+        default:
+            break;
+    }
     if (Facts.HasFactor) {
         const TRuleFactor& W = Rule.Factor;
         // cX + d is negative below its pole.
@@ -331,7 +423,7 @@ bool IsWhole(const TRational& R) { return boost::multiprecision::denominator(R) 
 // F(X) = A*a^(X-1) + B solves F(X) = a*F(X-1) + b for B = b/(1-a) and A = F(1) - B.
 std::optional<TClosedForm> ClosedForm(const TRule& Rule) {
     const TRuleFamilyFacts& Facts = RuleFamilyFacts(Rule.Family);
-    if (Facts.Order != 1 || Facts.HasFactor) {
+    if (Facts.Order != 1 || Facts.HasFactor || Facts.ByParity) {
         return std::nullopt;
     }
     const TRational& A = Rule.Coefficients[0];
@@ -363,15 +455,15 @@ std::optional<TClosedForm> ClosedForm(const TRule& Rule) {
     return Form;
 }
 
-// The w of the family's equations, if they give one with evidence: the equations but the last two
-// leave it alone (up to a factor), and the last two hold for it.
-std::optional<TVectorOf<TInteger>> Solve(const TFamily& Family, const TCalculation& Calculation) {
-    const TEquations E(Family, Calculation);
-    if (E.Count - 2 < E.Width - 1 || RuledOutByResidues(E)) {
+// The w of the family's equations at the X of Parity, if they give one with evidence: the
+// equations but the evidence leave it alone (up to a factor), and the evidence holds for it.
+std::optional<TVectorOf<TInteger>> Solve(const TFamily& Family, const TCalculation& Calculation, TParity Parity) {
+    const TEquations E(Family, Calculation, Parity);
+    if (E.Count - E.Evidence < E.Width - 1 || RuledOutByResidues(E)) {
         return std::nullopt;
     }
     const TExamination<TInteger> Exact = Examine<TInteger>(E);
-    if (Exact.Rank != E.Width - 1 || !Exact.LastTwoHold) {
+    if (Exact.Rank != E.Width - 1 || !Exact.EvidenceHolds) {
         return std::nullopt;
     }
     return Exact.Solution;
@@ -405,6 +497,61 @@ std::optional<TRule> Normalise(const TFamily& Family, TVectorOf<TInteger> W) {
     return Rule;
 }
 
+// P's rule, if the values' third differences are a geometric sequence whose ratio b is whole with
+// 2 <= |b| <= 10: a*b^X has third differences a*b*(b-1)^3*b^(X-1) and the polynomial none, so the
+// first of them gives a and the first three values less a*b^X give the polynomial.
+std::optional<TRule> PowerPlusPolynomialRule(const TCalculation& Calculation) {
+    // |third difference| <= 8 * 2^31 and |b| <= 10: every product below stays inside 64 bits.
+    const int Count = Calculation.N - 3;
+    std::array<std::int64_t, FieldCount> Third{};
+    for (int X = 1; X <= Count; ++X) {
+        Third[static_cast<std::size_t>(X - 1)] =
+            F(Calculation, X + 3) - 3 * F(Calculation, X + 2) + 3 * F(Calculation, X + 1) - F(Calculation, X);
+    }
+    if (Third[0] == 0 || Third[1] % Third[0] != 0) {
+        return std::nullopt;
+    }
+    const std::int64_t Base = Third[1] / Third[0];
+    if (Base < -10 || Base > 10 || (Base > -2 && Base < 2)) {
+        return std::nullopt;
+    }
+    for (std::size_t k = 1; k + 1 < static_cast<std::size_t>(Count); ++k) {
+        if (Third[k + 1] != Base * Third[k]) {
+            return std::nullopt;
+        }
+    }
+    TPowerPlusPolynomial P;
+    P.Base = Base;
+    P.Factor = Quotient(Third[0], boost::multiprecision::pow(TInteger(Base - 1), 3));
+    std::array<TRational, 3> Rest;
+    for (int X = 1; X <= 3; ++X) {
+        Rest[static_cast<std::size_t>(X - 1)] = TRational(F(Calculation, X)) - P.Factor * Power(P.Base, X - 1);
+    }
+    P.Square = (Rest[2] - 2 * Rest[1] + Rest[0]) / 2;
+    P.Linear = Rest[1] - Rest[0] - 3 * P.Square;
+    P.Constant = Rest[0] - P.Linear - P.Square;
+    if (P.Square == 0 && P.Linear == 0) {
+        // a*b^X + e is A1's.
+        return std::nullopt;
+    }
+    TInteger Numerator = boost::multiprecision::numerator(P.Factor);
+    TInteger Denominator = boost::multiprecision::denominator(P.Factor);
+    while (Numerator % P.Base == 0) {
+        Numerator /= P.Base;
+        ++P.Shift;
+    }
+    while (Denominator % P.Base == 0) {
+        Denominator /= P.Base;
+        Numerator *= P.Base;
+        --P.Shift;
+    }
+    P.Factor = Quotient(Numerator, Denominator);
+    TRule Rule;
+    Rule.Family = TRuleFamily::P;
+    Rule.Power = std::move(P);
+    return Rule;
+}
+
 // Fills in where the rule starts and how it goes on after the given values.
 void Continue(TRule& Rule, const TCalculation& Calculation) {
     const int Order = RuleFamilyFacts(Rule.Family).Order;
@@ -418,13 +565,38 @@ void Continue(TRule& Rule, const TCalculation& Calculation) {
     Rule.Closed = ClosedForm(Rule);
 }
 
-// The rule of the family, if the equations give one with evidence that meets its conditions.
-std::optional<TRule> FamilyRule(const TFamily& Family, const TCalculation& Calculation) {
-    const std::optional<TVectorOf<TInteger>> W = Solve(Family, Calculation);
-    if (!W) {
+// IA's, IG's or T's rule from the systems at odd and at even X: their coefficients side by side,
+// T's step to an even X first and the sequences' at odd X first.
+std::optional<TRule> ParityRule(const TFamily& Family, const TCalculation& Calculation) {
+    const std::optional<TVectorOf<TInteger>> Odd = Solve(Family, Calculation, TParity::Odd);
+    const std::optional<TVectorOf<TInteger>> Even = Odd ? Solve(Family, Calculation, TParity::Even) : std::nullopt;
+    if (!Even) {
         return std::nullopt;
     }
-    std::optional<TRule> Rule = Normalise(Family, *W);
+    std::optional<TRule> First = Normalise(Family, Family.Facts.Family == TRuleFamily::T ? *Even : *Odd);
+    const std::optional<TRule> Second = Normalise(Family, Family.Facts.Family == TRuleFamily::T ? *Odd : *Even);
+    if (!First || !Second) {
+        return std::nullopt;
+    }
+    First->Coefficients.insert(First->Coefficients.end(), Second->Coefficients.begin(), Second->Coefficients.end());
+    return First;
+}
+
+// The rule of the family, if the equations give one with evidence that meets its conditions.
+std::optional<TRule> FamilyRule(const TFamily& Family, const TCalculation& Calculation) {
+    if (Family.Find != nullptr) {
+        std::optional<TRule> Rule = Family.Find(Calculation);
+        if (Rule) {
+            Continue(*Rule, Calculation);
+        }
+        return Rule;
+    }
+    std::optional<TRule> Rule;
+    if (Family.Facts.ByParity) {
+        Rule = ParityRule(Family, Calculation);
+    } else if (const std::optional<TVectorOf<TInteger>> W = Solve(Family, Calculation, TParity::All)) {
+        Rule = Normalise(Family, *W);
+    }
     if (!Rule || !Family.Meets(*Rule)) {
         return std::nullopt;
     }
@@ -444,11 +616,33 @@ int PolynomialParameterCount(const TCalculation& Calculation) {
     return Degree <= Calculation.N - 3 ? Degree + 1 : Calculation.N + 1;
 }
 
+// Whether the rule gives every check value, F(N+1) on.
+bool Reproduces(const TRule& Rule, std::span<const TInteger> CheckValues) {
+    if (CheckValues.empty()) {
+        return true;
+    }
+    const std::vector<TRational> Values = RuleValues(Rule, Rule.N + static_cast<int>(CheckValues.size()));
+    return std::equal(CheckValues.begin(), CheckValues.end(), Values.begin() + Rule.N,
+                      [](const TInteger& Check, const TRational& Value) { return TRational(Check) == Value; });
+}
+
 }  // namespace
 
 const TRuleFamilyFacts& RuleFamilyFacts(TRuleFamily Family) { return FamilyOf(Family).Facts; }
 
-std::optional<TRule> FindRule(const TCalculation& Calculation) {
+std::optional<TRule> FindRule(const TCalculation& Calculation) { return FindRule(Calculation, {}); }
+
+std::vector<TRational> RuleValues(const TRule& Rule, int Count) {
+    std::vector<TRational> Values(Rule.Initial.begin(), Rule.Initial.end());
+    Values.resize(std::min(Values.size(), static_cast<std::size_t>(std::max(Count, 0))));
+    Values.reserve(static_cast<std::size_t>(std::max(Count, 0)));
+    for (int X = static_cast<int>(Values.size()) + 1; X <= Count; ++X) {
+        Values.push_back(Apply(Rule, Values, X));
+    }
+    return Values;
+}
+
+std::optional<TRule> FindRule(const TCalculation& Calculation, std::span<const TInteger> CheckValues) {
     if (Calculation.N != 7 && Calculation.N != 8) {
         throw std::invalid_argument("FindRule: N must be 7 or 8");
     }
@@ -463,7 +657,7 @@ std::optional<TRule> FindRule(const TCalculation& Calculation) {
             break;
         }
         std::optional<TRule> Found = FamilyRule(Family, Calculation);
-        if (!Found) {
+        if (!Found || !Reproduces(*Found, CheckValues)) {
             continue;
         }
         if (!Best) {

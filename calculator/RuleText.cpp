@@ -5,6 +5,9 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "calculator/CommandTexts.h"
 
@@ -69,6 +72,59 @@ void AppendTerm(std::string& Text, const TRational& Coefficient, const char* Ter
     }
 }
 
+// "2^X", "(-2)^(X-1)", "3^(X+1)": Base^(X-1+Shift).
+std::string PowerText(const TInteger& Base, int Shift) {
+    const std::string BaseText = Base < 0 ? "(" + Base.str() + ")" : Base.str();
+    const int Offset = Shift - 1;
+    if (Offset == 0) {
+        return BaseText + "^X";
+    }
+    return BaseText + (Offset < 0 ? "^(X" : "^(X+") + std::to_string(Offset) + ")";
+}
+
+// a*F(X-k) + b as the formula's right-hand side: "2*F(X-1) + 1", "F(X-2) - 3", "F(X-2)".
+std::string Step(const TRational& A, const TRational& B, const char* Term) {
+    std::string Text;
+    AppendTerm(Text, A, Term, true);
+    AppendTerm(Text, B, "", Text.empty());
+    return Text;
+}
+
+// The window's notation written as a school book writes it: a raised dot for "*", a real minus
+// sign for "-" and X² for "X^2"; the powers of a base keep their "^", as X has no raised letter.
+std::string School(const std::string& Text) {
+    std::string Result;
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        if (Text[i] == '*') {
+            Result += "\u00b7";
+        } else if (Text[i] == '-') {
+            Result += "\u2212";
+        } else if (Text.compare(i, 3, "X^2") == 0) {
+            Result += "X\u00b2";
+            i += 2;
+        } else {
+            Result += Text[i];
+        }
+    }
+    return Result;
+}
+
+// One of T's steps, or the step within one of IA's or IG's sequences, in words, in school notation: "+2", "−3", "·2",
+// "·(−1/2)", "·2 + 1".
+std::string StepInWords(const TRational& A, const TRational& B) {
+    if (A == 1) {
+        return (B < 0 ? "\u2212" : "+") + RationalText(abs(B));
+    }
+    std::string Text = "\u00b7" + (A < 0 ? "(\u2212" + RationalText(-A) + ")" : RationalText(A));
+    if (B != 0) {
+        Text += (B < 0 ? " \u2212 " : " + ") + RationalText(abs(B));
+    }
+    return Text;
+}
+
+const char* const Odd = " f\xC3\xBCr ungerade X";
+const char* const Even = " f\xC3\xBCr gerade X";
+
 std::string Continuation(const TRule& Rule) {
     std::string Text;
     for (const TRational& Value : Rule.Next) {
@@ -88,11 +144,25 @@ std::string RationalText(const TRational& Value) {
     return Text;
 }
 
-std::string RuleFormula(const TRule& Rule) {
+std::string RuleRecurrence(const TRule& Rule) {
     std::string Text = "F(X) = ";
     const auto& C = Rule.Coefficients;
     const TRuleFamilyFacts& Facts = RuleFamilyFacts(Rule.Family);
-    if (Facts.HasFactor) {
+    if (Rule.Family == TRuleFamily::P) {
+        const TPowerPlusPolynomial& P = Rule.Power;
+        const std::string Power = PowerText(P.Base, P.Shift);
+        const std::size_t Start = Text.size();
+        AppendTerm(Text, P.Factor, Power.c_str(), true);
+        AppendTerm(Text, P.Square, "X^2", Text.size() == Start);
+        AppendTerm(Text, P.Linear, "X", Text.size() == Start);
+        AppendTerm(Text, P.Constant, "", Text.size() == Start);
+    } else if (Rule.Family == TRuleFamily::T) {
+        Text += Step(C[0], C[1], "F(X-1)") + Even + ", " + Step(C[2], C[3], "F(X-1)") + Odd;
+    } else if (Rule.Family == TRuleFamily::IA) {
+        Text += Step(1, C[0], "F(X-2)") + Odd + ", " + Step(1, C[1], "F(X-2)") + Even;
+    } else if (Rule.Family == TRuleFamily::IG) {
+        Text += Step(C[0], 0, "F(X-2)") + Odd + ", " + Step(C[1], 0, "F(X-2)") + Even;
+    } else if (Facts.HasFactor) {
         Text += FactorText(Rule.Factor) + "*F(X-1)";
     } else {
         const bool HasConstant = Facts.HasConstant;
@@ -103,21 +173,50 @@ std::string RuleFormula(const TRule& Rule) {
             AppendTerm(Text, C[j], Constant ? "" : Terms[j], Text.size() == Start);
         }
     }
+    return Text;
+}
+
+std::string RuleFormula(const TRule& Rule) {
+    std::string Text = RuleRecurrence(Rule);
     for (std::size_t i = 0; i < Rule.Initial.size(); ++i) {
         Text += ", F(" + std::to_string(i + 1) + ") = " + std::to_string(Rule.Initial[i]);
     }
     return Text;
 }
 
-std::string ClosedFormFormula(const TClosedForm& Form) {
-    const std::string Base = Form.Base < 0 ? "(" + Form.Base.str() + ")" : Form.Base.str();
-    const int Offset = Form.Shift - 1;
-    std::string Power = Base + "^";
-    if (Offset == 0) {
-        Power += "X";
-    } else {
-        Power += (Offset < 0 ? "(X" : "(X+") + std::to_string(Offset) + ")";
+std::string RuleSchoolFormula(const TRule& Rule) { return School(RuleFormula(Rule)); }
+
+std::optional<std::string> RuleInWords(const TRule& Rule) {
+    const auto& C = Rule.Coefficients;
+    if (Rule.Family == TRuleFamily::T) {
+        return "abwechselnd " + StepInWords(C[0], C[1]) + " und " + StepInWords(C[2], C[3]);
     }
+    if (Rule.Family != TRuleFamily::IA && Rule.Family != TRuleFamily::IG) {
+        return std::nullopt;
+    }
+    const std::vector<TRational> Values = RuleValues(Rule, 6);
+    const auto Terms = [&Values](std::size_t First) {
+        std::string Text;
+        for (std::size_t i = First; i < Values.size(); i += 2) {
+            Text += School(RationalText(Values[i])) + ", ";
+        }
+        return Text + "\u2026";
+    };
+    return "im Wechsel " + Terms(0) + " und " + Terms(1);
+}
+
+std::optional<std::string> RuleClosedForm(const TRule& Rule) {
+    if (Rule.Family == TRuleFamily::P) {
+        return RuleRecurrence(Rule);
+    }
+    if (Rule.Closed) {
+        return ClosedFormFormula(*Rule.Closed);
+    }
+    return std::nullopt;
+}
+
+std::string ClosedFormFormula(const TClosedForm& Form) {
+    const std::string Power = PowerText(Form.Base, Form.Shift);
     std::string Text = "F(X) = ";
     if (Form.Factor == 1) {
         Text += Power;
@@ -138,8 +237,11 @@ std::vector<std::string> RuleLines(const std::optional<TRule>& Rule) {
     if (!Rule) {
         return {"Keine einfachere Regel gefunden."};
     }
-    std::vector<std::string> Lines{"Einfachere Regel: " + RuleFormula(*Rule),
-                                   "Nach dieser Regel geht es weiter mit " + Continuation(*Rule)};
+    std::vector<std::string> Lines{"Einfachere Regel: " + RuleFormula(*Rule)};
+    if (const std::optional<std::string> Words = RuleInWords(*Rule)) {
+        Lines.push_back("Kurz: " + *Words);
+    }
+    Lines.push_back("Nach dieser Regel geht es weiter mit " + Continuation(*Rule));
     if (Rule->Closed) {
         Lines.push_back("Geschlossene Form: " + ClosedFormFormula(*Rule->Closed));
     }
@@ -147,7 +249,16 @@ std::vector<std::string> RuleLines(const std::optional<TRule>& Rule) {
 }
 
 std::string RuleSummary(const TRule& Rule) {
-    return "Einfachere Regel: " + RuleFormula(Rule) + " " + EnDash + " weiter mit " + Continuation(Rule);
+    const auto& C = Rule.Coefficients;
+    std::string Rest;
+    if (Rule.Family == TRuleFamily::IA) {
+        Rest = "zwei Folgen, " + StepInWords(1, C[0]) + " und " + StepInWords(1, C[1]);
+    } else if (Rule.Family == TRuleFamily::IG) {
+        Rest = "zwei Folgen, " + StepInWords(C[0], 0) + " und " + StepInWords(C[1], 0);
+    } else {
+        Rest = RuleInWords(Rule).value_or(RuleFormula(Rule));
+    }
+    return "Einfachere Regel: " + Rest + " " + EnDash + " weiter mit " + Continuation(Rule);
 }
 
 }  // namespace Zelvanor2Impl1

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "calculator/Analysis.h"
@@ -44,6 +46,27 @@ TJson DifferenceRows(const Zelvanor2Impl1::TDifferenceScheme& Scheme) {
     return Rows;
 }
 
+// The rule as data: its formula without and its initial values apart, its closed form or null,
+// its next three values and the lines the text output prints.
+TJson RuleObject(const Zelvanor2Impl1::TRule& Rule) {
+    TJson Object;
+    Object["formula"] = Zelvanor2Impl1::RuleRecurrence(Rule);
+    TJson Initial = TJson::array();
+    for (const std::int32_t Value : Rule.Initial) {
+        Initial.push_back(std::to_string(Value));
+    }
+    Object["initial"] = std::move(Initial);
+    const std::optional<std::string> Closed = Zelvanor2Impl1::RuleClosedForm(Rule);
+    Object["closed_form"] = Closed ? TJson(*Closed) : TJson(nullptr);
+    TJson Next = TJson::array();
+    for (const Zelvanor2Impl1::TRational& Value : Rule.Next) {
+        Next.push_back(Zelvanor2Impl1::RationalText(Value));
+    }
+    Object["next"] = std::move(Next);
+    Object["text"] = Zelvanor2Impl1::RuleLines(Rule);
+    return Object;
+}
+
 void AppendLine(std::string& Out, const TJson& Object) {
     // A refusal quotes the line it refuses, which need not be UTF-8; JSON must be, so a byte that
     // is not becomes U+FFFD.
@@ -71,7 +94,7 @@ void AppendJsonResult(std::string& Out, const Zelvanor2Impl1::TAnalysis& Analysi
         Object["differences"] = DifferenceRows(Analysis.Scheme);
     }
     if (Sections.Rule) {
-        Object["rule"] = Analysis.Rule ? TJson(Zelvanor2Impl1::RuleLines(Analysis.Rule)) : TJson(nullptr);
+        Object["rule"] = Analysis.Rule ? RuleObject(*Analysis.Rule) : TJson(nullptr);
     }
     if (Sections.Known) {
         TJson Known = TJson::array();

@@ -19,7 +19,9 @@ namespace ZelvanorCli {
 // result line), "coefficients" (reduced fractions as strings, highest power first, one for every
 // power, "0" included) and "next" (F(N+1) as a string); with Sections.Differences also
 // "differences" (each row's given and then its continued entries, as strings) and with
-// Sections.Rule "rule" (the rule's lines, or null when there is none), with Sections.Known "known"
+// Sections.Rule "rule" (null when there is none, else an object: "formula", the rule without its
+// initial values, "initial", F(1) .. F(order) as strings, "closed_form", the closed form or null,
+// "next", F(N+1) .. F(N+3) as exact strings, and "text", the rule's lines), with Sections.Known "known"
 // (for each named sequence "oeis", "name", "first", the index of its first term among the values,
 // and "next", its next three terms). Exact numbers are strings because they may exceed what a
 // reader's double holds exactly.

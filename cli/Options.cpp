@@ -29,9 +29,9 @@ constexpr std::array AllOptions{
         "Tabulatoren getrennt, mit drei fortgesetzten Einträgen) und das Polynom in Newton-Form.\n"),
     Flag(
         'r', "--rule", [](TSettings& S) { S.Sections.Rule = true; },
-        "-r, --rule: nach jedem Ergebnis und seinem Schema eine einfachere Regel aus einigen Familien von\n"
-        "Rekursionen, die die Werte bestätigen, mit ihren nächsten drei Werten, oder \"Keine einfachere\n"
-        "Regel gefunden.\"\n"),
+        "-r, --rule: nach jedem Ergebnis und seinem Schema eine einfachere Regel (eine Rekursion, eine\n"
+        "Potenz plus ein Polynom, zwei Schritte oder zwei Folgen im Wechsel), die die Werte bestätigen,\n"
+        "mit ihren nächsten drei Werten, oder \"Keine einfachere Regel gefunden.\"\n"),
     Flag(
         'k', "--known", [](TSettings& S) { S.Sections.Known = true; },
         "-k, --known: nach jedem Ergebnis, seinem Schema und seiner Regel bis zu drei bekannte Folgen, die\n"
@@ -41,9 +41,10 @@ constexpr std::array AllOptions{
         NoShort, "--json", [](TSettings& S) { S.Format = TFormat::Json; },
         "--json: ein JSON-Objekt je Rechnung, jedes auf einer Zeile: \"values\", \"formula\",\n"
         "\"coefficients\" und \"next\" (exakte Zahlen als Zeichenketten), mit -d \"differences\", mit -r\n"
-        "\"rule\" (null für keine) und mit -k \"known\" (eine Liste von \"oeis\", \"name\", \"first\" und\n"
-        "\"next\"); ein falsches Feld gibt {\"error\": ..., \"field\": ...}, ebenfalls auf der\n"
-        "Standardausgabe, eine Kommentar- oder Leerzeile von --batch {\"comment\": ...}.\n"),
+        "\"rule\" (null für keine, sonst \"formula\", \"initial\", \"closed_form\", \"next\" und \"text\",\n"
+        "ihre Zeilen) und mit -k \"known\" (eine Liste von \"oeis\", \"name\", \"first\" und \"next\");\n"
+        "ein falsches Feld gibt {\"error\": ..., \"field\": ...}, ebenfalls auf der Standardausgabe, eine\n"
+        "Kommentar- oder Leerzeile von --batch {\"comment\": ...}.\n"),
     Mode(NoShort, "--batch", RunBatch, TFlags::Taken),
     Mode('h', "--help", PrintHelp, TFlags::Refused),
     Mode('V', "--version", PrintVersion, TFlags::Refused),

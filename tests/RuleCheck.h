@@ -7,6 +7,7 @@
 // value after its initial ones by its own formula, continues with its own next values, meets its
 // family's conditions and is simpler than the polynomial. Shared by the rule fuzzer and the rule's
 // property tests.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -44,6 +45,23 @@ inline std::optional<Zelvanor2Impl1::TRational> RuleValue(const Zelvanor2Impl1::
             return C.at(0) * At(X - 1) + C.at(1) * At(X - 2) + C.at(2);
         case TRuleFamily::L3:
             return C.at(0) * At(X - 1) + C.at(1) * At(X - 2) + C.at(2) * At(X - 3);
+        case TRuleFamily::IA:
+            return At(X - 2) + C.at(X % 2 == 1 ? 0 : 1);
+        case TRuleFamily::IG:
+            return C.at(X % 2 == 1 ? 0 : 1) * At(X - 2);
+        case TRuleFamily::T:
+            return X % 2 == 0 ? C.at(0) * At(X - 1) + C.at(1) : C.at(2) * At(X - 1) + C.at(3);
+        case TRuleFamily::P: {
+            const Zelvanor2Impl1::TPowerPlusPolynomial& P = Rule.Power;
+            TRational Power = P.Factor;
+            for (int k = 0; k < X - 1 + P.Shift; ++k) {
+                Power *= TRational(P.Base);
+            }
+            for (int k = X - 1 + P.Shift; k < 0; ++k) {
+                Power /= TRational(P.Base);
+            }
+            return Power + P.Square * X * X + P.Linear * X + P.Constant;
+        }
     }
     return std::nullopt;
 }
@@ -67,6 +85,20 @@ inline bool MeetsConditions(const Zelvanor2Impl1::TRule& Rule) {
             return C.size() == 3 && C[1] != 0 && C[2] != 0;
         case TRuleFamily::L3:
             return C.size() == 3 && C[2] != 0;
+        case TRuleFamily::IA:
+            return C.size() == 2 && (C[0] != 0 || C[1] != 0);
+        case TRuleFamily::IG:
+            return C.size() == 2 && C[0] != 0 && C[1] != 0 && C[0] != C[1];
+        case TRuleFamily::T:
+            return C.size() == 4 && C[0] != 0 && C[2] != 0 && (C[0] != C[2] || C[1] != C[3]);
+        case TRuleFamily::P: {
+            const Zelvanor2Impl1::TPowerPlusPolynomial& P = Rule.Power;
+            const auto Magnitude = P.Base < 0 ? Zelvanor2Impl1::TInteger(-P.Base) : P.Base;
+            const bool FactorFree = boost::multiprecision::numerator(P.Factor) % P.Base != 0 &&
+                                    boost::multiprecision::denominator(P.Factor) % P.Base != 0;
+            return C.empty() && Rule.Initial.empty() && Magnitude >= 2 && Magnitude <= 10 && P.Factor != 0 &&
+                   FactorFree && (P.Square != 0 || P.Linear != 0);
+        }
     }
     return false;
 }
@@ -140,8 +172,18 @@ inline std::string RuleFault(const std::vector<std::int32_t>& Values, const Zelv
         }
     }
     const std::vector<std::string> Lines = Zelvanor2Impl1::RuleLines(Rule);
-    if (Zelvanor2Impl1::RuleSummary(Rule).rfind(Lines.front(), 0) != 0) {
+    // A rule said in words has them in place of the formula.
+    const std::string Summary = Zelvanor2Impl1::RuleSummary(Rule);
+    const std::string Start = Zelvanor2Impl1::RuleInWords(Rule) ? std::string("Einfachere Regel: ") : Lines.front();
+    const std::string& NextLine = Lines.at(Lines.size() - (Rule.Closed ? 2 : 1));
+    const std::string Next = NextLine.substr(NextLine.rfind(" mit ") + 5);
+    if (Summary.rfind(Start, 0) != 0 || Summary.size() < Next.size() ||
+        Summary.compare(Summary.size() - Next.size(), Next.size(), Next) != 0) {
         return "one-line form differs from the rule's line";
+    }
+    const std::vector<Zelvanor2Impl1::TRational> Given = Zelvanor2Impl1::RuleValues(Rule, N);
+    if (Given.size() != static_cast<std::size_t>(N) || !std::equal(Given.begin(), Given.end(), F.begin())) {
+        return "RuleValues differs from the rule's formula";
     }
     return {};
 }

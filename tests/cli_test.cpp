@@ -979,11 +979,66 @@ TEST(CommandLineJson, ResultWithEverySection) {
                         ["1", "2", "4", "7", "11", "16"],
                         ["1", "2", "3", "4", "5"],
                         ["1", "1", "1", "1"]],
-        "rule": ["Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1",
-                 "Nach dieser Regel geht es weiter mit 128, 256, 512",
-                 "Geschlossene Form: F(X) = 2^(X-1)"]
+        "rule": {"formula": "F(X) = 2*F(X-1)",
+                 "initial": ["1"],
+                 "closed_form": "F(X) = 2^(X-1)",
+                 "next": ["128", "256", "512"],
+                 "text": ["Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1",
+                          "Nach dieser Regel geht es weiter mit 128, 256, 512",
+                          "Geschlossene Form: F(X) = 2^(X-1)"]}
 })json"));
 }
+
+// The rule object of each kind of family: initial values as many as the formula reaches back (none
+// for a closed form), a closed form where there is one, exact next values, fractions included.
+struct TJsonRuleCase {
+    const char* Name;
+    std::vector<std::string_view> Fields;
+    const char* Rule;
+};
+
+class JsonRuleTable : public testing::TestWithParam<TJsonRuleCase> {};
+
+TEST_P(JsonRuleTable, GivesTheRuleAsData) {
+    std::vector<std::string_view> Arguments{"--json", "-r"};
+    Arguments.insert(Arguments.end(), GetParam().Fields.begin(), GetParam().Fields.end());
+    const TRun R = RunCli(Arguments);
+    EXPECT_EQ(R.Status, 0);
+    const std::vector<TJson> Objects = JsonLines(R.Out);
+    ASSERT_EQ(Objects.size(), 1U);
+    EXPECT_EQ(Objects[0].at("rule"), TJson::parse(GetParam().Rule));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, JsonRuleTable,
+    testing::Values(TJsonRuleCase{"Fibonacci", {"1", "1", "2", "3", "5", "8", "13"}, R"json({
+            "formula": "F(X) = F(X-1) + F(X-2)", "initial": ["1", "1"], "closed_form": null,
+            "next": ["21", "34", "55"],
+            "text": ["Einfachere Regel: F(X) = F(X-1) + F(X-2), F(1) = 1, F(2) = 1",
+                     "Nach dieser Regel geht es weiter mit 21, 34, 55"]})json"},
+                    TJsonRuleCase{"Halving", {"64", "32", "16", "8", "4", "2", "1"}, R"json({
+            "formula": "F(X) = 1/2*F(X-1)", "initial": ["64"], "closed_form": null,
+            "next": ["1/2", "1/4", "1/8"],
+            "text": ["Einfachere Regel: F(X) = 1/2*F(X-1), F(1) = 64",
+                     "Nach dieser Regel geht es weiter mit 1/2, 1/4, 1/8"]})json"},
+                    TJsonRuleCase{"PowerPlusSquare", {"3", "8", "17", "32", "57", "100", "177"}, R"json({
+            "formula": "F(X) = 2^X + X^2", "initial": [], "closed_form": "F(X) = 2^X + X^2",
+            "next": ["320", "593", "1124"],
+            "text": ["Einfachere Regel: F(X) = 2^X + X^2",
+                     "Nach dieser Regel geht es weiter mit 320, 593, 1124"]})json"},
+                    TJsonRuleCase{"TwoSteps", {"1", "3", "6", "8", "16", "18", "36"}, R"json({
+            "formula": "F(X) = F(X-1) + 2 für gerade X, 2*F(X-1) für ungerade X", "initial": ["1"],
+            "closed_form": null, "next": ["38", "76", "78"],
+            "text": ["Einfachere Regel: F(X) = F(X-1) + 2 für gerade X, 2*F(X-1) für ungerade X, F(1) = 1",
+                     "Kurz: abwechselnd +2 und ·2",
+                     "Nach dieser Regel geht es weiter mit 38, 76, 78"]})json"},
+                    TJsonRuleCase{"Interleaved", {"1", "10", "2", "20", "3", "30", "4"}, R"json({
+            "formula": "F(X) = F(X-2) + 1 für ungerade X, F(X-2) + 10 für gerade X", "initial": ["1", "10"],
+            "closed_form": null, "next": ["40", "5", "50"],
+            "text": ["Einfachere Regel: F(X) = F(X-2) + 1 für ungerade X, F(X-2) + 10 für gerade X, F(1) = 1, F(2) = 10",
+                     "Kurz: im Wechsel 1, 2, 3, … und 10, 20, 30, …",
+                     "Nach dieser Regel geht es weiter mit 40, 5, 50"]})json"}),
+    [](const testing::TestParamInfo<TJsonRuleCase>& Info) { return std::string(Info.param.Name); });
 
 // Without -d and -r their members are left out; zero coefficients are there, so that the list
 // has one entry per power; a polynomial without a rule has null.
@@ -1184,6 +1239,7 @@ std::string MixedBatch() {
         "1\t2\t4\t8\t16\t32\t64\n1\t1\t2\t3\t5\t8\t13\n1\t2\t6\t24\t120\t720\t5040\n"
         "1\t1\t1\t3\t5\t9\t17\t31\n1\t1\t2\t5\t14\t42\t132\n0\t0\t0\t0\t0\t0\t0\n"
         "1 2 4 8 10 20 40\n-5, -3, -1, 1, 3, 5, 7\n1\t2\n1\tx\t3\t4\t5\t6\t7\n1 2 3 4 5 6 7 8 9\n"
+        "3 8 17 32 57 100 177\n1 3 6 8 16 18 36\n1 10 2 20 3 30 4\n1 5 2 15 4 45 8\n64 -96 144 -216 324 -486 729\n"
         "2147483647\t-2147483648\t2147483647\t-2147483648\t2147483647\t-2147483648\t2147483647\t-2147483648\n";
     std::mt19937 Random(29);
     std::uniform_int_distribution<std::int32_t> Value(std::numeric_limits<std::int32_t>::min(),
@@ -1248,7 +1304,21 @@ TEST(CommandLineJson, NumbersEqualTheTextForm) {
         if (Object.at("rule").is_null()) {
             EXPECT_EQ(NextLine(), "Keine einfachere Regel gefunden.");
         } else {
-            for (const TJson& RuleLine : Object.at("rule")) {
+            const TJson& Rule = Object.at("rule");
+            // The first line is the formula and its initial values, the next-values line the
+            // exact next values.
+            std::string First = "Einfachere Regel: " + Rule.at("formula").get<std::string>();
+            for (std::size_t i = 0; i < Rule.at("initial").size(); ++i) {
+                First += ", F(" + std::to_string(i + 1) + ") = " + Rule.at("initial")[i].get<std::string>();
+            }
+            EXPECT_EQ(Rule.at("text").at(0), First);
+            std::string Next = "Nach dieser Regel geht es weiter mit ";
+            for (const TJson& Value : Rule.at("next")) {
+                Next += Value.get<std::string>() + (&Value == &Rule.at("next").back() ? "" : ", ");
+            }
+            EXPECT_NE(std::find(Rule.at("text").begin(), Rule.at("text").end(), TJson(Next)), Rule.at("text").end())
+                << Next;
+            for (const TJson& RuleLine : Rule.at("text")) {
                 EXPECT_EQ(NextLine(), RuleLine);
             }
         }

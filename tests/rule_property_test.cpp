@@ -7,16 +7,20 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "calculator/Analysis.h"
+#include "calculator/Rule.h"
 #include "tests/RecordingHost.h"
 #include "tests/RuleCheck.h"
 
@@ -154,6 +158,184 @@ TEST(RuleProperty, RandomSmallValues) {
             V = Value(Random);
         }
         Check(Values);
+    }
+}
+
+// The new families from random parameters. Each generator gives F(1) .. F(N+5) exactly, or nothing
+// where its parameters are a case of a simpler family or leave the values undetermined (which the
+// family's conditions exclude), or where a given value is not a whole 32-bit number.
+using TGenerator = std::optional<std::vector<TRational>> (*)(std::mt19937& Random, int Count);
+
+std::int32_t Uniform(std::mt19937& Random, std::int32_t Low, std::int32_t High) {
+    return std::uniform_int_distribution<std::int32_t>(Low, High)(Random);
+}
+
+// a*b^X + c*X^2 + d*X + e with a = p/q.
+std::optional<std::vector<TRational>> PowerPlusPolynomial(std::mt19937& Random, int Count) {
+    std::int32_t Base = Uniform(Random, 2, 10) * (Uniform(Random, 0, 1) == 0 ? 1 : -1);
+    const TRational A(Uniform(Random, -5, 5), Uniform(Random, 1, 3));
+    const TRational C(Uniform(Random, -5, 5), Uniform(Random, 1, 2));
+    const TRational D(Uniform(Random, -20, 20), Uniform(Random, 1, 2));
+    const TRational E = Uniform(Random, -50, 50);
+    if (A == 0 || (C == 0 && D == 0)) {
+        return std::nullopt;
+    }
+    std::vector<TRational> F;
+    TRational Power = A;
+    for (int X = 1; X <= Count; ++X) {
+        Power *= Base;
+        F.push_back(Power + C * X * X + D * X + E);
+    }
+    return F;
+}
+
+// F(X) = p*F(X-1) + q at even X, r*F(X-1) + s at odd X.
+std::optional<std::vector<TRational>> TwoSteps(std::mt19937& Random, int Count) {
+    const TRational P(Uniform(Random, -3, 3), Uniform(Random, 1, 2));
+    const TRational Q = Uniform(Random, -9, 9);
+    const TRational R(Uniform(Random, -3, 3), Uniform(Random, 1, 2));
+    const TRational S = Uniform(Random, -9, 9);
+    if (P == 0 || R == 0 || (P == R && Q == S)) {
+        return std::nullopt;
+    }
+    std::vector<TRational> F{TRational(Uniform(Random, -20, 20))};
+    for (int X = 2; X <= Count; ++X) {
+        F.push_back(X % 2 == 0 ? P * F.back() + Q : R * F.back() + S);
+    }
+    if (F[0] == F[2] || F[1] == F[3]) {
+        return std::nullopt;
+    }
+    return F;
+}
+
+// Two arithmetic sequences, or two geometric ones, at odd and at even X.
+std::optional<std::vector<TRational>> Interleaved(std::mt19937& Random, int Count) {
+    const bool Geometric = Uniform(Random, 0, 1) == 1;
+    const TRational U = Uniform(Random, -30, 30);
+    const TRational V = Uniform(Random, -30, 30);
+    const TRational A(Uniform(Random, -9, 9), Geometric ? Uniform(Random, 1, 2) : 1);
+    const TRational B(Uniform(Random, -9, 9), Geometric ? Uniform(Random, 1, 2) : 1);
+    if (Geometric ? U == 0 || V == 0 || A == 0 || B == 0 || A == B : A == 0 && B == 0) {
+        return std::nullopt;
+    }
+    std::vector<TRational> F{U, V};
+    for (int X = 3; X <= Count; ++X) {
+        const TRational Step = X % 2 == 1 ? A : B;
+        const TRational Before = F[static_cast<std::size_t>(X - 3)];
+        F.push_back(Geometric ? TRational(Before * Step) : TRational(Before + Step));
+    }
+    return F;
+}
+
+struct TFamilyCase {
+    const char* Name;
+    TGenerator Generate;
+    // The parameter count of the generator's family.
+    int ParameterCount;
+};
+
+class NewFamilyProperty : public testing::TestWithParam<TFamilyCase> {};
+
+Zelvanor2Impl1::TCalculation CalculatedValues(const TValues& Values) {
+    std::vector<std::string> Texts;
+    for (const std::int32_t V : Values) {
+        Texts.push_back(std::to_string(V));
+    }
+    return TestSupport::Calculated(Texts);
+}
+
+// Members of the family are found, with the family's own continuation once five further values
+// rule out every other reading; without them a rule that goes on otherwise is at most as complex.
+// The same values with one of them one off give no rule that continues like the family.
+TEST_P(NewFamilyProperty, FindsTheFamilyAndNotItsNearMisses) {
+    const TFamilyCase& Case = GetParam();
+    std::mt19937 Random(20261218);
+    int Members = 0;
+    int NearMisses = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const int N = i % 2 == 0 ? 7 : 8;
+        const auto F = Case.Generate(Random, N + 5);
+        if (!F) {
+            continue;
+        }
+        const std::vector<TRational> Given(F->begin(), F->begin() + N);
+        const auto Values = Whole(Given);
+        const bool AllWhole = std::all_of(
+            F->begin(), F->end(), [](const TRational& V) { return boost::multiprecision::denominator(V) == 1; });
+        if (!Values || !AllWhole || TRational((*Values)[0]) != Given[0]) {
+            continue;
+        }
+        const int Degree = TestSupport::PolynomialDegree(*Values);
+        if (Degree <= N - 3 && Degree + 1 <= Case.ParameterCount) {
+            // The polynomial is as simple: no rule is shown.
+            continue;
+        }
+        ++Members;
+        const Zelvanor2Impl1::TCalculation Calculation = CalculatedValues(*Values);
+        std::vector<Zelvanor2Impl1::TInteger> Checks;
+        for (auto V = F->begin() + N; V != F->end(); ++V) {
+            Checks.push_back(boost::multiprecision::numerator(*V));
+        }
+        const auto Checked = Zelvanor2Impl1::FindRule(Calculation, Checks);
+        ASSERT_TRUE(Checked) << Text(*Values);
+        EXPECT_TRUE(std::equal(Checked->Next.begin(), Checked->Next.end(), F->begin() + N)) << Text(*Values);
+        EXPECT_EQ(TestSupport::RuleFault(*Values, *Checked), "") << Text(*Values);
+        const auto Plain = Zelvanor2Impl1::FindRule(Calculation);
+        if (Plain && !std::equal(Plain->Next.begin(), Plain->Next.end(), F->begin() + N)) {
+            EXPECT_LE(Zelvanor2Impl1::RuleFamilyFacts(Plain->Family).ParameterCount, Case.ParameterCount)
+                << Text(*Values);
+        }
+        TValues Missed = *Values;
+        Missed[static_cast<std::size_t>(Uniform(Random, 0, N - 1))] += Uniform(Random, 0, 1) == 0 ? 1 : -1;
+        const auto Miss = Zelvanor2Impl1::FindRule(CalculatedValues(Missed));
+        if (Miss) {
+            ++NearMisses;
+            EXPECT_FALSE(std::equal(Miss->Next.begin(), Miss->Next.end(), F->begin() + N)) << Text(Missed);
+            EXPECT_EQ(TestSupport::RuleFault(Missed, *Miss), "") << Text(Missed);
+        }
+    }
+    EXPECT_GT(Members, 500);
+    std::printf("%s: %d members, %d near misses with some other rule\n", Case.Name, Members, NearMisses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, NewFamilyProperty,
+                         testing::Values(TFamilyCase{"PowerPlusPolynomial", &PowerPlusPolynomial, 5},
+                                         TFamilyCase{"TwoSteps", &TwoSteps, 5},
+                                         TFamilyCase{"Interleaved", &Interleaved, 4}),
+                         [](const testing::TestParamInfo<TFamilyCase>& Info) { return std::string(Info.param.Name); });
+
+// How often the new families find a rule in random values, which no rule made: 100,000 sequences
+// of seven values in -50 .. 50, and as many of the full 32-bit range. Every rule must still be
+// right about the values; the new families may fit at most one sequence in 1,000 of the small
+// range, and none of the full range.
+TEST(RuleProperty, NewFamiliesRarelyFitRandomValues) {
+    const auto IsNew = [](Zelvanor2Impl1::TRuleFamily Family) {
+        using Zelvanor2Impl1::TRuleFamily;
+        return Family == TRuleFamily::IA || Family == TRuleFamily::IG || Family == TRuleFamily::P ||
+               Family == TRuleFamily::T;
+    };
+    std::mt19937 Random(4711);
+    for (const bool FullRange : {false, true}) {
+        const std::int32_t Low = FullRange ? std::numeric_limits<std::int32_t>::min() : -50;
+        const std::int32_t High = FullRange ? std::numeric_limits<std::int32_t>::max() : 50;
+        constexpr int Count = 100000;
+        int Rules = 0;
+        int NewRules = 0;
+        for (int i = 0; i < Count; ++i) {
+            TValues Values(7);
+            for (std::int32_t& V : Values) {
+                V = Uniform(Random, Low, High);
+            }
+            const auto Rule = Zelvanor2Impl1::FindRule(CalculatedValues(Values));
+            if (Rule) {
+                ++Rules;
+                NewRules += IsNew(Rule->Family) ? 1 : 0;
+                EXPECT_EQ(TestSupport::RuleFault(Values, *Rule), "") << Text(Values);
+            }
+        }
+        std::printf("%s: %d of %d with a rule, %d of them of the new families\n",
+                    FullRange ? "full range" : "-50 .. 50", Rules, Count, NewRules);
+        EXPECT_LE(NewRules, FullRange ? 0 : Count / 1000);
     }
 }
 

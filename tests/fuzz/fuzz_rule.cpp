@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Seven or eight values, either taken from the input as they are or grown by a recurrence whose
-// coefficients and start the input gives, so that rules are found often. Any rule the search
-// shows must give back every value after its initial ones, continue with its own next values, meet
-// its family's conditions and be simpler than the polynomial; the search and its text must never
-// throw.
+// coefficients and start the input gives, or by a power plus a polynomial, two steps in turn or two
+// interleaved sequences, so that rules are found often. Any rule the search shows must give back
+// every value after its initial ones, continue with its own next values, meet its family's
+// conditions and be simpler than the polynomial; with the grown values after the fields as check
+// values, it must give them too. The search and its text must never throw.
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include <cstddef>
@@ -86,6 +87,50 @@ std::optional<std::vector<std::int32_t>> Grown(TBytes& In, int N, int Start) {
     return Values;
 }
 
+// F(1) .. F(Count) of one of the families that a single recurrence above does not cover: Kind 0
+// a*b^X + c*X^2 + d*X + e, 1 two steps in turn, 2 and 3 two arithmetic or two geometric sequences
+// interleaved, all with small whole parameters.
+std::vector<TRational> GrownByParity(TBytes& In, int Count, int Kind) {
+    const std::int32_t A = In.Small();
+    const std::int32_t B = In.Small();
+    const std::int32_t C = In.Small();
+    const std::int32_t D = In.Small();
+    const std::int32_t E = In.Small();
+    std::vector<TRational> F;
+    F.reserve(static_cast<std::size_t>(Count));
+    for (int X = 1; X <= Count; ++X) {
+        const auto At = [&F](int Y) { return F[static_cast<std::size_t>(Y - 1)]; };
+        if (Kind == 0) {
+            const TRational Power =
+                boost::multiprecision::pow(Zelvanor2Impl1::TInteger(B % 11), static_cast<unsigned>(X));
+            F.push_back(A * Power + C * X * X + D * X + E);
+        } else if (X == 1) {
+            F.emplace_back(A);
+        } else if (Kind == 1) {
+            F.push_back(X % 2 == 0 ? TRational(B * At(X - 1) + C) : TRational(D * At(X - 1) + E));
+        } else if (X == 2) {
+            F.emplace_back(B);
+        } else {
+            const std::int32_t Step = X % 2 == 1 ? C : D;
+            F.push_back(Kind == 2 ? TRational(At(X - 2) + Step) : TRational(At(X - 2) * Step));
+        }
+    }
+    return F;
+}
+
+// The values as whole 32-bit numbers, or nothing.
+std::optional<std::vector<std::int32_t>> Whole(const std::vector<TRational>& F) {
+    std::vector<std::int32_t> Values;
+    for (const TRational& V : F) {
+        if (boost::multiprecision::denominator(V) != 1 || V > std::numeric_limits<std::int32_t>::max() ||
+            V < std::numeric_limits<std::int32_t>::min()) {
+            return std::nullopt;
+        }
+        Values.push_back(static_cast<std::int32_t>(V));
+    }
+    return Values;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
@@ -93,7 +138,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const std::uint8_t Mode = In.Byte();
     const int N = (Mode & 1U) != 0 ? 8 : 7;
     std::vector<std::int32_t> Values;
-    if ((Mode & 2U) != 0) {
+    std::vector<Zelvanor2Impl1::TInteger> Checks;
+    if ((Mode & 0x82U) == 0x82U) {
+        const std::vector<TRational> F = GrownByParity(In, N + 4, static_cast<int>(Mode >> 5U & 3U));
+        const auto Given = Whole({F.begin(), F.begin() + N});
+        if (!Given) {
+            return 0;
+        }
+        Values = *Given;
+        for (auto V = F.begin() + N; V != F.end() && boost::multiprecision::denominator(*V) == 1; ++V) {
+            Checks.push_back(boost::multiprecision::numerator(*V));
+        }
+    } else if ((Mode & 2U) != 0) {
         const auto Sequence = Grown(In, N, 1 + Mode / 8 % 3);
         if (!Sequence) {
             return 0;
@@ -116,11 +172,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     }
     const std::optional<TRule> Rule = Zelvanor2Impl1::FindRule(*Window.Command.Result());
     const std::vector<std::string> Lines = Zelvanor2Impl1::RuleLines(Rule);
-    if (!Rule) {
-        return 0;
+    if (Rule) {
+        if (const std::string Fault = TestSupport::RuleFault(Values, *Rule); !Fault.empty()) {
+            Fail(Fault.c_str(), Lines.front());
+        }
     }
-    if (const std::string Fault = TestSupport::RuleFault(Values, *Rule); !Fault.empty()) {
-        Fail(Fault.c_str(), Lines.front());
+    if (const std::optional<TRule> Checked = Zelvanor2Impl1::FindRule(*Window.Command.Result(), Checks)) {
+        if (const std::string Fault = TestSupport::RuleFault(Values, *Checked); !Fault.empty()) {
+            Fail(Fault.c_str(), Zelvanor2Impl1::RuleFormula(*Checked));
+        }
+        const std::vector<TRational> Known = Zelvanor2Impl1::RuleValues(*Checked, N + static_cast<int>(Checks.size()));
+        for (std::size_t k = 0; k < Checks.size(); ++k) {
+            if (Known[static_cast<std::size_t>(N) + k] != TRational(Checks[k])) {
+                Fail("rule misses a check value", Zelvanor2Impl1::RuleFormula(*Checked));
+            }
+        }
     }
     return 0;
 }
