@@ -115,8 +115,7 @@ TAxisScale UnitScale(std::int64_t Value) {
     for (std::int64_t Tick = Value - 1; Tick <= Value + 1; ++Tick) {
         // In full, since a power of ten would hide the one unit that tells the ticks apart.
         const std::string Digits = std::to_string(Tick);
-        Scale.Ticks.push_back(
-            {static_cast<double>(Tick), Tick < 0 ? "\u2212" + Digits.substr(1) : Digits});
+        Scale.Ticks.push_back({static_cast<double>(Tick), Tick < 0 ? "\u2212" + Digits.substr(1) : Digits});
     }
     return Scale;
 }

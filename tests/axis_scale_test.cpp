@@ -33,8 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Plain, AxisLabelTable,
                          testing::Values(TLabelCase{0, 11, "0"}, TLabelCase{0, -2, "0"}, TLabelCase{7, 0, "7"},
                                          TLabelCase{-40, 0, "\u221240"}, TLabelCase{2, 5, "200000"},
                                          TLabelCase{999999, 0, "999999"}, TLabelCase{45, -1, "4,5"},
-                                         TLabelCase{5, -1, "0,5"}, TLabelCase{-5, -2, "\u22120,05"}, TLabelCase{50, -1, "5"},
-                                         TLabelCase{120, -2, "1,2"}));
+                                         TLabelCase{5, -1, "0,5"}, TLabelCase{-5, -2, "\u22120,05"},
+                                         TLabelCase{50, -1, "5"}, TLabelCase{120, -2, "1,2"}));
 
 INSTANTIATE_TEST_SUITE_P(
     PowersOfTen, AxisLabelTable,
@@ -72,22 +72,22 @@ TEST_P(NiceScaleTable, TicksAtNiceSteps) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, NiceScaleTable,
-                         testing::Values(TScaleCase{-1.6, 41.6, 10, {"\u221210", "0", "10", "20", "30", "40", "50"}},
-                                         TScaleCase{4, 6, 0.5, {"4", "4,5", "5", "5,5", "6"}},
-                                         TScaleCase{0, 1, 0.2, {"0", "0,2", "0,4", "0,6", "0,8", "1"}},
-                                         TScaleCase{-2.1e11,
-                                                    5.5e11,
-                                                    2e11,
-                                                    {"\u22124\u00b710\u00b9\u00b9", "\u22122\u00b710\u00b9\u00b9", "0",
-                                                     "2\u00b710\u00b9\u00b9", "4\u00b710\u00b9\u00b9",
-                                                     "6\u00b710\u00b9\u00b9"}},
-                                         TScaleCase{999000,
-                                                    1003000,
-                                                    1000,
-                                                    {"999000", "1\u00b710\u2076", "1,001\u00b710\u2076",
-                                                     "1,002\u00b710\u2076", "1,003\u00b710\u2076"}},
-                                         TScaleCase{-7, -3, 1, {"\u22127", "\u22126", "\u22125", "\u22124", "\u22123"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, NiceScaleTable,
+    testing::Values(TScaleCase{-1.6, 41.6, 10, {"\u221210", "0", "10", "20", "30", "40", "50"}},
+                    TScaleCase{4, 6, 0.5, {"4", "4,5", "5", "5,5", "6"}},
+                    TScaleCase{0, 1, 0.2, {"0", "0,2", "0,4", "0,6", "0,8", "1"}},
+                    TScaleCase{-2.1e11,
+                               5.5e11,
+                               2e11,
+                               {"\u22124\u00b710\u00b9\u00b9", "\u22122\u00b710\u00b9\u00b9", "0",
+                                "2\u00b710\u00b9\u00b9", "4\u00b710\u00b9\u00b9", "6\u00b710\u00b9\u00b9"}},
+                    TScaleCase{999000,
+                               1003000,
+                               1000,
+                               {"999000", "1\u00b710\u2076", "1,001\u00b710\u2076", "1,002\u00b710\u2076",
+                                "1,003\u00b710\u2076"}},
+                    TScaleCase{-7, -3, 1, {"\u22127", "\u22126", "\u22125", "\u22124", "\u22123"}}));
 
 TEST(NiceScale, WidensARangeTooNarrowForItsValues) {
     const double Big = 9.2e18;

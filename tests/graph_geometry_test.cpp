@@ -144,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TRangeCase{"NearTheTop",
                                {"2147483647", "2147483646", "2147483647", "2147483640", "2147483647", "2147483600",
                                 "2147483647"},
-                               2147483598.12, 2147483699.64, {"naechster"}}),
+                               2147483598.12,
+                               2147483699.64,
+                               {"naechster"}}),
     [](const testing::TestParamInfo<TRangeCase>& Info) { return std::string(Info.param.Name); });
 
 // Equal values get a range of one on each side and a tick at each whole number, never a range
