@@ -132,8 +132,9 @@ inline const QString FibonacciLine =
     QStringLiteral("F(X) = +1/144*X^6 -41/240*X^5 +241/144*X^4 -395/48*X^3 +1535/72*X^2 -133/5*X +13");
 
 // The window's own entries of the result area's context menu, exactly, access keys and all.
-inline const QStringList OwnEntries{"&Graph anzeigen",     "&Differenzen anzeigen", "&Formel kopieren",
-                                    "Als La&TeX kopieren", "Dr&ucken \u2026",       "Als &PDF speichern \u2026"};
+inline const QStringList OwnEntries{"&Graph anzeigen",          "&Differenzen anzeigen", "&Formel kopieren",
+                                    "Als La&TeX kopieren",      "Als For&mel kopieren",  "Dr&ucken \u2026",
+                                    "Als &PDF speichern \u2026"};
 // Qt's standard entries of an editable text's context menu in German, without access keys and
 // shortcuts; "" is a separator.
 inline const QStringList GermanStandardEntries{

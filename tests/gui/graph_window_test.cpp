@@ -42,15 +42,16 @@ private slots:
         QCOMPARE(Entries.value(1)->text(), QStringLiteral("&Differenzen anzeigen"));
         QCOMPARE(Entries.value(2)->text(), QStringLiteral("&Formel kopieren"));
         QCOMPARE(Entries.value(3)->text(), QStringLiteral("Als La&TeX kopieren"));
-        QCOMPARE(Entries.value(4)->text(), QStringLiteral("Dr&ucken \u2026"));
-        QCOMPARE(Entries.value(5)->text(), QStringLiteral("Als &PDF speichern \u2026"));
-        QVERIFY(Entries.value(6)->isSeparator());
-        QVERIFY(Entries.size() > 7);  // the standard entries follow
-        for (int i = 0; i < 4; ++i) {
+        QCOMPARE(Entries.value(4)->text(), QStringLiteral("Als For&mel kopieren"));
+        QCOMPARE(Entries.value(5)->text(), QStringLiteral("Dr&ucken \u2026"));
+        QCOMPARE(Entries.value(6)->text(), QStringLiteral("Als &PDF speichern \u2026"));
+        QVERIFY(Entries.value(7)->isSeparator());
+        QVERIFY(Entries.size() > 8);  // the standard entries follow
+        for (int i = 0; i < 5; ++i) {
             QVERIFY(!Entries[i]->isEnabled());
         }
         Calculate({"1", "2", "4", "8", "10", "20", "40"});
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             QVERIFY(Entries[i]->isEnabled());
         }
     }

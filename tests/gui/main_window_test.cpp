@@ -227,13 +227,10 @@ private slots:
         QTest::addColumn<QString>("Target");
         QTest::addColumn<QStringList>("Entries");
         QTest::newRow("result area") << QStringLiteral("reErgebnis")
-                                     << QStringList{"Graph anzeigen",
-                                                    "Differenzen anzeigen",
-                                                    "Formel kopieren",
-                                                    "Als LaTeX kopieren",
-                                                    "Drucken \u2026",
-                                                    "Als PDF speichern \u2026",
-                                                    ""} +
+                                     << QStringList{"Graph anzeigen",           "Differenzen anzeigen",
+                                                    "Formel kopieren",          "Als LaTeX kopieren",
+                                                    "Als Formel kopieren",      "Drucken \u2026",
+                                                    "Als PDF speichern \u2026", ""} +
                                             GermanStandardEntries;
         QTest::newRow("first field") << QStringLiteral("e_0") << GermanStandardEntries;
         QTest::newRow("seventh field") << QStringLiteral("e_6") << GermanStandardEntries;
