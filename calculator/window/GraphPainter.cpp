@@ -224,19 +224,25 @@ QStringList Wrapped(const QString& Text, const QFont& Font, qreal Room) {
             Words.append(Word);
         }
     }
-    QStringList Lines;
-    QString Line;
+    QList<QStringList> Lines(1);
+    const auto Width = [&Metrics](const QStringList& Line) { return Metrics.horizontalAdvance(Line.join(u' ')); };
     for (const QString& Word : Words) {
-        const QString Longer = Line.isEmpty() ? Word : Line + QLatin1Char(' ') + Word;
-        if (!Line.isEmpty() && Metrics.horizontalAdvance(Longer) > Room) {
-            Lines.append(Line);
-            Line = Word;
-        } else {
-            Line = Longer;
+        if (!Lines.last().isEmpty() && Width(Lines.last() + QStringList{Word}) > Room) {
+            Lines.append(QStringList());
         }
+        Lines.last().append(Word);
     }
-    Lines.append(Line);
-    return Lines;
+    // No line holds a lone last term: the words before it come down while they fit and leave
+    // their line more than one.
+    while (Lines.size() >= 2 && Lines.last().size() == 1 && Lines[Lines.size() - 2].size() > 2 &&
+           Width(QStringList{Lines[Lines.size() - 2].last()} + Lines.last()) <= Room) {
+        Lines.last().prepend(Lines[Lines.size() - 2].takeLast());
+    }
+    QStringList Joined;
+    for (const QStringList& Line : Lines) {
+        Joined.append(Line.join(u' '));
+    }
+    return Joined;
 }
 
 TGraphFrame FrameOf(const TGraphContent& Content, const QRectF& Area, const QFont& Font) {

@@ -76,7 +76,8 @@ void PaintGraph(QPainter& Painter, const TGraphContent& Content, const TGraphFra
 // "F(2) = 2"; empty where there is none.
 [[nodiscard]] QString MarkerTextAt(const TGraphContent& Content, const TGraphFrame& Frame, const QPointF& Position);
 
-// Text broken at its blanks into lines no wider than Room, a sign kept with the term after it.
+// Text broken at its blanks into lines no wider than Room, a sign kept with the term after it, and
+// the last line never a lone word where the line before can spare one.
 [[nodiscard]] QStringList Wrapped(const QString& Text, const QFont& Font, qreal Room);
 
 }  // namespace Zelvanor2Impl1
