@@ -375,9 +375,9 @@ std::vector<std::vector<TBox>> LabelBoxes(const TGraphLayout& Layout, const TGra
         Floor = Line.Top + LineHeight;
     }
     double Ceiling = Column.Bottom();
-    for (auto Line = Wanted.rbegin(); Line != Wanted.rend(); ++Line) {
-        Line->Top = std::max(Column.Top, std::min(Line->Top, Ceiling - LineHeight));
-        Ceiling = Line->Top;
+    for (std::size_t i = Wanted.size(); i-- > 0;) {
+        Wanted[i].Top = std::max(Column.Top, std::min(Wanted[i].Top, Ceiling - LineHeight));
+        Ceiling = Wanted[i].Top;
     }
     for (const TWanted& Line : Wanted) {
         Boxes[Line.Set][Line.Point] = {Column.Left, Line.Top, Column.Width, LineHeight};
