@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -361,5 +363,58 @@ INSTANTIATE_TEST_SUITE_P(
                    "naechster",
                    TOffPlot::Below}),
     [](const testing::TestParamInfo<TPlaceCase>& Info) { return std::string(Info.param.Name); });
+
+// Over many random lines of seven or eight values, small, mixed and near the ends of the range:
+// every marker lies whole inside the plot, no two next values cover each other, the given values
+// with their margins fill at least half of the axis, and only a labelled next value lies beyond it.
+TEST(GraphMarkerPlaces, HoldForRandomValues) {
+    std::mt19937 Random(20261218);
+    const std::vector<std::pair<std::int64_t, std::int64_t>> Ranges{
+        {-20, 20}, {0, 1000}, {-2147483648LL, 2147483647LL}, {2147483000LL, 2147483647LL}, {-3, 3}};
+    const TBox Plot{80, 40, 560, 380};
+    for (int Case = 0; Case < 300; ++Case) {
+        const auto& [Low, High] = Ranges[static_cast<std::size_t>(Case) % Ranges.size()];
+        std::uniform_int_distribution<std::int64_t> Value(Low, High);
+        std::vector<std::string> Values(Case % 2 == 0 ? 7 : 8);
+        for (std::string& Text : Values) {
+            Text = std::to_string(Value(Random));
+        }
+        const TGraphData Data = DataOf(Values);
+        const auto Places = Zelvanor2Impl1::MarkerPlaces(Plot, Data);
+        double GivenLow = Data.Markers.front().Points.front().Y;
+        double GivenHigh = GivenLow;
+        std::vector<TMarkerPlace> Next;
+        for (std::size_t i = 0; i < Data.Markers.size(); ++i) {
+            const auto& Set = Data.Markers[i];
+            const double R = (Set.Fill ? Zelvanor2Impl1::MarkerSize : Zelvanor2Impl1::HollowMarkerSize) / 2;
+            for (std::size_t k = 0; k < Set.Points.size(); ++k) {
+                const TMarkerPlace& Place = Places[i][k];
+                EXPECT_TRUE(Plot.Contains({Place.Centre.X - R, Place.Centre.Y - R, 2 * R, 2 * R})) << Values[0];
+                const double Y = Set.Points[k].Y;
+                const bool Beyond = Y < Data.Y.Low || Y > Data.Y.High;
+                EXPECT_EQ(Beyond, Place.Off != TOffPlot::No) << Values[0];
+                if (Beyond) {
+                    EXPECT_TRUE(Set.Next && !Set.Labels.at(k).empty()) << Values[0];
+                }
+                if (Set.Next) {
+                    Next.push_back(Place);
+                } else {
+                    GivenLow = std::min(GivenLow, Y);
+                    GivenHigh = std::max(GivenHigh, Y);
+                }
+            }
+        }
+        for (std::size_t i = 0; i < Next.size(); ++i) {
+            for (std::size_t k = 0; k < i; ++k) {
+                EXPECT_GE(std::hypot(Next[i].Centre.X - Next[k].Centre.X, Next[i].Centre.Y - Next[k].Centre.Y),
+                          Zelvanor2Impl1::MarkerSize)
+                    << Values[0];
+            }
+        }
+        if (GivenHigh > GivenLow) {
+            EXPECT_GE((GivenHigh - GivenLow) * 1.08 / (Data.Y.High - Data.Y.Low), 0.5 - 1e-6) << Values[0];
+        }
+    }
+}
 
 }  // namespace
