@@ -82,12 +82,30 @@ std::vector<TPart> Unavailable(const TAnalysis& Analysis) {
 }  // namespace
 
 std::string NextValueLine(const TAnalysis& Analysis) {
-    std::string Text = PolynomialNext(Analysis);
-    if (Analysis.RuleNext) {
-        Text += " (nach der Regel: " + RationalText(*Analysis.RuleNext) + ")";
+    if (!Analysis.RuleNext && !Analysis.KnownNext) {
+        std::string Text = PolynomialNext(Analysis);
+        for (const TPart Part : Unavailable(Analysis)) {
+            Text.append(" (").append(UnavailableLine(Part)).append(")");
+        }
+        return Text;
     }
+    // The named sequence's and the rule's ways of going on first, the formula's last, so that the
+    // line does not lead with the value that the sequence says otherwise.
+    const std::string At = "F(" + std::to_string(Analysis.Calculation.N + 1) + ") = ";
+    std::vector<std::string> Ways;
     if (Analysis.KnownNext) {
-        Text += " (" + Analysis.Known.front().Name + ": " + Analysis.KnownNext->str() + ")";
+        Ways.push_back(At + Analysis.KnownNext->str() + " (" + Analysis.Known.front().Name + ")");
+    }
+    if (Analysis.RuleNext) {
+        Ways.push_back(At + RationalText(*Analysis.RuleNext) + " (nach der Regel)");
+    }
+    Ways.push_back(At + std::to_string(Analysis.Next) + " (nach der Formel)");
+    std::string Text =
+        "N\xC3\xA4"
+        "chster Wert: " +
+        Ways.front();
+    for (std::size_t i = 1; i < Ways.size(); ++i) {
+        Text.append(", ").append(Ways[i]);
     }
     for (const TPart Part : Unavailable(Analysis)) {
         Text.append(" (").append(UnavailableLine(Part)).append(")");

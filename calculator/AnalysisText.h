@@ -22,10 +22,12 @@ std::string_view UnavailableLine(TPart Part);
 // zelvanor-cli prints after a result and that the difference window copies.
 std::string AnalysisText(const TAnalysis& Analysis, const TSections& Sections);
 
-// The next value as the graph and the worksheet state it, with the other ways of going on where
-// they differ: "Nächster Wert: F(8) = 127 (nach der Regel: 128)", "Nächster Wert: F(8) = 72
-// (Primzahlen: 19)", and those that could not be worked out: "Nächster Wert: F(8) = 1 (Regel:
-// nicht berechenbar)" (UTF-8).
+// The next value as the graph and the worksheet state it: the polynomial's alone, "Nächster
+// Wert: F(8) = 1", or, where other ways of going on differ, the named sequence's first, then the
+// rule's, then the formula's: "Nächster Wert: F(8) = 19 (Primzahlen), F(8) = 72 (nach der
+// Formel)", "Nächster Wert: F(8) = 128 (nach der Regel), F(8) = 127 (nach der Formel)"; and
+// those that could not be worked out: "Nächster Wert: F(8) = 1 (Regel: nicht berechenbar)"
+// (UTF-8).
 std::string NextValueLine(const TAnalysis& Analysis);
 
 // The result on the window's line below the fields: the simpler rule as RuleSummary gives it and

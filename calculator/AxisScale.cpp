@@ -62,7 +62,7 @@ std::string AxisLabel(std::int64_t Multiple, int Power) {
     std::string Digits = std::to_string(Multiple);
     std::string Sign;
     if (Digits.front() == '-') {
-        Sign = "-";
+        Sign = "\u2212";
         Digits.erase(0, 1);
     }
     const int Exponent = static_cast<int>(Digits.size()) - 1 + Power;
@@ -106,6 +106,29 @@ TAxisScale NiceScale(double Low, double High) {
     TAxisScale Scale{Scaled(First * Nice, Power), Scaled(Last * Nice, Power), {}};
     for (std::int64_t k = First; k <= Last; ++k) {
         Scale.Ticks.push_back({Scaled(k * Nice, Power), AxisLabel(k * Nice, Power)});
+    }
+    return Scale;
+}
+
+TAxisScale UnitScale(std::int64_t Value) {
+    TAxisScale Scale{static_cast<double>(Value - 1), static_cast<double>(Value + 1), {}};
+    for (std::int64_t Tick = Value - 1; Tick <= Value + 1; ++Tick) {
+        // In full, since a power of ten would hide the one unit that tells the ticks apart.
+        const std::string Digits = std::to_string(Tick);
+        Scale.Ticks.push_back({static_cast<double>(Tick), Tick < 0 ? "\u2212" + Digits.substr(1) : Digits});
+    }
+    return Scale;
+}
+
+TAxisScale WindowScale(double Low, double High) {
+    const TAxisScale Nice = NiceScale(Low, High);
+    TAxisScale Scale{std::min(Low, High), std::max(Low, High), {}};
+    // A tick a rounding error beyond an end still marks that end.
+    const double Slack = (Scale.High - Scale.Low) * RelativePrecision;
+    for (const TAxisTick& Tick : Nice.Ticks) {
+        if (Scale.Low - Slack <= Tick.Value && Tick.Value <= Scale.High + Slack) {
+            Scale.Ticks.push_back(Tick);
+        }
     }
     return Scale;
 }

@@ -27,8 +27,16 @@ struct TAxisScale {
 // A range too narrow for the precision of its values is widened around its middle.
 TAxisScale NiceScale(double Low, double High);
 
+// The axis of equal values: from Value - 1 to Value + 1, a tick at each whole number, each
+// labelled with all its digits.
+TAxisScale UnitScale(std::int64_t Value);
+
+// The axis from exactly Low to High, with those ticks of NiceScale(Low, High) that lie within.
+TAxisScale WindowScale(double Low, double High);
+
 // Multiple·10^Power as a person writes it: plain digits (a decimal comma where needed) below
-// 10^6, beyond that as m·10ⁿ with a superscript exponent ("6·10¹¹", "-2·10¹¹", "1,5·10⁶").
+// 10^6, beyond that as m·10ⁿ with a superscript exponent ("6·10¹¹", "−2·10¹¹", "1,5·10⁶"); a
+// negative one with the minus sign U+2212.
 std::string AxisLabel(std::int64_t Multiple, int Power);
 
 }  // namespace Zelvanor2Impl1

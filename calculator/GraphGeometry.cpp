@@ -4,6 +4,7 @@
 #include "calculator/GraphGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "calculator/Fields.h"
 #include "calculator/RuleText.h"
@@ -16,6 +17,9 @@ namespace {
 constexpr int CurveSamples = 2000;
 // Room beyond the outermost markers: a share of the value range, and a part of one X step.
 constexpr double EdgeRoom = 0.04;
+// The share of a range that rounding may take from it.
+constexpr double RelativeSlack = 1e-9;
+constexpr std::uint32_t WhiteRgb = 0xffffff;
 constexpr double XEdgeRoom = 0.25;
 constexpr std::uint32_t YellowRgb = 0xffff00;
 constexpr std::uint32_t RuleRgb = 0xd96c1c;
@@ -31,31 +35,81 @@ constexpr double Inset = HollowMarkerSize / 2 + 1;
 
 std::string ValueText(int X, const std::string& Y) { return "F(" + std::to_string(X) + ") = " + Y; }
 
+// "−5", with the minus sign of print.
+std::string Signed(std::string Text) {
+    if (!Text.empty() && Text.front() == '-') {
+        Text.replace(0, 1, "\u2212");
+    }
+    return Text;
+}
+
 // A marker of its own for a next value that another way of going on gives.
 TMarkerSet OtherNext(std::string Id, std::string Name, TMarkerShape Shape, std::uint32_t Fill, int X,
-                     const TRational& Value, const std::string& Way) {
+                     const TRational& Value, const std::string& Way, const std::string& Source) {
     return {std::move(Id),
             std::move(Name),
             Shape,
             Fill,
             {{static_cast<double>(X), Value.convert_to<double>()}},
-            {ValueText(X, RationalText(Value) + " (" + Way + ")")}};
+            {ValueText(X, RationalText(Value) + " (" + Way + ")")},
+            true,
+            {Signed(RationalText(Value)) + " \u00b7 " + Source}};
+}
+
+struct TRange {
+    double Low;
+    double High;
+};
+
+// The range of the points of the sets that Take picks; none when it picks no point.
+template <class TTake>
+std::optional<TRange> RangeOf(const std::vector<TMarkerSet>& Markers, TTake Take) {
+    std::optional<TRange> Range;
+    for (const TMarkerSet& Set : Markers) {
+        if (!Take(Set)) {
+            continue;
+        }
+        for (const TGraphPoint& Point : Set.Points) {
+            Range = Range ? TRange{std::min(Range->Low, Point.Y), std::max(Range->High, Point.Y)}
+                          : TRange{Point.Y, Point.Y};
+        }
+    }
+    return Range;
+}
+
+// Low and High with a margin, which does not carry the axis past 0 when they lie on one side of it.
+TRange Padded(double Low, double High, double Padding) {
+    return {Low >= 0 ? std::max(0.0, Low - Padding) : Low - Padding,
+            High <= 0 ? std::min(0.0, High + Padding) : High + Padding};
 }
 
 TAxisScale YScale(const std::vector<TMarkerSet>& Markers) {
-    double Low = Markers.front().Points.front().Y;
-    double High = Low;
-    for (const TMarkerSet& Set : Markers) {
-        for (const TGraphPoint& Point : Set.Points) {
-            Low = std::min(Low, Point.Y);
-            High = std::max(High, Point.Y);
-        }
+    const TRange All = RangeOf(Markers, [](const TMarkerSet&) { return true; }).value_or(TRange{0, 0});
+    if (All.Low == All.High) {
+        return UnitScale(std::llround(All.Low));
     }
-    const double Padding = Low == High ? 1 : (High - Low) * EdgeRoom;
-    // The margin does not carry the axis past 0 when the values lie on one side of it.
-    const double From = Low >= 0 ? std::max(0.0, Low - Padding) : Low - Padding;
-    const double To = High <= 0 ? std::min(0.0, High + Padding) : High + Padding;
-    return NiceScale(From, To);
+    const TRange Whole = Padded(All.Low, All.High, (All.High - All.Low) * EdgeRoom);
+    TAxisScale Scale = NiceScale(Whole.Low, Whole.High);
+    const std::optional<TRange> Given = RangeOf(Markers, [](const TMarkerSet& Set) { return !Set.Next; });
+    if (!Given || Given->High == Given->Low) {
+        return Scale;
+    }
+    // The given values with their margins take at least half of the axis: a next value that would
+    // leave them less is left beyond it.
+    const double Margin = (Given->High - Given->Low) * EdgeRoom;
+    const TRange Around = Padded(Given->Low, Given->High, Margin);
+    const double Height = Around.High - Around.Low;
+    if (2 * Height >= (Scale.High - Scale.Low) * (1 - RelativeSlack)) {
+        return Scale;
+    }
+    const TRange Reach = Padded(All.Low, All.High, Margin);
+    const double Room = Height;
+    const double Below = std::max(0.0, Around.Low - Reach.Low);
+    const double Above = std::max(0.0, Reach.High - Around.High);
+    // Each side takes what it needs up to half the room, and what the other leaves.
+    const double Down = std::min(Below, std::max(Room / 2, Room - Above));
+    const double Up = std::min(Above, Room - Down);
+    return WindowScale(Around.Low - Down, Around.High + Up);
 }
 
 // Entries of Widths in rows no wider than Room, each row centred; a row holds one entry at least.
@@ -84,6 +138,36 @@ std::vector<TBox> LegendRows(const std::vector<double>& Widths, double Room, dou
 
 }  // namespace
 
+namespace {
+
+// The given values' markers: the first six fields' and the yellow fields' apart, or all in one.
+std::vector<TMarkerSet> GivenMarkers(const TCalculation& Calculation, bool YellowApart) {
+    const int N = Calculation.N;
+    TMarkerSet Given{"werte", "gegebene Werte", TMarkerShape::Circle, CurveRgb, {}, {}};
+    const bool Two = N > FirstContinuationField + 1;
+    TMarkerSet Chosen{"fortsetzung",
+                      Two ? "gegebene Werte F(7), F(8)" : "gegebener Wert F(7)",
+                      TMarkerShape::Circle,
+                      YellowRgb,
+                      {},
+                      {}};
+    for (int i = 0; i < N; ++i) {
+        TMarkerSet& Set = YellowApart && IsContinuationField(i) ? Chosen : Given;
+        Set.Points.push_back({i + 1.0, static_cast<double>(Calculation.Values[i])});
+        Set.Exact.push_back(ValueText(i + 1, std::to_string(Calculation.Values[i])));
+    }
+    std::vector<TMarkerSet> Markers{std::move(Given)};
+    if (YellowApart) {
+        Markers.push_back(std::move(Chosen));
+    }
+    return Markers;
+}
+
+// Whether the point lies beyond the axis's range.
+bool Outside(const TAxisScale& Y, double Value) { return Value < Y.Low || Value > Y.High; }
+
+}  // namespace
+
 TGraphData GraphDataOf(const TAnalysis& Analysis) {
     const TCalculation& Calculation = Analysis.Calculation;
     const int N = Calculation.N;
@@ -93,33 +177,43 @@ TGraphData GraphDataOf(const TAnalysis& Analysis) {
         const double X = (N + 1.0) * i / CurveSamples;
         Data.Curve.push_back({X, Evaluate(Calculation, X)});
     }
-    TMarkerSet Given{"werte", "Werte", TMarkerShape::Circle, CurveRgb, {}, {}};
-    TMarkerSet Chosen{"fortsetzung", "Werte der gelben Felder", TMarkerShape::Circle, YellowRgb, {}, {}};
-    for (int i = 0; i < N; ++i) {
-        TMarkerSet& Set = IsContinuationField(i) ? Chosen : Given;
-        Set.Points.push_back({i + 1.0, static_cast<double>(Calculation.Values[i])});
-        Set.Exact.push_back(ValueText(i + 1, std::to_string(Calculation.Values[i])));
-    }
-    Data.Markers.push_back(std::move(Given));
-    Data.Markers.push_back(std::move(Chosen));
-    // The next values of other ways to go on, each under the polynomial's hollow marker.
+    Data.Markers = GivenMarkers(Calculation, true);
+    // The next values of other ways to go on, each beside the polynomial's.
     if (Analysis.RuleNext) {
-        Data.Markers.push_back(OtherNext("regel", "Nach der einfacheren Regel", TMarkerShape::Square, RuleRgb, N + 1,
-                                         *Analysis.RuleNext, "nach der Regel"));
+        Data.Markers.push_back(OtherNext("regel", "nach der Regel", TMarkerShape::Square, RuleRgb, N + 1,
+                                         *Analysis.RuleNext, "nach der Regel", "Regel"));
     }
     if (Analysis.KnownNext) {
         const std::string& Name = Analysis.Known.front().Name;
-        Data.Markers.push_back(OtherNext("bekannt", "Nach der bekannten Folge", TMarkerShape::Diamond, KnownRgb, N + 1,
-                                         TRational(*Analysis.KnownNext), Name));
+        Data.Markers.push_back(OtherNext("bekannt", Name, TMarkerShape::Diamond, KnownRgb, N + 1,
+                                         TRational(*Analysis.KnownNext), Name, Name));
     }
+    // Alone, the polynomial's next value is hollow and larger; beside others it weighs as they do.
+    const bool Alone = !Analysis.RuleNext && !Analysis.KnownNext;
+    const std::string Next = std::to_string(Analysis.Next);
     Data.Markers.push_back({"naechster",
-                            "N\u00e4chster Wert",
+                            "nach der Formel",
                             TMarkerShape::Circle,
-                            std::nullopt,
+                            Alone ? std::nullopt : std::optional<std::uint32_t>(WhiteRgb),
                             {{N + 1.0, static_cast<double>(Analysis.Next)}},
-                            {ValueText(N + 1, std::to_string(Analysis.Next))}});
+                            {ValueText(N + 1, Next)},
+                            true,
+                            {Signed(Next) + " \u00b7 Formel"}});
     Data.XLow = -XEdgeRoom;
     Data.XHigh = N + 1 + XEdgeRoom;
+    Data.Y = YScale(Data.Markers);
+    // The one next value is labelled only where its marker cannot show where it lies.
+    if (Alone && !Outside(Data.Y, Data.Markers.back().Points.front().Y)) {
+        Data.Markers.back().Labels.clear();
+    }
+    return Data;
+}
+
+TGraphData GivenGraphDataOf(const TAnalysis& Analysis) {
+    TGraphData Data;
+    Data.Markers = GivenMarkers(Analysis.Calculation, false);
+    Data.XLow = -XEdgeRoom;
+    Data.XHigh = Analysis.Calculation.N + 1 + XEdgeRoom;
     Data.Y = YScale(Data.Markers);
     return Data;
 }
@@ -143,8 +237,12 @@ TGraphLayout LayOutGraph(double Width, double Height, const TGraphTexts& Texts) 
     const double Left = Margin + Line + TickGap + Texts.YLabelWidth + TickGap;
     const double Top = Layout.Title.Bottom() + Line;
     const double PlotHeight = std::max(Height / 5, Height - Top - Below);
-    const double PlotWidth = std::max(Width / 5, Width - Left - Margin - Line);
+    const double LabelColumn = Texts.PointLabelWidth > 0 ? TickGap + Texts.PointLabelWidth : 0;
+    const double PlotWidth = std::max(Width / 5, Width - Left - Margin - Line - LabelColumn);
     Layout.Plot = {Left, Top, PlotWidth, PlotHeight};
+    if (LabelColumn > 0) {
+        Layout.Labels = {Layout.Plot.Right() + TickGap, Top, Texts.PointLabelWidth, PlotHeight};
+    }
     const double LegendTop = Layout.Plot.Bottom() + TickGap + 2 * Line + Margin;
     for (TBox& Entry : Layout.Legend) {
         Entry.Top += LegendTop;
@@ -190,6 +288,101 @@ std::vector<std::vector<TGraphPoint>> CurvePieces(const TBox& Plot, const TGraph
         WasIn = In;
     }
     return Pieces;
+}
+
+std::vector<std::vector<TMarkerPlace>> MarkerPlaces(const TBox& Plot, const TGraphData& Data) {
+    const double Top = Plot.Top + Inset + ArrowLength;
+    const double Bottom = Plot.Bottom() - Inset - ArrowLength;
+    std::vector<std::vector<TMarkerPlace>> Places;
+    struct TAt {
+        std::size_t Set;
+        std::size_t Point;
+    };
+    std::vector<TAt> Next;
+    for (std::size_t i = 0; i < Data.Markers.size(); ++i) {
+        const TMarkerSet& Set = Data.Markers[i];
+        std::vector<TMarkerPlace>& Row = Places.emplace_back();
+        for (std::size_t k = 0; k < Set.Points.size(); ++k) {
+            const TGraphPoint& Point = Set.Points[k];
+            TMarkerPlace Place{PlaceOf(Plot, Data, Point)};
+            if (Point.Y > Data.Y.High) {
+                Place = {{Place.Centre.X, Top}, TOffPlot::Above};
+            } else if (Point.Y < Data.Y.Low) {
+                Place = {{Place.Centre.X, Bottom}, TOffPlot::Below};
+            }
+            Row.push_back(Place);
+            if (Set.Next) {
+                Next.push_back({i, k});
+            }
+        }
+    }
+    // The next values from the top down; a run of them closer than a marker's spacing, at the same
+    // X, is set side by side in the order they are drawn.
+    const auto CentreOf = [&Places](const TAt& At) -> TGraphPoint& { return Places[At.Set][At.Point].Centre; };
+    std::stable_sort(Next.begin(), Next.end(), [&](const TAt& A, const TAt& B) {
+        const TGraphPoint& P = CentreOf(A);
+        const TGraphPoint& Q = CentreOf(B);
+        return P.X != Q.X ? P.X < Q.X : P.Y < Q.Y;
+    });
+    for (std::size_t First = 0; First < Next.size();) {
+        std::size_t End = First + 1;
+        while (End < Next.size() && CentreOf(Next[End]).X == CentreOf(Next[First]).X &&
+               CentreOf(Next[End]).Y - CentreOf(Next[End - 1]).Y < MarkerSpacing) {
+            ++End;
+        }
+        std::vector<TAt> Run(Next.begin() + static_cast<std::ptrdiff_t>(First),
+                             Next.begin() + static_cast<std::ptrdiff_t>(End));
+        std::sort(Run.begin(), Run.end(),
+                  [](const TAt& A, const TAt& B) { return A.Set != B.Set ? A.Set < B.Set : A.Point < B.Point; });
+        const double Count = static_cast<double>(Run.size());
+        const double Middle = CentreOf(Run.front()).X;
+        // Centred on the value's X, but moved in whole to stay inside the plot.
+        double Left = Middle - (Count - 1) * MarkerSpacing / 2;
+        Left = std::min(Left, Plot.Right() - Inset - (Count - 1) * MarkerSpacing);
+        Left = std::max(Left, Plot.Left + Inset);
+        for (std::size_t i = 0; i < Run.size(); ++i) {
+            CentreOf(Run[i]).X = Left + static_cast<double>(i) * MarkerSpacing;
+        }
+        First = End;
+    }
+    return Places;
+}
+
+std::vector<std::vector<TBox>> LabelBoxes(const TGraphLayout& Layout, const TGraphData& Data,
+                                          const std::vector<std::vector<TMarkerPlace>>& Places, double LineHeight) {
+    std::vector<std::vector<TBox>> Boxes;
+    struct TWanted {
+        std::size_t Set;
+        std::size_t Point;
+        double Top;
+    };
+    std::vector<TWanted> Wanted;
+    for (std::size_t i = 0; i < Data.Markers.size(); ++i) {
+        const TMarkerSet& Set = Data.Markers[i];
+        Boxes.emplace_back(Set.Points.size());
+        for (std::size_t k = 0; k < Set.Labels.size() && k < Set.Points.size(); ++k) {
+            if (!Set.Labels[k].empty()) {
+                Wanted.push_back({i, k, Places[i][k].Centre.Y - LineHeight / 2});
+            }
+        }
+    }
+    std::stable_sort(Wanted.begin(), Wanted.end(), [](const TWanted& A, const TWanted& B) { return A.Top < B.Top; });
+    const TBox& Column = Layout.Labels;
+    // Down from the top, each line below the one before; then up from the bottom edge.
+    double Floor = Column.Top;
+    for (TWanted& Line : Wanted) {
+        Line.Top = std::max(Line.Top, Floor);
+        Floor = Line.Top + LineHeight;
+    }
+    double Ceiling = Column.Bottom();
+    for (std::size_t i = Wanted.size(); i-- > 0;) {
+        Wanted[i].Top = std::max(Column.Top, std::min(Wanted[i].Top, Ceiling - LineHeight));
+        Ceiling = Wanted[i].Top;
+    }
+    for (const TWanted& Line : Wanted) {
+        Boxes[Line.Set][Line.Point] = {Column.Left, Line.Top, Column.Width, LineHeight};
+    }
+    return Boxes;
 }
 
 }  // namespace Zelvanor2Impl1

@@ -37,6 +37,10 @@ struct TMarkerSet {
     std::vector<TGraphPoint> Points;
     // "F(2) = 2" for each point, UTF-8.
     std::vector<std::string> Exact;
+    // A next value rather than a given one: next values at the same X are set side by side.
+    bool Next = false;
+    // For each point the text written beside it, "19 · Primzahlen", or none; UTF-8.
+    std::vector<std::string> Labels{};
 };
 
 struct TGraphData {
@@ -53,10 +57,19 @@ struct TGraphData {
 constexpr std::uint32_t CurveRgb = 0x2f6db5;
 
 // The data of Analysis's graph: the curve, the given values (the yellow fields' apart), the
-// rule's next value where it has one and, on top, the hollow next value of the polynomial; the Y
-// axis holds every marker with a margin and starts at 0, not below it, when no value is negative
-// (and ends at 0 when none is positive).
+// rule's and the first named sequence's next value where they differ from the polynomial's, and
+// the polynomial's next value: hollow and on top when it is the only one, otherwise a marker of
+// the same size as the others, each next value then labelled with its value and where it comes
+// from ("72 · Formel"). The Y axis holds every marker with a margin and starts at 0, not below
+// it, when no value is negative (and ends at 0 when none is positive); equal values get a range
+// of 1 on each side with whole-number ticks. A next value so far off that it would squeeze the
+// given values into less than half the height is left outside: the axis grows towards it only
+// that far, and the marker sits at the plot's edge, labelled with its value.
 TGraphData GraphDataOf(const TAnalysis& Analysis);
+
+// The graph of the given values alone, without the curve, the next values or their names, for a
+// sheet on which the rest is to be worked out.
+TGraphData GivenGraphDataOf(const TAnalysis& Analysis);
 
 struct TBox {
     double Left = 0;
@@ -86,6 +99,8 @@ struct TGraphTexts {
     std::vector<double> LegendWidths;
     // Lines below the legend, on paper; 0 without.
     double FooterHeight = 0;
+    // The widest label beside a marker; 0 without. The labels stand in a column right of the plot.
+    double PointLabelWidth = 0;
 };
 
 struct TGraphLayout {
@@ -95,6 +110,8 @@ struct TGraphLayout {
     // Where each legend entry goes, in rows centred below the plot.
     std::vector<TBox> Legend;
     TBox Footer;
+    // The column right of the plot where the markers' labels stand; empty without labels.
+    TBox Labels;
 };
 
 // How wide a title's lines may be in a picture Width wide.
@@ -115,5 +132,29 @@ std::vector<std::vector<TGraphPoint>> CurvePieces(const TBox& Plot, const TGraph
 // The diameter of a marker, and of the hollow one drawn over another.
 constexpr double MarkerSize = 11;
 constexpr double HollowMarkerSize = 15;
+// Markers whose centres are closer than this would cover each other.
+constexpr double MarkerSpacing = HollowMarkerSize + 2;
+// The room between a marker at the plot's edge and the edge, for the arrow that points out.
+constexpr double ArrowLength = 7;
+
+// Where a marker lies beyond the Y axis's range, if it does.
+enum class TOffPlot { No, Above, Below };
+
+struct TMarkerPlace {
+    TGraphPoint Centre;
+    TOffPlot Off = TOffPlot::No;
+};
+
+// Every marker's centre in Plot, in the order of Data.Markers and their points: where its value
+// lands, but held at the top or bottom edge (an arrow's length inside) when it lies beyond the
+// axis, and set side by side with the other next values at the same X where they would cover each
+// other, all inside the plot.
+std::vector<std::vector<TMarkerPlace>> MarkerPlaces(const TBox& Plot, const TGraphData& Data);
+
+// Where each marker's label goes in Layout's label column: a line each, at its marker's height
+// where the lines do not meet, else moved apart just enough and kept within the plot's height.
+// The boxes follow Data.Markers and their points; a point without a label gets an empty box.
+std::vector<std::vector<TBox>> LabelBoxes(const TGraphLayout& Layout, const TGraphData& Data,
+                                          const std::vector<std::vector<TMarkerPlace>>& Places, double LineHeight);
 
 }  // namespace Zelvanor2Impl1

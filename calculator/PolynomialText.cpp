@@ -80,38 +80,129 @@ std::string FormatLatex(const Math_u::TVector& Coefficients, int N) {
     return Line;
 }
 
-std::string FormatSchool(const Math_u::TVector& Coefficients, int N) {
-    // Powers stay below MaxOrder, a single digit each.
-    constexpr std::array<const char*, 10> Raised{"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
-                                                 "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
-    const std::string Minus = "\u2212";
-    std::string Line = "F(X) = ";
+namespace {
+
+// One term as the school notation writes it: its sign before it, its magnitude's numerator and
+// denominator (1 for a whole number), and its power.
+struct TSchoolTerm {
+    bool First;
+    bool Negative;
+    std::string_view Numerator;
+    std::string_view Denominator;
+    int Power;
+
+    // A magnitude of 1 is left out before a power of X.
+    [[nodiscard]] bool ShowsMagnitude() const { return Numerator != "1" || Denominator != "1" || Power == 0; }
+};
+
+// Calls Visit(TSchoolTerm) for each non-zero term from the highest power down; returns whether
+// there was one.
+template <typename TVisit>
+bool SchoolTerms(const Math_u::TVector& Coefficients, int N, TVisit&& Visit) {
     bool First = true;
     PolynomialTerms(Coefficients, N, [&](const TTerm& Term) {
+        // The signed text "+p/q" or "-p" carries both magnitudes, INT64_MIN's included.
         const std::string Text = Math_u::FracToStr(Term.Coefficient);
-        const bool Negative = Text.front() == '-';
-        if (First) {
-            Line += Negative ? Minus : "";
-        } else {
-            Line += Negative ? " " + Minus + " " : " + ";
-        }
-        First = false;
         const std::string_view Magnitude = std::string_view(Text).substr(1);
-        const bool One = Magnitude == "1";
-        if (!One || Term.Power == 0) {
-            Line += Magnitude;
+        const std::size_t Slash = Magnitude.find('/');
+        const bool Whole = Slash == std::string_view::npos;
+        Visit(TSchoolTerm{First, Text.front() == '-', Whole ? Magnitude : Magnitude.substr(0, Slash),
+                          Whole ? std::string_view("1") : Magnitude.substr(Slash + 1), Term.Power});
+        First = false;
+    });
+    return !First;
+}
+
+constexpr std::array<const char*, 10> Raised{"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+                                             "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+constexpr std::string_view Minus = "\u2212";
+constexpr std::string_view Dot = "\u00b7";
+
+// " + ", " − " between terms; "−" or nothing before the first.
+std::string SignText(const TSchoolTerm& Term) {
+    if (Term.First) {
+        return Term.Negative ? std::string(Minus) : std::string();
+    }
+    return Term.Negative ? " " + std::string(Minus) + " " : " + ";
+}
+
+std::string MagnitudeText(const TSchoolTerm& Term) {
+    std::string Text(Term.Numerator);
+    if (Term.Denominator != "1") {
+        Text.append("/").append(Term.Denominator);
+    }
+    return Text;
+}
+
+}  // namespace
+
+std::string FormatSchool(const Math_u::TVector& Coefficients, int N) {
+    std::string Line = "F(X) = ";
+    const bool Any = SchoolTerms(Coefficients, N, [&Line](const TSchoolTerm& Term) {
+        Line += SignText(Term);
+        if (Term.ShowsMagnitude()) {
+            Line += MagnitudeText(Term);
         }
         if (Term.Power >= 1) {
-            Line += One ? "X" : "\u00b7X";
+            Line += Term.ShowsMagnitude() ? std::string(Dot) + "X" : "X";
         }
         if (Term.Power >= 2) {
+            // Powers stay below MaxOrder, a single digit each.
             Line += Raised.at(static_cast<std::size_t>(Term.Power));
         }
     });
-    if (First) {
-        Line += '0';
+    return Any ? Line : Line + '0';
+}
+
+std::string FormatSchoolHtml(const Math_u::TVector& Coefficients, int N) {
+    std::string Line = "F(<i>X</i>) = ";
+    const bool Any = SchoolTerms(Coefficients, N, [&Line](const TSchoolTerm& Term) {
+        Line += SignText(Term);
+        if (Term.ShowsMagnitude()) {
+            Line += MagnitudeText(Term);
+        }
+        if (Term.Power >= 1) {
+            Line += Term.ShowsMagnitude() ? std::string(Dot) + "<i>X</i>" : "<i>X</i>";
+        }
+        if (Term.Power >= 2) {
+            Line += "<sup>" + std::to_string(Term.Power) + "</sup>";
+        }
+    });
+    return Any ? Line : Line + '0';
+}
+
+std::string FormatMathMl(const Math_u::TVector& Coefficients, int N) {
+    std::string Math =
+        "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mrow><mi>F</mi><mo>(</mo><mi>X</mi>"
+        "<mo>)</mo><mo>=</mo>";
+    const bool Any = SchoolTerms(Coefficients, N, [&Math](const TSchoolTerm& Term) {
+        if (!Term.First || Term.Negative) {
+            Math.append("<mo>").append(Term.Negative ? std::string(Minus) : "+").append("</mo>");
+        }
+        if (Term.ShowsMagnitude()) {
+            if (Term.Denominator == "1") {
+                Math.append("<mn>").append(Term.Numerator).append("</mn>");
+            } else {
+                Math.append("<mfrac><mn>")
+                    .append(Term.Numerator)
+                    .append("</mn><mn>")
+                    .append(Term.Denominator)
+                    .append("</mn></mfrac>");
+            }
+            if (Term.Power >= 1) {
+                Math.append("<mo>").append(Dot).append("</mo>");
+            }
+        }
+        if (Term.Power >= 2) {
+            Math += "<msup><mi>X</mi><mn>" + std::to_string(Term.Power) + "</mn></msup>";
+        } else if (Term.Power == 1) {
+            Math += "<mi>X</mi>";
+        }
+    });
+    if (!Any) {
+        Math += "<mn>0</mn>";
     }
-    return Line;
+    return Math + "</mrow></math>";
 }
 
 }  // namespace Zelvanor2Impl1

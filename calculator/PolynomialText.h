@@ -53,4 +53,13 @@ std::string FormatLatex(const Math_u::TVector& Coefficients, int N);
 // "F(X) = 0" when no term is left. Pre: 0 <= N <= MaxOrder.
 std::string FormatSchool(const Math_u::TVector& Coefficients, int N);
 
+// The school notation as HTML for a word processor: the same text with each X in italics and its
+// power raised with <sup>, "F(<i>X</i>) = 2·<i>X</i><sup>6</sup> − 1/2·<i>X</i> + 1"; a fraction
+// stays p/q. Pre: 0 <= N <= MaxOrder.
+std::string FormatSchoolHtml(const Math_u::TVector& Coefficients, int N);
+
+// The school notation as a MathML <math> element for formula editors and browsers: numbers as
+// <mn>, fractions as <mfrac>, powers as <msup>, the signs and "·" as <mo>. Pre: 0 <= N <= MaxOrder.
+std::string FormatMathMl(const Math_u::TVector& Coefficients, int N);
+
 }  // namespace Zelvanor2Impl1

@@ -183,16 +183,18 @@ INSTANTIATE_TEST_SUITE_P(
         TFailingPart{"Differences", TPart::Differences,
                      "Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1 \u2013 weiter mit 128, 256, 512; Bekannte Folge: "
                      "Zweierpotenzen",
-                     "N\u00e4chster Wert: F(8) = 127 (nach der Regel: 128)"},
+                     "N\u00e4chster Wert: F(8) = 128 (nach der Regel), F(8) = 127 (nach der Formel)"},
         // Without the rule, the sequence's next term is the one way on that differs from the
         // polynomial's.
-        TFailingPart{"Rule", TPart::Rule,
-                     "Bekannte Folge: Zweierpotenzen \u2013 weiter mit 128, 256, 512; Regel: nicht berechenbar",
-                     "N\u00e4chster Wert: F(8) = 127 (Zweierpotenzen: 128) (Regel: nicht berechenbar)"},
+        TFailingPart{
+            "Rule", TPart::Rule,
+            "Bekannte Folge: Zweierpotenzen \u2013 weiter mit 128, 256, 512; Regel: nicht berechenbar",
+            "N\u00e4chster Wert: F(8) = 128 (Zweierpotenzen), F(8) = 127 (nach der Formel) (Regel: nicht berechenbar)"},
         TFailingPart{"Known", TPart::Known,
                      "Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1 \u2013 weiter mit 128, 256, 512; Bekannte Folgen: "
                      "nicht berechenbar",
-                     "N\u00e4chster Wert: F(8) = 127 (nach der Regel: 128) (Bekannte Folgen: nicht berechenbar)"}),
+                     "N\u00e4chster Wert: F(8) = 128 (nach der Regel), F(8) = 127 (nach der Formel) (Bekannte Folgen: "
+                     "nicht berechenbar)"}),
     [](const testing::TestParamInfo<TFailingPart>& Info) { return std::string(Info.param.Name); });
 
 // Without a rule or a named sequence the line below the fields still gives the polynomial's next

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "calculator/PolynomialText.h"
@@ -92,5 +94,50 @@ INSTANTIATE_TEST_SUITE_P(
                     "F(X) = -\\frac{9223372036854775808}{3}X",
                     "F(X) = \u22129223372036854775808/3\u00b7X"}),
     [](const testing::TestParamInfo<TFormatCase>& Info) { return std::string(Info.param.Name); });
+
+struct TMarkupCase {
+    const char* Name;
+    std::vector<TFraction> Coefficients;  // highest power first
+    const char* Html;
+    const char* MathMl;
+};
+
+class PolynomialMarkup : public testing::TestWithParam<TMarkupCase> {};
+
+// The school notation for a word processor (HTML with raised powers) and a formula editor
+// (MathML), which keep the plain text's signs, fractions and powers.
+TEST_P(PolynomialMarkup, RendersHtmlAndMathMl) {
+    const TMarkupCase& C = GetParam();
+    TVector V{};
+    std::copy(C.Coefficients.begin(), C.Coefficients.end(), V.begin());
+    const int N = static_cast<int>(C.Coefficients.size());
+    EXPECT_EQ(Zelvanor2Impl1::FormatSchoolHtml(V, N), C.Html);
+    EXPECT_EQ(Zelvanor2Impl1::FormatMathMl(V, N),
+              std::string("<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mrow><mi>F</mi><mo>(</mo><mi>X</mi>"
+                          "<mo>)</mo><mo>=</mo>") +
+                  C.MathMl + "</mrow></math>");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, PolynomialMarkup,
+    testing::Values(
+        TMarkupCase{"Mixed",
+                    {{-1, 2}, O, {3, 1}, {-1, 1}, {-7, 1}},
+                    "F(<i>X</i>) = \u22121/2\u00b7<i>X</i><sup>4</sup> + 3\u00b7<i>X</i><sup>2</sup> \u2212 <i>X</i> "
+                    "\u2212 7",
+                    "<mo>\u2212</mo><mfrac><mn>1</mn><mn>2</mn></mfrac><mo>\u00b7</mo><msup><mi>X</mi><mn>4</mn></msup>"
+                    "<mo>+</mo><mn>3</mn><mo>\u00b7</mo><msup><mi>X</mi><mn>2</mn></msup><mo>\u2212</mo><mi>X</mi>"
+                    "<mo>\u2212</mo><mn>7</mn>"},
+        TMarkupCase{"Squares",
+                    {O, O, O, O, O, {1, 1}, O, O},
+                    "F(<i>X</i>) = <i>X</i><sup>2</sup>",
+                    "<msup><mi>X</mi><mn>2</mn></msup>"},
+        TMarkupCase{"Zero", {O, {0, -1}, O, O, O, O, O}, "F(<i>X</i>) = 0", "<mn>0</mn>"},
+        TMarkupCase{"Constant", {O, O, O, O, O, O, {-5, 1}}, "F(<i>X</i>) = \u22125", "<mo>\u2212</mo><mn>5</mn>"},
+        TMarkupCase{"Smallest",
+                    {{INT64_MIN, 1}, O, O, O, O, O, O},
+                    "F(<i>X</i>) = \u22129223372036854775808\u00b7<i>X</i><sup>6</sup>",
+                    "<mo>\u2212</mo><mn>9223372036854775808</mn><mo>\u00b7</mo><msup><mi>X</mi><mn>6</mn></msup>"}),
+    [](const testing::TestParamInfo<TMarkupCase>& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

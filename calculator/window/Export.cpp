@@ -47,7 +47,7 @@ QByteArray Svg(const TPainting& Painting) {
     Generator.setTitle(Painting.Title);
     Generator.setDescription(Painting.Description);
     QPainter Painter(&Generator);
-    Painting.Paint(Painter, Generator);
+    Painting.Paint(Painter, Generator, 0);
     Painter.end();
     return WithGenericFont(Bytes);
 }
@@ -69,7 +69,12 @@ QByteArray Pdf(const TPainting& Painting) {
                                                                QString(), QPageSize::ExactMatch),
                                                      QPageLayout::Portrait, QMarginsF()));
     QPainter Painter(&Writer);
-    Painting.Paint(Painter, Writer);
+    for (int Page = 0; Page < Painting.Pages; ++Page) {
+        if (Page > 0) {
+            Writer.newPage();
+        }
+        Painting.Paint(Painter, Writer, Page);
+    }
     Painter.end();
     return Bytes;
 }
@@ -104,7 +109,7 @@ QImage RasterImage(const TPainting& Painting) {
     Image.setDevicePixelRatio(Painting.RasterScale);
     Image.fill(Qt::white);
     QPainter Painter(&Image);
-    Painting.Paint(Painter, Image);
+    Painting.Paint(Painter, Image, 0);
     return Image;
 }
 

@@ -21,8 +21,9 @@ namespace Zelvanor2Impl1 {
 // inch (device-independent pixels), with what a file says about it. The graph's picture and the
 // worksheet are paintings; a printer is one more device to paint them on.
 struct TPainting {
-    // Paints on Device, which is already the painter's; Device tells its resolution and size.
-    std::function<void(QPainter& Painter, const QPaintDevice& Device)> Paint;
+    // Paints page Page (from 0) on Device, which is already the painter's; Device tells its
+    // resolution and size.
+    std::function<void(QPainter& Painter, const QPaintDevice& Device, int Page)> Paint;
     QString Title;
     // Said in an SVG file beside the title.
     QString Description{};
@@ -34,6 +35,8 @@ struct TPainting {
     std::optional<QPageLayout> Page{};
     // A PDF's device pixels to the inch: a printout's text is placed finer than a picture's 96.
     int PdfResolution = 96;
+    // The pages of a PDF file or a printout; a raster image or an SVG file shows the first.
+    int Pages = 1;
 };
 
 enum class TFileFormat { Png, Svg, Pdf };

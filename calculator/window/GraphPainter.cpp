@@ -67,6 +67,38 @@ void DrawMarker(QPainter& Painter, const TMarkerSet& Set, const QPointF& Centre,
     }
 }
 
+// A triangle between the marker and the edge beyond which its value lies, pointing there.
+void DrawArrow(QPainter& Painter, const QPointF& Centre, TOffPlot Off, const TGraphLook& Look) {
+    const qreal Side = Off == TOffPlot::Above ? -1 : 1;
+    const qreal Start = MarkerSize / 2 + 1;
+    const qreal Half = 4;
+    const std::array<QPointF, 3> Corners{Centre + QPointF(-Half, Side * Start), Centre + QPointF(Half, Side * Start),
+                                         Centre + QPointF(0, Side * (Start + ArrowLength))};
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(Look.MarkerOutline);
+    Painter.drawPolygon(Corners.data(), static_cast<int>(Corners.size()));
+}
+
+// Each label in its box beside the plot, with a thin line from its marker.
+void DrawLabels(QPainter& Painter, const TGraphContent& Content, const TGraphFrame& Frame, const TGraphLook& Look) {
+    const QPointF Origin = Frame.Area.topLeft();
+    Painter.setFont(Frame.Font);
+    for (std::size_t i = 0; i < Content.Data.Markers.size(); ++i) {
+        const TMarkerSet& Set = Content.Data.Markers[i];
+        for (std::size_t k = 0; k < Set.Labels.size() && k < Frame.Labels[i].size(); ++k) {
+            if (Set.Labels[k].empty()) {
+                continue;
+            }
+            const QRectF Box = RectOf(Frame.Labels[i][k], Origin);
+            const QPointF Centre = Frame.Markers[qsizetype(i)][qsizetype(k)];
+            Painter.setPen(QPen(Look.Frame, 0.75, Qt::DotLine));
+            Painter.drawLine(Centre + QPointF(MarkerSize / 2 + 2, 0), QPointF(Box.left() - 2, Box.center().y()));
+            Painter.setPen(Look.Text);
+            Painter.drawText(Box, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(Set.Labels[k]));
+        }
+    }
+}
+
 void DrawLines(QPainter& Painter, const QStringList& Lines, const QRectF& Box, const QFont& Font) {
     Painter.setFont(Font);
     const qreal Spacing = QFontMetricsF(Font).lineSpacing();
@@ -141,6 +173,10 @@ TGraphContent GraphContentOf(const TAnalysis& Analysis, const QString& Footer) {
             GraphDataOf(Analysis)};
 }
 
+TGraphContent GivenGraphContentOf(const TAnalysis& Analysis) {
+    return {QStringLiteral("Die gegebenen Werte"), QString(), GivenGraphDataOf(Analysis)};
+}
+
 TGraphLook ScreenLook(const QPalette& Palette) {
     TGraphLook Look;
     Look.Dark = Palette.color(QPalette::Window).lightness() < DarkLightness;
@@ -188,19 +224,25 @@ QStringList Wrapped(const QString& Text, const QFont& Font, qreal Room) {
             Words.append(Word);
         }
     }
-    QStringList Lines;
-    QString Line;
+    QList<QStringList> Lines(1);
+    const auto Width = [&Metrics](const QStringList& Line) { return Metrics.horizontalAdvance(Line.join(u' ')); };
     for (const QString& Word : Words) {
-        const QString Longer = Line.isEmpty() ? Word : Line + QLatin1Char(' ') + Word;
-        if (!Line.isEmpty() && Metrics.horizontalAdvance(Longer) > Room) {
-            Lines.append(Line);
-            Line = Word;
-        } else {
-            Line = Longer;
+        if (!Lines.last().isEmpty() && Width(Lines.last() + QStringList{Word}) > Room) {
+            Lines.append(QStringList());
         }
+        Lines.last().append(Word);
     }
-    Lines.append(Line);
-    return Lines;
+    // No line holds a lone last term: the words before it come down while they fit and leave
+    // their line more than one.
+    while (Lines.size() >= 2 && Lines.last().size() == 1 && Lines[Lines.size() - 2].size() > 2 &&
+           Width(QStringList{Lines[Lines.size() - 2].last()} + Lines.last()) <= Room) {
+        Lines.last().prepend(Lines[Lines.size() - 2].takeLast());
+    }
+    QStringList Joined;
+    for (const QStringList& Line : Lines) {
+        Joined.append(Line.join(u' '));
+    }
+    return Joined;
 }
 
 TGraphFrame FrameOf(const TGraphContent& Content, const QRectF& Area, const QFont& Font) {
@@ -227,14 +269,23 @@ TGraphFrame FrameOf(const TGraphContent& Content, const QRectF& Area, const QFon
                                      std::ceil(Metrics.horizontalAdvance(QString::fromStdString(Set.Name))) + 1);
     }
     Texts.FooterHeight = double(Frame.FooterLines.size()) * Metrics.lineSpacing();
-    Frame.Layout = LayOutGraph(Area.width(), Area.height(), Texts);
     for (const TMarkerSet& Set : Content.Data.Markers) {
-        QList<QPointF>& Centres = Frame.Markers.emplace_back();
-        for (const TGraphPoint& Point : Set.Points) {
-            const TGraphPoint At = PlaceOf(Frame.Layout.Plot, Content.Data, Point);
-            Centres.append(QPointF(Area.left() + At.X, Area.top() + At.Y));
+        for (const std::string& Label : Set.Labels) {
+            if (!Label.empty()) {
+                Texts.PointLabelWidth = std::max<double>(
+                    Texts.PointLabelWidth, std::ceil(Metrics.horizontalAdvance(QString::fromStdString(Label))) + 1);
+            }
         }
     }
+    Frame.Layout = LayOutGraph(Area.width(), Area.height(), Texts);
+    Frame.Places = MarkerPlaces(Frame.Layout.Plot, Content.Data);
+    for (const std::vector<TMarkerPlace>& Row : Frame.Places) {
+        QList<QPointF>& Centres = Frame.Markers.emplace_back();
+        for (const TMarkerPlace& Place : Row) {
+            Centres.append(QPointF(Area.left() + Place.Centre.X, Area.top() + Place.Centre.Y));
+        }
+    }
+    Frame.Labels = LabelBoxes(Frame.Layout, Content.Data, Frame.Places, Texts.LineHeight);
     return Frame;
 }
 
@@ -256,10 +307,16 @@ void PaintGraph(QPainter& Painter, const TGraphContent& Content, const TGraphFra
         Painter.drawPolyline(Line);
     }
     for (std::size_t i = 0; i < Content.Data.Markers.size(); ++i) {
-        for (const QPointF& Centre : Frame.Markers[qsizetype(i)]) {
+        for (qsizetype k = 0; k < Frame.Markers[qsizetype(i)].size(); ++k) {
+            const QPointF Centre = Frame.Markers[qsizetype(i)][k];
             DrawMarker(Painter, Content.Data.Markers[i], Centre, Look);
+            const TOffPlot Off = Frame.Places[i][static_cast<std::size_t>(k)].Off;
+            if (Off != TOffPlot::No) {
+                DrawArrow(Painter, Centre, Off, Look);
+            }
         }
     }
+    DrawLabels(Painter, Content, Frame, Look);
     DrawLegend(Painter, Content, Frame, Look);
     Painter.setPen(Look.Text);
     DrawLines(Painter, Frame.FooterLines, RectOf(Frame.Layout.Footer, Frame.Area.topLeft()), Frame.Font);

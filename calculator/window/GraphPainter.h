@@ -8,6 +8,7 @@
 #include <QList>
 #include <QRectF>
 #include <QStringList>
+#include <vector>
 
 #include "calculator/GraphGeometry.h"
 
@@ -25,6 +26,10 @@ struct TGraphContent {
 };
 
 TGraphContent GraphContentOf(const TAnalysis& Analysis, const QString& Footer);
+
+// The graph of the given values alone, under a title that gives nothing away, for the students'
+// sheet.
+TGraphContent GivenGraphContentOf(const TAnalysis& Analysis);
 
 // The colours of a graph. On screen they follow the palette, dark or light; on paper they are
 // always light.
@@ -51,6 +56,9 @@ struct TGraphFrame {
     QStringList FooterLines;
     TGraphLayout Layout;
     QList<QList<QPointF>> Markers;
+    // Each marker's place, whether it lies beyond the axis, and its label's box (empty without).
+    std::vector<std::vector<TMarkerPlace>> Places;
+    std::vector<std::vector<TBox>> Labels;
 
     [[nodiscard]] QRectF Title() const;
     [[nodiscard]] QRectF Plot() const;
@@ -68,7 +76,8 @@ void PaintGraph(QPainter& Painter, const TGraphContent& Content, const TGraphFra
 // "F(2) = 2"; empty where there is none.
 [[nodiscard]] QString MarkerTextAt(const TGraphContent& Content, const TGraphFrame& Frame, const QPointF& Position);
 
-// Text broken at its blanks into lines no wider than Room, a sign kept with the term after it.
+// Text broken at its blanks into lines no wider than Room, a sign kept with the term after it, and
+// the last line never a lone word where the line before can spare one.
 [[nodiscard]] QStringList Wrapped(const QString& Text, const QFont& Font, qreal Room);
 
 }  // namespace Zelvanor2Impl1

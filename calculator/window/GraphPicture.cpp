@@ -36,7 +36,7 @@ QFont PictureFont() {
 TPainting PicturePainting(const TPictureSource& Source) {
     const TGraphContent& Content = Source.Content;
     // Every device gets the picture at its own size, whatever the device's.
-    const auto Paint = [&Content](QPainter& Painter, const QPaintDevice& /*Device*/) {
+    const auto Paint = [&Content](QPainter& Painter, const QPaintDevice& /*Device*/, int /*Page*/) {
         const QRectF Area(QPointF(0, 0), QSizeF(PictureSize()));
         PaintGraph(Painter, Content, FrameOf(Content, Area, PictureFont()), PaperLook());
     };

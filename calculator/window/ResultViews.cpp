@@ -4,13 +4,28 @@
 #include "calculator/window/ResultViews.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QShortcut>
 #include <utility>
 
+#include "calculator/Analysis.h"
+#include "calculator/PolynomialText.h"
 #include "calculator/window/DisabledShortcut.h"
 #include "calculator/window/TResultView.h"
 
 namespace Zelvanor2Impl1 {
+
+QMimeData* FormulaMimeData(const TCalculation& Calculation) {
+    auto* Data = new QMimeData;
+    Data->setText(QString::fromStdString(FormatSchool(Calculation.Coefficients, Calculation.N)));
+    Data->setHtml(QString::fromStdString(FormatSchoolHtml(Calculation.Coefficients, Calculation.N)));
+    const QByteArray MathMl = QByteArray::fromStdString(FormatMathMl(Calculation.Coefficients, Calculation.N));
+    Data->setData(QStringLiteral("application/mathml+xml"), MathMl);
+    Data->setData(QStringLiteral("application/mathml-presentation+xml"), MathMl);
+    return Data;
+}
 
 TResultViews::TResultViews(QWidget* Window, TNewest Newest)
     : QObject(Window), Window(Window), Newest(std::move(Newest)) {}
@@ -24,6 +39,21 @@ QAction* TResultViews::Add(const QString& Text, const char* Name, Qt::Key Key, T
     const std::size_t Index = Views.size();
     Views.push_back({Entry, Make});
     connect(Entry, &QAction::triggered, this, [this, Index] { Open(Index); });
+    connect(ShortcutWhileDisabled(Entry, Window), &QShortcut::activated, this, &TResultViews::NoResult);
+    return Entry;
+}
+
+QAction* TResultViews::AddFormulaCopy() {
+    auto* Entry = new QAction(QStringLiteral("Als For&mel kopieren"), Window);
+    Entry->setObjectName(QStringLiteral("aAlsFormelKopieren"));
+    Entry->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    Entry->setShortcutContext(Qt::WindowShortcut);
+    Window->addAction(Entry);
+    connect(Entry, &QAction::triggered, this, [this] {
+        if (const std::shared_ptr<const TAnalysis> Analysis = Newest()) {
+            QGuiApplication::clipboard()->setMimeData(FormulaMimeData(Analysis->Calculation));
+        }
+    });
     connect(ShortcutWhileDisabled(Entry, Window), &QShortcut::activated, this, &TResultViews::NoResult);
     return Entry;
 }

@@ -10,6 +10,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -129,7 +130,9 @@ TGraphLook TGraphWindow::Look() const { return ScreenLook(View->palette()); }
 
 TGraphContent TGraphWindow::PictureContent() const {
     TGraphContent Picture = *ShownGraph;
-    Picture.Footer = NextValueLabel->text();
+    // On paper a negative value carries the minus sign U+2212, as the axis and the labels do.
+    Picture.Footer =
+        NextValueLabel->text().replace(QRegularExpression(QStringLiteral("-(?=\\d)")), QStringLiteral("\u2212"));
     return Picture;
 }
 

@@ -189,7 +189,7 @@ void TZelvanor2::ConnectSignals() {
 }
 
 QList<QAction*> TZelvanor2::ResultActions() const {
-    return Views->Entries() << aFormelKopieren << aLatexKopieren << Worksheet->Actions();
+    return Views->Entries() << aFormelKopieren << aLatexKopieren << aAlsFormelKopieren << Worksheet->Actions();
 }
 
 void TZelvanor2::ShowNewest() {
@@ -224,6 +224,7 @@ void TZelvanor2::CreateActions() {
     aFormelKopieren->setObjectName(QStringLiteral("aFormelKopieren"));
     aLatexKopieren = new QAction(QStringLiteral("Als La&TeX kopieren"), this);
     aLatexKopieren->setObjectName(QStringLiteral("aLatexKopieren"));
+    aAlsFormelKopieren = Views->AddFormulaCopy();
     Worksheet = new TWorksheetEntries(this, [this] { return Newest; });
     Views->Share(Worksheet->Actions());
     // Nothing to show or copy before the first result.

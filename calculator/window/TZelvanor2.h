@@ -98,6 +98,7 @@ private:
 
     QAction* aFormelKopieren = nullptr;
     QAction* aLatexKopieren = nullptr;
+    QAction* aAlsFormelKopieren = nullptr;
     // The analysis of the newest calculation that gave a result; the copy entries and the views
     // show it.
     std::shared_ptr<const TAnalysis> Newest;

@@ -39,24 +39,81 @@ constexpr qreal UnitsPerInch = 96;
 // places it.
 constexpr int PdfResolution = 1200;
 constexpr qreal PageMarginMm = 12;
+// Type sizes in pixels of 1/96 inch: no text of either sheet is smaller than 11 pixels, 8.25 pt.
 constexpr int HeadingPixels = 20;
-constexpr int TextPixels = 12;
-constexpr int TablePixels = 11;
-// The smallest the scheme's numbers shrink to, and the room around each of them at TablePixels.
-constexpr int SmallestTablePixels = 4;
+constexpr int TextPixels = 13;
+constexpr int TablePixels = 12;
+constexpr int SmallestPixels = 11;
 constexpr qreal CellPadding = 8;
 constexpr qreal Gap = 10;
-// The graph takes at least this share of the page's height.
-constexpr qreal GraphShare = 0.3;
-const QString SheetTitle = QStringLiteral("Zelvanor2 \u2013 Arbeitsblatt");
+// The graph takes the rest of the page, but at least this share of its height.
+constexpr qreal GraphShare = 0.25;
+// Lines for the students' answer.
+constexpr int AnswerLines = 3;
+constexpr qreal AnswerLineSpacing = 26;
+const QString SheetTitle = QStringLiteral("Arbeitsblatt");
 // The file the sheet is saved to (and, in the browser, printed as), without its ending.
 constexpr QStringView SheetFileStem = u"arbeitsblatt";
+const QColor Shade(0xe8, 0xe8, 0xe8);
+const QColor Rule(0x80, 0x80, 0x80);
 
 QFont Sized(int Pixels, bool Bold = false) {
     QFont Font = QGuiApplication::font();
     Font.setPixelSize(Pixels);
     Font.setBold(Bold);
     return Font;
+}
+
+// A text of the program's notation as print writes it: the minus sign U+2212 for "-" between
+// blanks or before a number, X, F or a parenthesis (not in a hyphenated name), "·" for "*", and
+// raised powers.
+QString Printed(const QString& Text) {
+    QString Out;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const QChar C = Text[i];
+        const QChar Before = i > 0 ? Text[i - 1] : QChar();
+        const QChar After = i + 1 < Text.size() ? Text[i + 1] : QChar();
+        const bool Operand = After.isDigit() || After == u'X' || After == u'F' || After == u'(';
+        if (C == u'-' && ((Operand && !(Before.isLetter() && Before != u'X')) || (Before == u' ' && After == u' '))) {
+            Out += QChar(0x2212);
+        } else if (C == u'*') {
+            Out += QChar(0x00b7);
+        } else {
+            Out += C;
+        }
+    }
+    // Powers: "^2" and "^X" raised, and "^(X-1)" raised whole.
+    static const QString Plain = QStringLiteral("0123456789X+\u2212()");
+    static const QString Raised =
+        QStringLiteral("\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079\u02e3\u207a\u207b\u207d\u207e");
+    QString Result;
+    for (qsizetype i = 0; i < Out.size(); ++i) {
+        if (Out[i] != u'^' || i + 1 >= Out.size()) {
+            Result += Out[i];
+            continue;
+        }
+        qsizetype End = i + 1;
+        if (Out[End] == u'(') {
+            End = Out.indexOf(u')', End);
+            End = End < 0 ? Out.size() : End + 1;
+        } else {
+            while (End < Out.size() && (Out[End].isDigit() || Out[End] == u'X')) {
+                ++End;
+            }
+        }
+        const QString Power = Out.mid(i + 1, End - i - 1);
+        const bool Raisable =
+            !Power.isEmpty() && std::all_of(Power.begin(), Power.end(), [](QChar P) { return Plain.contains(P); });
+        if (!Raisable) {
+            Result += Out[i];
+            continue;
+        }
+        for (const QChar P : Power) {
+            Result += Raised[Plain.indexOf(P)];
+        }
+        i = End - 1;
+    }
+    return Result;
 }
 
 // Writes Text from Top down, broken at its blanks into lines as wide as Page; returns where the
@@ -69,107 +126,321 @@ qreal Paragraph(QPainter& Painter, const QRectF& Page, qreal Top, const QString&
     return Top + Needed.height() + Gap / 2;
 }
 
+// A formula after its label, broken between terms, never leaving a lone last term on a line.
+qreal FormulaParagraph(QPainter& Painter, const QRectF& Page, qreal Top, const QString& Label, const QString& Formula,
+                       const QFont& Font) {
+    const QFontMetricsF Metrics(Font);
+    const qreal Indent = Metrics.horizontalAdvance(Label);
+    Painter.setFont(Font);
+    Painter.drawText(QPointF(Page.left(), Top + Metrics.ascent()), Label);
+    for (const QString& Line : Wrapped(Formula, Font, Page.width() - Indent)) {
+        Painter.drawText(QPointF(Page.left() + Indent, Top + Metrics.ascent()), Line);
+        Top += Metrics.lineSpacing();
+    }
+    return Top + Gap / 2;
+}
+
 QString ValuesText(const TCalculation& Calculation) {
     QStringList Values;
     for (int i = 0; i < Calculation.N; ++i) {
-        Values.append(QStringLiteral("F(%1) = %2").arg(i + 1).arg(Calculation.Values[i]));
+        Values.append(Printed(QStringLiteral("F(%1) = %2").arg(i + 1).arg(Calculation.Values[i])));
     }
-    return QStringLiteral("Werte: ") + Values.join(QStringLiteral(", "));
+    return Values.join(QStringLiteral(", "));
 }
 
-QString NextText(const TAnalysis& Analysis) { return QString::fromStdString(NextValueLine(Analysis)); }
+QString SequenceHeading(const TCalculation& Calculation) {
+    QStringList Values;
+    for (int i = 0; i < Calculation.N; ++i) {
+        Values.append(Printed(QString::number(Calculation.Values[i])));
+    }
+    return QStringLiteral("Die Folge ") + Values.join(QStringLiteral(", ")) + QStringLiteral(", \u2026");
+}
+
+// One entry of the scheme: its row, its place in half columns from the left (row k starts half a
+// column on from row k-1, between the two entries it comes from), its text and how it is set.
+struct TCell {
+    int Row;
+    int Slot;
+    QString Text;
+    bool Continued;
+    bool Constant;
+};
 
 // The scheme as a classroom writes it: each row's entries between those of the row above, X over
-// the values, the continued entries in italics on grey, the constant row in bold. The numbers
-// shrink until the widest row fits the page.
-qreal SchemeTable(QPainter& Painter, const QRectF& Page, qreal Top, const TDifferenceScheme& Scheme) {
-    const int Columns = int(Scheme.Rows.front().Given.size()) + ContinuedCount;
-    QStringList Labels{QStringLiteral("X")};
-    for (int Row = 0; Row <= Scheme.ConstantRow(); ++Row) {
-        Labels.append(QString::fromStdString(DifferenceRowLabel(Row)));
-    }
-    int Pixels = TablePixels;
-    qreal Cell = 0;
-    qreal LabelWidth = 0;
-    for (;; --Pixels) {
-        const QFontMetricsF Metrics(Sized(Pixels));
-        const QFontMetricsF BoldMetrics(Sized(Pixels, true));
-        Cell = 0;
-        LabelWidth = 0;
-        for (int Row = 0; Row <= Scheme.ConstantRow(); ++Row) {
-            const TDifferenceRow& Entries = Scheme.Rows[std::size_t(Row)];
-            const QFontMetricsF& Used = Row == Scheme.ConstantRow() ? BoldMetrics : Metrics;
-            for (const std::int64_t Entry : Entries.Given) {
-                Cell = std::max(Cell, Used.horizontalAdvance(QString::number(Entry)));
-            }
-            for (const std::int64_t Entry : Entries.Continued) {
-                Cell = std::max(Cell, Used.horizontalAdvance(QString::number(Entry)));
-            }
-        }
-        for (const QString& Label : Labels) {
-            LabelWidth = std::max(LabelWidth, BoldMetrics.horizontalAdvance(Label));
-        }
-        Cell += CellPadding * Pixels / TablePixels;
-        LabelWidth += CellPadding;
-        if (LabelWidth + Columns * Cell <= Page.width() || Pixels == SmallestTablePixels) {
-            break;
-        }
-    }
-    // Room to spare spreads the scheme out, up to twice its narrowest, so it reads as a table.
-    Cell = std::max(Cell, std::min((Page.width() - LabelWidth) / Columns, 2 * Cell));
-    const QFont Plain = Sized(Pixels);
-    QFont Continued = Plain;
-    Continued.setItalic(true);
-    const QFont Constant = Sized(Pixels, true);
-    const qreal Line = QFontMetricsF(Constant).height() + 4;
-    const auto Put = [&](qreal Left, qreal RowTop, const QString& Text, const QFont& Font, bool Shaded) {
-        const QRectF Box(Left, RowTop, Cell, Line);
-        if (Shaded) {
-            Painter.fillRect(Box.adjusted(1, 1, -1, -1), QColor(0xe8, 0xe8, 0xe8));
-        }
-        Painter.setFont(Font);
-        Painter.drawText(Box, Qt::AlignCenter, Text);
-    };
-    Painter.setPen(Qt::black);
-    Painter.setFont(Constant);
-    Painter.drawText(QRectF(Page.left(), Top, LabelWidth, Line), Qt::AlignLeft | Qt::AlignVCenter, Labels[0]);
-    for (int X = 1; X <= Columns; ++X) {
-        Put(Page.left() + LabelWidth + (X - 1) * Cell, Top, QString::number(X), Constant, false);
-    }
-    qreal RowTop = Top + Line;
-    Painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 0.5));
-    Painter.drawLine(QPointF(Page.left(), RowTop), QPointF(Page.left() + LabelWidth + Columns * Cell, RowTop));
-    Painter.setPen(Qt::black);
-    for (int Row = 0; Row <= Scheme.ConstantRow(); ++Row) {
+// the values, the continued entries in italics on grey, the constant row in bold; on the students'
+// sheet the given values alone, with an empty box for each difference down to the constant row.
+// Too wide for the page at its type size, it is set in blocks of columns one below the other,
+// never smaller.
+qreal SchemeTable(QPainter& Painter, const QRectF& Page, qreal Top, const TDifferenceScheme& Scheme, bool Solution) {
+    const int Given = int(Scheme.Rows.front().Given.size());
+    const int Constant = Scheme.ConstantRow();
+    std::vector<TCell> Cells;
+    for (int Row = 0; Row <= Constant; ++Row) {
         const TDifferenceRow& Entries = Scheme.Rows[std::size_t(Row)];
-        const QFont& Font = Row == Scheme.ConstantRow() ? Constant : Plain;
-        Painter.setFont(Constant);
-        Painter.drawText(QRectF(Page.left(), RowTop, LabelWidth, Line), Qt::AlignLeft | Qt::AlignVCenter,
-                         Labels[Row + 1]);
-        // Row k's entries stand half a column on from those of row k-1, between the two they
-        // come from.
-        const qreal Start = Page.left() + LabelWidth + Row * Cell / 2;
         int Column = 0;
         for (const std::int64_t Entry : Entries.Given) {
-            Put(Start + Column++ * Cell, RowTop, QString::number(Entry), Font, false);
+            const bool Shown = Solution || Row == 0;
+            Cells.push_back({Row, Row + 2 * Column++, Shown ? Printed(QString::number(Entry)) : QString(), false,
+                             Solution && Row == Constant});
         }
-        for (const std::int64_t Entry : Entries.Continued) {
-            Put(Start + Column++ * Cell, RowTop, QString::number(Entry),
-                Row == Scheme.ConstantRow() ? Constant : Continued, true);
+        if (Solution) {
+            for (const std::int64_t Entry : Entries.Continued) {
+                Cells.push_back({Row, Row + 2 * Column++, Printed(QString::number(Entry)), true, Row == Constant});
+            }
         }
-        RowTop += Line;
     }
-    return RowTop + Gap;
+    const int Columns = Given + (Solution ? ContinuedCount : 0);
+    QStringList Labels{QStringLiteral("X")};
+    for (int Row = 0; Row <= Constant; ++Row) {
+        Labels.append(QString::fromStdString(DifferenceRowLabel(Row)));
+    }
+    const QFont Plain = Sized(TablePixels);
+    QFont Italic = Plain;
+    Italic.setItalic(true);
+    const QFont Bold = Sized(TablePixels, true);
+    const QFontMetricsF BoldMetrics(Bold);
+    qreal Cell = 0;
+    for (const TCell& Entry : Cells) {
+        Cell = std::max(Cell, BoldMetrics.horizontalAdvance(Entry.Text));
+    }
+    // A box to fill in takes the room of the widest given value's first difference, at least.
+    if (!Solution) {
+        Cell = std::max(Cell * 1.15, BoldMetrics.horizontalAdvance(QStringLiteral("\u22120000")));
+    }
+    Cell += CellPadding;
+    qreal LabelWidth = 0;
+    for (const QString& Label : Labels) {
+        LabelWidth = std::max(LabelWidth, BoldMetrics.horizontalAdvance(Label));
+    }
+    LabelWidth += CellPadding;
+    int LastSlot = 2 * (Columns - 1);
+    for (const TCell& Entry : Cells) {
+        LastSlot = std::max(LastSlot, Entry.Slot);
+    }
+    // Room to spare spreads the scheme out, up to twice its narrowest, so it reads as a table. An
+    // entry at slot s takes two half columns from s on.
+    const qreal Room = Page.width() - LabelWidth;
+    const qreal Half = std::max(Cell / 2, std::min(Room / (LastSlot + 2), Cell));
+    const int SlotsPerBlock = std::max(1, static_cast<int>(std::floor(Room / Half)) - 1);
+    const qreal Line = BoldMetrics.height() + 6;
+    const auto Put = [&](qreal Left, qreal RowTop, const TCell& Entry) {
+        const QRectF Box(Left, RowTop, 2 * Half, Line);
+        if (Entry.Continued) {
+            Painter.fillRect(Box.adjusted(1, 1, -1, -1), Shade);
+        }
+        if (!Solution && Entry.Row > 0) {
+            Painter.setPen(QPen(Rule, 0.75));
+            Painter.drawRect(Box.adjusted(3, 2, -3, -2));
+            Painter.setPen(Qt::black);
+            return;
+        }
+        Painter.setFont(Entry.Constant ? Bold : Entry.Continued ? Italic : Plain);
+        Painter.drawText(Box, Qt::AlignCenter, Entry.Text);
+    };
+    for (int First = 0; First <= LastSlot; First += SlotsPerBlock) {
+        const int Last = std::min(LastSlot, First + SlotsPerBlock - 1);
+        const qreal Left = Page.left() + LabelWidth - First * Half;
+        Painter.setPen(Qt::black);
+        Painter.setFont(Bold);
+        Painter.drawText(QRectF(Page.left(), Top, LabelWidth, Line), Qt::AlignLeft | Qt::AlignVCenter, Labels[0]);
+        qreal Right = Page.left() + LabelWidth;
+        for (int X = 1; X <= Columns; ++X) {
+            const int Slot = 2 * (X - 1);
+            if (First <= Slot && Slot <= Last) {
+                Painter.drawText(QRectF(Left + Slot * Half, Top, 2 * Half, Line), Qt::AlignCenter, QString::number(X));
+                Right = std::max(Right, Left + Slot * Half + 2 * Half);
+            }
+        }
+        qreal RowTop = Top + Line;
+        // A block that the lower rows do not reach ends with the last row it holds.
+        int LastRow = 0;
+        for (const TCell& Entry : Cells) {
+            if (First <= Entry.Slot && Entry.Slot <= Last) {
+                LastRow = std::max(LastRow, Entry.Row);
+            }
+        }
+        for (int Row = 0; Row <= LastRow; ++Row) {
+            Painter.setFont(Bold);
+            Painter.drawText(QRectF(Page.left(), RowTop, LabelWidth, Line), Qt::AlignLeft | Qt::AlignVCenter,
+                             Labels[Row + 1]);
+            for (const TCell& Entry : Cells) {
+                if (Entry.Row == Row && First <= Entry.Slot && Entry.Slot <= Last) {
+                    Put(Left + Entry.Slot * Half, RowTop, Entry);
+                    Right = std::max(Right, Left + Entry.Slot * Half + 2 * Half);
+                }
+            }
+            RowTop += Line;
+        }
+        Painter.setPen(QPen(Rule, 0.5));
+        Painter.drawLine(QPointF(Page.left(), Top + Line), QPointF(Right, Top + Line));
+        Painter.setPen(Qt::black);
+        Top = RowTop + Gap / 2;
+    }
+    return Top + Gap / 2;
+}
+
+// The Newton form in school notation: its coefficients before the binomial coefficients
+// (X − 1 over k), set as a classroom writes them, broken between terms onto lines as wide as the
+// page and never leaving a lone last term.
+qreal NewtonForm(QPainter& Painter, const QRectF& Page, qreal Top, const TDifferenceScheme& Scheme) {
+    const QFont Text = Sized(TextPixels);
+    const QFont Small = Sized(SmallestPixels);
+    const QFontMetricsF Metrics(Text);
+    const QFontMetricsF SmallMetrics(Small);
+    struct TTerm {
+        QString Before;
+        int K;
+    };
+    std::vector<TTerm> Terms;
+    for (int K = 0; K < int(Scheme.Rows.size()); ++K) {
+        const std::int64_t D = Scheme.Rows[std::size_t(K)].Given.front();
+        if (D == 0) {
+            continue;
+        }
+        const bool First = Terms.empty();
+        // Every entry of the scheme is below 2^50 in magnitude, so its negation fits.
+        const QString Magnitude = QString::number(D < 0 ? -D : D);
+        QString Before = First ? (D < 0 ? QStringLiteral("\u2212") : QString())
+                               : (D < 0 ? QStringLiteral(" \u2212 ") : QStringLiteral(" + "));
+        if (K == 0 || (D != 1 && D != -1)) {
+            Before += Magnitude;
+            if (K > 0) {
+                Before += QStringLiteral("\u00b7");
+            }
+        }
+        Terms.push_back({Before, K});
+    }
+    const QString Head = QStringLiteral("Newton-Form: F(X) = ");
+    const qreal BinomialWidth = [&] {
+        qreal Widest = SmallMetrics.horizontalAdvance(QStringLiteral("X \u2212 1"));
+        return Widest + 10;
+    }();
+    const auto Width = [&](const TTerm& Term) {
+        return Metrics.horizontalAdvance(Term.Before) + (Term.K > 0 ? BinomialWidth : 0);
+    };
+    const qreal Indent = Metrics.horizontalAdvance(Head);
+    const qreal Room = Page.width() - Indent;
+    std::vector<std::vector<std::size_t>> Lines(1);
+    qreal Used = 0;
+    for (std::size_t i = 0; i < Terms.size(); ++i) {
+        if (!Lines.back().empty() && Used + Width(Terms[i]) > Room) {
+            Lines.emplace_back();
+            Used = 0;
+        }
+        Lines.back().push_back(i);
+        Used += Width(Terms[i]);
+    }
+    while (Lines.size() >= 2 && Lines.back().size() == 1 && Lines[Lines.size() - 2].size() > 2) {
+        Lines.back().insert(Lines.back().begin(), Lines[Lines.size() - 2].back());
+        Lines[Lines.size() - 2].pop_back();
+    }
+    const qreal LineHeight = std::max(Metrics.lineSpacing(), 2 * SmallMetrics.lineSpacing() + 4);
+    Painter.setPen(Qt::black);
+    Painter.setFont(Text);
+    const qreal Baseline = LineHeight / 2 + (Metrics.ascent() - Metrics.descent()) / 2;
+    Painter.drawText(QPointF(Page.left(), Top + Baseline), Head);
+    if (Terms.empty()) {
+        Painter.drawText(QPointF(Page.left() + Indent, Top + Baseline), QStringLiteral("0"));
+        return Top + LineHeight + Gap / 2;
+    }
+    for (const std::vector<std::size_t>& Line : Lines) {
+        qreal X = Page.left() + Indent;
+        for (const std::size_t Index : Line) {
+            const TTerm& Term = Terms[Index];
+            // The sign of a line's first term stands without its blank before it.
+            const QString Before =
+                Index == Line.front() && Term.Before.startsWith(u' ') ? Term.Before.mid(1) : Term.Before;
+            Painter.setFont(Text);
+            Painter.drawText(QPointF(X, Top + Baseline), Before);
+            X += Metrics.horizontalAdvance(Before);
+            if (Term.K == 0) {
+                continue;
+            }
+            const QRectF Stack(X + 5, Top + 2, BinomialWidth - 10, LineHeight - 4);
+            Painter.setPen(QPen(Qt::black, 1));
+            Painter.setBrush(Qt::NoBrush);
+            Painter.drawArc(QRectF(X, Stack.top(), 8, Stack.height()), 90 * 16, 180 * 16);
+            Painter.drawArc(QRectF(Stack.right() - 3, Stack.top(), 8, Stack.height()), -90 * 16, 180 * 16);
+            Painter.setFont(Small);
+            Painter.drawText(QRectF(Stack.left(), Stack.top(), Stack.width(), Stack.height() / 2), Qt::AlignCenter,
+                             QStringLiteral("X \u2212 1"));
+            Painter.drawText(QRectF(Stack.left(), Stack.center().y(), Stack.width(), Stack.height() / 2),
+                             Qt::AlignCenter, QString::number(Term.K));
+            X += BinomialWidth;
+        }
+        Top += LineHeight;
+    }
+    return Top + Gap / 2;
+}
+
+// The graph in the room left below Top, but no less than its share of the page.
+void Graph(QPainter& Painter, const QRectF& Page, qreal Top, const TGraphContent& Content) {
+    const qreal Height = std::max(Page.bottom() - Top - Gap, Page.height() * GraphShare);
+    const QRectF Area(Page.left(), Page.bottom() - Height, Page.width(), Height);
+    PaintGraph(Painter, Content, FrameOf(Content, Area, PictureFont()), PaperLook());
 }
 
 // Paints on a device of pages in its own resolution: the worksheet's units scaled to it.
-void PaintOnPage(QPainter& Painter, const QPaintDevice& Device, const TAnalysis& Analysis) {
+void PaintOnPage(QPainter& Painter, const QPaintDevice& Device, const TAnalysis& Analysis, int Page) {
+    Painter.save();
     const qreal Scale = Device.logicalDpiX() / UnitsPerInch;
     Painter.scale(Scale, Scale);
-    PaintWorksheet(Painter, QRectF(0, 0, Device.width() / Scale, Device.height() / Scale), Analysis);
+    const QRectF Area(0, 0, Device.width() / Scale, Device.height() / Scale);
+    if (Page == 0) {
+        PaintStudentSheet(Painter, Area, Analysis);
+    } else {
+        PaintWorksheet(Painter, Area, Analysis);
+    }
+    Painter.restore();
 }
 
 }  // namespace
+
+void PaintStudentSheet(QPainter& Painter, const QRectF& Page, const TAnalysis& Analysis) {
+    const TCalculation& Calculation = Analysis.Calculation;
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setPen(Qt::black);
+    const QFont Text = Sized(TextPixels);
+    const QFont Heading = Sized(TextPixels, true);
+    qreal Top = Page.top();
+    Top = Paragraph(Painter, Page, Top, SequenceHeading(Calculation), Sized(HeadingPixels, true));
+    // Name and date, each on a line of its own length.
+    const QFontMetricsF Metrics(Text);
+    const qreal Baseline = Top + Metrics.ascent() + Gap;
+    Painter.setFont(Text);
+    const QString Name = QStringLiteral("Name:");
+    const QString Date = QStringLiteral("Datum:");
+    const qreal DateLeft = Page.left() + Page.width() * 0.62;
+    Painter.drawText(QPointF(Page.left(), Baseline), Name);
+    Painter.drawText(QPointF(DateLeft, Baseline), Date);
+    Painter.setPen(QPen(Rule, 0.75));
+    Painter.drawLine(QPointF(Page.left() + Metrics.horizontalAdvance(Name) + 6, Baseline + 2),
+                     QPointF(DateLeft - 20, Baseline + 2));
+    Painter.drawLine(QPointF(DateLeft + Metrics.horizontalAdvance(Date) + 6, Baseline + 2),
+                     QPointF(Page.right(), Baseline + 2));
+    Painter.setPen(Qt::black);
+    Top = Baseline + Metrics.descent() + Gap * 1.5;
+    Top = Paragraph(Painter, Page, Top, QStringLiteral("Gegeben: ") + ValuesText(Calculation), Text) + Gap / 2;
+    Top = Paragraph(Painter, Page, Top, QStringLiteral("Differenzenschema"), Heading);
+    Top = Paragraph(Painter, Page, Top,
+                    QStringLiteral("Bilde Zeile f\u00fcr Zeile die Differenzen benachbarter Zahlen, bis eine Zeile "
+                                   "lauter gleiche Zahlen hat."),
+                    Text);
+    if (!Analysis.Failed.Differences) {
+        Top = SchemeTable(Painter, Page, Top, Analysis.Scheme, false);
+    }
+    Top = Paragraph(Painter, Page, Top, QStringLiteral("Wie geht es weiter?"), Heading);
+    Painter.setPen(QPen(Rule, 0.75));
+    for (int i = 1; i <= AnswerLines; ++i) {
+        const qreal Y = Top + i * AnswerLineSpacing;
+        Painter.drawLine(QPointF(Page.left(), Y), QPointF(Page.right(), Y));
+    }
+    Painter.setPen(Qt::black);
+    Top += AnswerLines * AnswerLineSpacing + Gap;
+    Graph(Painter, Page, Top, GivenGraphContentOf(Analysis));
+    Painter.restore();
+}
 
 void PaintWorksheet(QPainter& Painter, const QRectF& Page, const TAnalysis& Analysis) {
     const TCalculation& Calculation = Analysis.Calculation;
@@ -179,41 +450,39 @@ void PaintWorksheet(QPainter& Painter, const QRectF& Page, const TAnalysis& Anal
     const QFont Text = Sized(TextPixels);
     const QFont Heading = Sized(TextPixels, true);
     qreal Top = Page.top();
-    Top = Paragraph(Painter, Page, Top, SheetTitle, Sized(HeadingPixels, true));
-    Top = Paragraph(Painter, Page, Top, ValuesText(Calculation), Text);
-    Top = Paragraph(
-        Painter, Page, Top,
-        QStringLiteral("Formel: ") + QString::fromStdString(FormatSchool(Calculation.Coefficients, Calculation.N)),
-        Heading);
-    Top = Paragraph(Painter, Page, Top, NextText(Analysis), Text) + Gap / 2;
+    Top = Paragraph(Painter, Page, Top, QStringLiteral("L\u00f6sung"), Sized(HeadingPixels, true));
+    Top = Paragraph(Painter, Page, Top, QStringLiteral("Gegeben: ") + ValuesText(Calculation), Text);
+    const QString Formula = QString::fromStdString(FormatSchool(Calculation.Coefficients, Calculation.N));
+    Top = FormulaParagraph(Painter, Page, Top, QStringLiteral("Formel: "),
+                           Formula.mid(QStringLiteral("F(X) = ").size()), Heading);
+    Top = Paragraph(Painter, Page, Top, Printed(QString::fromStdString(NextValueLine(Analysis))), Text) + Gap / 2;
     Top = Paragraph(Painter, Page, Top, QStringLiteral("Differenzenschema"), Heading);
     if (Analysis.Failed.Differences) {
         Top = Paragraph(Painter, Page, Top, QString::fromUtf8(DifferencesUnavailableLine), Text) + Gap / 2;
     } else {
-        Top = SchemeTable(Painter, Page, Top, Analysis.Scheme);
+        Top = SchemeTable(Painter, Page, Top, Analysis.Scheme, true);
         Top = Paragraph(Painter, Page, Top,
-                        QStringLiteral("Newton-Form: ") + QString::fromStdString(FormatNewtonForm(Analysis.Scheme)),
-                        Text) +
-              Gap / 2;
+                        QStringLiteral("Grau unterlegt: die Fortsetzung \u2013 die gleichen Zahlen der letzten Zeile "
+                                       "weitergeschrieben und Zeile f\u00fcr Zeile nach oben addiert."),
+                        Text);
+        Top = NewtonForm(Painter, Page, Top, Analysis.Scheme);
     }
     const QString Lines = QString::fromStdString(AnalysisText(Analysis, {.Rule = true, .Known = true}));
     for (const QString& Line : Lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        Top = Paragraph(Painter, Page, Top, Line, Text);
+        Top = Paragraph(Painter, Page, Top, Printed(Line), Text);
     }
-    const qreal Height = std::max(Page.bottom() - Top - Gap, Page.height() * GraphShare);
-    const QRectF Graph(Page.left(), Page.bottom() - Height, Page.width(), Height);
-    const TGraphContent Content = GraphContentOf(Analysis, QString());
-    PaintGraph(Painter, Content, FrameOf(Content, Graph, PictureFont()), PaperLook());
+    Graph(Painter, Page, Top, GraphContentOf(Analysis, QString()));
     Painter.restore();
 }
 
 TPainting WorksheetPainting(const TAnalysis& Analysis) {
     const QMarginsF Margins(PageMarginMm, PageMarginMm, PageMarginMm, PageMarginMm);
-    return {
-        .Paint = [&Analysis](QPainter& Painter, const QPaintDevice& Device) { PaintOnPage(Painter, Device, Analysis); },
-        .Title = SheetTitle,
-        .Page = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, Margins, QPageLayout::Millimeter),
-        .PdfResolution = PdfResolution};
+    return {.Paint = [&Analysis](QPainter& Painter, const QPaintDevice& Device,
+                                 int Page) { PaintOnPage(Painter, Device, Analysis, Page); },
+            .Title = SheetTitle,
+            .Page = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, Margins, QPageLayout::Millimeter),
+            .PdfResolution = PdfResolution,
+            .Pages = WorksheetPages};
 }
 
 TWorksheetEntries::TWorksheetEntries(QWidget* Window, TNewest Newest)
@@ -267,16 +536,33 @@ void TWorksheetEntries::Print() {
     Printer->setPageSize(QPageSize(QPageSize::A4));
     TPainting Sheet = WorksheetPainting(*Analysis);
     Printer->setDocName(Sheet.Title);
+    // Both sheets unless the dialog's page range takes one: the students' first, the solution
+    // second.
+    Printer->setFromTo(1, Sheet.Pages);
     auto* Dialog = new QPrintDialog(Printer.get(), DialogParent());
+    Dialog->setMinMax(1, Sheet.Pages);
+    Dialog->setOption(QAbstractPrintDialog::PrintPageRange);
     connect(Dialog, &QDialog::finished, Dialog, [Dialog, Printer, Analysis, Sheet = std::move(Sheet)](int Result) {
         Dialog->deleteLater();
         if (Result == QDialog::Accepted) {
-            QPainter Painter(Printer.get());
-            Sheet.Paint(Painter, *Printer);
+            PrintPages(*Printer, Sheet);
         }
     });
     Dialog->open();
 #endif
+}
+
+void PrintPages(QPrinter& Printer, const TPainting& Sheet) {
+    const bool Range = Printer.printRange() == QPrinter::PageRange && Printer.fromPage() > 0;
+    const int First = Range ? std::max(1, Printer.fromPage()) : 1;
+    const int Last = Range ? std::min(Sheet.Pages, std::max(First, Printer.toPage())) : Sheet.Pages;
+    QPainter Painter(&Printer);
+    for (int Page = First; Page <= Last; ++Page) {
+        if (Page > First) {
+            Printer.newPage();
+        }
+        Sheet.Paint(Painter, Printer, Page - 1);
+    }
 }
 
 void TWorksheetEntries::SavePdf() {

@@ -10,6 +10,7 @@
 
 class QAction;
 class QPainter;
+class QPrinter;
 class QWidget;
 
 namespace Zelvanor2Impl1 {
@@ -18,19 +19,32 @@ struct TAnalysis;
 struct TPainting;
 class TSavePrompt;
 
-// The worksheet of a result: one A4 page with the values, the formula in school notation, the
-// next value, the difference scheme with its continuation, the Newton form, the rule and the
-// graph, for a teacher to print or to keep as a PDF. Every text and the scheme shrink to the page
-// rather than be cut, whatever the length of the values.
+// The worksheet of a result, two A4 pages for a teacher to print or to keep as a PDF: first the
+// students' sheet (the sequence as its heading, a line for name and date, the given values, the
+// difference scheme with its first row and empty boxes down to the constant row, the question
+// what comes next with lines to answer on, and the graph of the given points), which gives nothing
+// away; then the solution (the values, the formula in school notation, the next values, the
+// scheme with its continuation explained, the Newton form with binomial coefficients, the rule,
+// the named sequences and the graph). No text is smaller than 8 pt: a scheme too wide for the page
+// is set in blocks of columns one below the other. Every minus sign is U+2212.
 
-// Paints the worksheet into Page, measured in device-independent pixels (96 to the inch).
+// The sheets, the students' first.
+inline constexpr int WorksheetPages = 2;
+
+// Paint the students' sheet and the solution into Page, measured in device-independent pixels (96
+// to the inch).
+void PaintStudentSheet(QPainter& Painter, const QRectF& Page, const TAnalysis& Analysis);
 void PaintWorksheet(QPainter& Painter, const QRectF& Page, const TAnalysis& Analysis);
 
-// The worksheet as a painting on one A4 page, with margins, for a PDF file or a printer. It
+// The worksheet as a painting of its pages on A4, with margins, for a PDF file or a printer. It
 // paints Analysis, which must outlive it.
 [[nodiscard]] TPainting WorksheetPainting(const TAnalysis& Analysis);
 
+// Prints Sheet's pages in the printer's page range, or all of them without one.
+void PrintPages(QPrinter& Printer, const TPainting& Sheet);
+
 // The entries "Drucken …" (Ctrl+P) and "Als PDF speichern …" (Ctrl+Shift+P) of the main window,
+// both with the two sheets,
 // which every view window takes too. The main window enables them while there is a result; their
 // shortcuts without one, and the entries if a result is gone, signal NoResult.
 class TWorksheetEntries : public QObject {

@@ -4,11 +4,12 @@
 # Starts zelvanor in a virtual X display and takes the pictures in docs/ (or the folder given):
 # graph.png and differences.png, the graph and the difference window after 40 is typed into the
 # seventh field and "Rechne" pressed; screenshot.png, the main window after a second calculation
-# with full-range values, whose long result line wraps, and differences-full-range.png, the
-# difference window of that calculation; rule.png, the main window with the simpler rule of the
-# powers of two below the fields, graph-rule.png, their graph with the rule's next value,
-# worksheet.png, their worksheet's page, and known.png, the main window naming the primes below the
-# fields.
+# with full-range values, whose long result line wraps, differences-full-range.png, the
+# difference window of that calculation, and graph-full-range.png, its graph with the far next value
+# at the edge; rule.png, the main window with the simpler rule of the powers of two below the fields,
+# graph-rule.png, their graph with the rule's next value, worksheet.png, their worksheet's two
+# pages side by side, and known.png, the main window naming the primes below the fields, and
+# graph-primes.png, their graph with the sequence's and the formula's next values.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=${1:-docs}
@@ -91,6 +92,7 @@ xdotool key Return
 sleep 0.5
 import -window "$window" "$out/screenshot.png"
 grab_differences "$out/differences-full-range.png"
+grab_graph "$out/graph-full-range.png"
 
 # The powers of two, which go on by a simpler rule than the polynomial: the line below the fields.
 calculate 1 2 4 8 16 32 64
@@ -110,12 +112,15 @@ for _ in $(seq 50); do
   [[ -s "$sheet/arbeitsblatt.pdf" ]] && break
   sleep 0.1
 done
-pdftoppm -png -r 60 -singlefile "$sheet/arbeitsblatt.pdf" "$out/worksheet"
+pdftoppm -png -r 60 "$sheet/arbeitsblatt.pdf" "$sheet/seite"
+convert "$sheet/seite-1.png" "$sheet/seite-2.png" +append "$out/worksheet.png"
 rm -r "$sheet"
 
 # The primes, which no rule of the families continues but the table of well-known sequences names:
 # the line below the fields.
 calculate 2 3 5 7 11 13 17
 import -window "$window" "$out/known.png"
+grab_graph "$out/graph-primes.png"
 echo "saved $out/graph.png, $out/differences.png, $out/screenshot.png, $out/differences-full-range.png," \
-  "$out/rule.png, $out/graph-rule.png, $out/worksheet.png and $out/known.png"
+  "$out/graph-full-range.png, $out/rule.png, $out/graph-rule.png, $out/worksheet.png, $out/known.png" \
+  "and $out/graph-primes.png"

@@ -107,6 +107,70 @@ inline QString PdfText(const QString& Path) {
     return QString::fromUtf8(Reader.readAllStandardOutput()).simplified();
 }
 
+// The text of one page of a PDF file (from 1), as pdftotext reads it, its lines joined by blanks.
+inline QString PdfPageText(const QString& Path, int Page) {
+    QProcess Reader;
+    const QString Number = QString::number(Page);
+    Reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-f"), Number, QStringLiteral("-l"), Number, QStringLiteral("-enc"),
+                  QStringLiteral("UTF-8"), Path, QStringLiteral("-")});
+    if (!Reader.waitForFinished(20000)) {
+        return {};
+    }
+    return QString::fromUtf8(Reader.readAllStandardOutput()).simplified();
+}
+
+// The sizes in points of the fonts of a PDF file's text, as poppler's pdftohtml reads them back.
+inline QList<int> PdfFontSizes(const QString& Path) {
+    QProcess Reader;
+    Reader.start(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"),
+                                               QStringLiteral("-zoom"), QStringLiteral("1"), Path});
+    if (!Reader.waitForFinished(20000)) {
+        return {};
+    }
+    QList<int> Sizes;
+    const QRegularExpression Spec(QStringLiteral("<fontspec [^>]*size=\"(-?\\d+)\""));
+    for (const QRegularExpressionMatch& Match : Spec.globalMatch(QString::fromUtf8(Reader.readAllStandardOutput()))) {
+        Sizes.append(Match.captured(1).toInt());
+    }
+    return Sizes;
+}
+
+// Each word of a PDF file's pages with its box in points, as pdftotext -bbox reads them, and the
+// pages' sizes.
+struct TPdfWord {
+    int Page;
+    QString Text;
+    QRectF Box;
+};
+struct TPdfWords {
+    QList<QSizeF> Pages;
+    QList<TPdfWord> Words;
+};
+inline TPdfWords PdfWords(const QString& Path) {
+    QProcess Reader;
+    Reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), Path, QStringLiteral("-")});
+    if (!Reader.waitForFinished(20000)) {
+        return {};
+    }
+    TPdfWords Read;
+    const QString Html = QString::fromUtf8(Reader.readAllStandardOutput());
+    const QRegularExpression Item(
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                       "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (const QRegularExpressionMatch& Match : Item.globalMatch(Html)) {
+        if (!Match.captured(1).isEmpty()) {
+            Read.Pages.append(QSizeF(Match.captured(1).toDouble(), Match.captured(2).toDouble()));
+        } else {
+            const QPointF TopLeft(Match.captured(3).toDouble(), Match.captured(4).toDouble());
+            const QPointF BottomRight(Match.captured(5).toDouble(), Match.captured(6).toDouble());
+            Read.Words.append({int(Read.Pages.size()), Match.captured(7), QRectF(TopLeft, BottomRight)});
+        }
+    }
+    return Read;
+}
+
 // The number of pages of a PDF file, as pdfinfo counts them.
 inline int PdfPages(const QString& Path) {
     QProcess Info;
@@ -132,8 +196,9 @@ inline const QString FibonacciLine =
     QStringLiteral("F(X) = +1/144*X^6 -41/240*X^5 +241/144*X^4 -395/48*X^3 +1535/72*X^2 -133/5*X +13");
 
 // The window's own entries of the result area's context menu, exactly, access keys and all.
-inline const QStringList OwnEntries{"&Graph anzeigen",     "&Differenzen anzeigen", "&Formel kopieren",
-                                    "Als La&TeX kopieren", "Dr&ucken \u2026",       "Als &PDF speichern \u2026"};
+inline const QStringList OwnEntries{"&Graph anzeigen",          "&Differenzen anzeigen", "&Formel kopieren",
+                                    "Als La&TeX kopieren",      "Als For&mel kopieren",  "Dr&ucken \u2026",
+                                    "Als &PDF speichern \u2026"};
 // Qt's standard entries of an editable text's context menu in German, without access keys and
 // shortcuts; "" is a separator.
 inline const QStringList GermanStandardEntries{

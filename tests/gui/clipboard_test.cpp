@@ -117,6 +117,50 @@ private slots:
         QCOMPARE(Clipboard()->text(), QStringLiteral("F(X) = X^{2}"));
     }
 
+    void copyAsFormula_data() {
+        QTest::addColumn<QString>("From");
+        QTest::newRow("entry") << QString();
+        QTest::newRow("Ctrl+Shift+C in a field") << QStringLiteral("e_3");
+        QTest::newRow("Ctrl+Shift+C in the result area") << QStringLiteral("reErgebnis");
+        QTest::newRow("Ctrl+Shift+C on a button") << QStringLiteral("bRechne");
+    }
+
+    // "Als Formel kopieren" puts the school notation on the clipboard three ways, which another
+    // program reads back through the display's clipboard: plain text, HTML with raised powers and
+    // MathML; "Formel kopieren" keeps the result line.
+    void copyAsFormula() {
+        QFETCH(QString, From);
+        const QStringList Squares{"1", "4", "9", "16", "25", "36", "49", "64"};
+        for (int i = 0; i < 8; ++i) {
+            Field(i)->setText(Squares[i]);
+        }
+        QTest::mouseClick(TestSupport::ButtonOf(*Window, "bRechne"), Qt::LeftButton);
+        Clipboard()->clear();
+        if (From.isEmpty()) {
+            TestSupport::ActionOf(*Window, "aAlsFormelKopieren")->trigger();
+        } else {
+            auto* Target = Window->findChild<QWidget*>(From);
+            QVERIFY(Target != nullptr);
+            // A window's shortcuts answer only while it is the active one.
+            Window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+            Target->setFocus();
+            QTest::keyClick(Target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        const QMimeData* Data = Clipboard()->mimeData();
+        QVERIFY(Data != nullptr);
+        QCOMPARE(Data->text(), QStringLiteral("F(X) = X\u00b2"));
+        QVERIFY(Data->hasHtml());
+        QVERIFY2(Data->html().contains(QStringLiteral("<i>X</i><sup>2</sup>")), qPrintable(Data->html()));
+        const QString MathMl = QString::fromUtf8(Data->data(QStringLiteral("application/mathml+xml")));
+        QVERIFY2(MathMl.startsWith(QStringLiteral("<math xmlns=\"http://www.w3.org/1998/Math/MathML\">")),
+                 qPrintable(MathMl));
+        QVERIFY(MathMl.contains(QStringLiteral("<msup><mi>X</mi><mn>2</mn></msup>")));
+        QCOMPARE(Data->data(QStringLiteral("application/mathml-presentation+xml")), MathMl.toUtf8());
+        TestSupport::ActionOf(*Window, "aFormelKopieren")->trigger();
+        QCOMPARE(Clipboard()->text(), QStringLiteral("F(X) = +1*X^2"));
+    }
+
     void middleClickPastesAList() {
         Clipboard()->setText(QStringLiteral("40\n80\n"), QClipboard::Selection);
         QTest::mouseClick(Field(6), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));

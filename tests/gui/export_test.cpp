@@ -33,7 +33,7 @@ struct TSeenDevice {
 TPainting HalfBlack(TSeenDevice& Seen) {
     const QSize Size(300, 200);
     return {.Paint =
-                [&Seen, Size](QPainter& Painter, const QPaintDevice& Device) {
+                [&Seen, Size](QPainter& Painter, const QPaintDevice& Device, int /*Page*/) {
                     ++Seen.Runs;
                     Seen.Dpi = Device.logicalDpiX();
                     Seen.Pixels = QSize(Device.width(), Device.height());

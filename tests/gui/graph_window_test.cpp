@@ -42,15 +42,16 @@ private slots:
         QCOMPARE(Entries.value(1)->text(), QStringLiteral("&Differenzen anzeigen"));
         QCOMPARE(Entries.value(2)->text(), QStringLiteral("&Formel kopieren"));
         QCOMPARE(Entries.value(3)->text(), QStringLiteral("Als La&TeX kopieren"));
-        QCOMPARE(Entries.value(4)->text(), QStringLiteral("Dr&ucken \u2026"));
-        QCOMPARE(Entries.value(5)->text(), QStringLiteral("Als &PDF speichern \u2026"));
-        QVERIFY(Entries.value(6)->isSeparator());
-        QVERIFY(Entries.size() > 7);  // the standard entries follow
-        for (int i = 0; i < 4; ++i) {
+        QCOMPARE(Entries.value(4)->text(), QStringLiteral("Als For&mel kopieren"));
+        QCOMPARE(Entries.value(5)->text(), QStringLiteral("Dr&ucken \u2026"));
+        QCOMPARE(Entries.value(6)->text(), QStringLiteral("Als &PDF speichern \u2026"));
+        QVERIFY(Entries.value(7)->isSeparator());
+        QVERIFY(Entries.size() > 8);  // the standard entries follow
+        for (int i = 0; i < 5; ++i) {
             QVERIFY(!Entries[i]->isEnabled());
         }
         Calculate({"1", "2", "4", "8", "10", "20", "40"});
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             QVERIFY(Entries[i]->isEnabled());
         }
     }
@@ -67,17 +68,25 @@ private slots:
     void graphData_data() {
         QTest::addColumn<QStringList>("Fields");
         QTest::addColumn<QString>("Next");
-        QTest::newRow("seven") << QStringList{"1", "2", "4", "8", "10", "20", "40"} << QStringLiteral("F(8) = 1");
+        QTest::addColumn<QString>("PolynomialNext");
+        QTest::newRow("seven") << QStringList{"1", "2", "4", "8", "10", "20", "40"} << QStringLiteral("F(8) = 1")
+                               << QStringLiteral("F(8) = 1");
         QTest::newRow("eight") << QStringList{"1", "2", "4", "8", "10", "20", "40", "80"}
-                               << QStringLiteral("F(9) = 291");
-        QTest::newRow("constant") << QStringList{"5", "5", "5", "5", "5", "5", "5"} << QStringLiteral("F(8) = 5");
-        // The alternating values go on by a simpler rule, whose next value the line names too.
-        QTest::newRow("full range") << FullRange << QStringLiteral("F(9) = 547608330112 (nach der Regel: -2147483648)");
+                               << QStringLiteral("F(9) = 291") << QStringLiteral("F(9) = 291");
+        QTest::newRow("constant") << QStringList{"5", "5", "5", "5", "5", "5", "5"} << QStringLiteral("F(8) = 5")
+                                  << QStringLiteral("F(8) = 5");
+        // The alternating values go on by a simpler rule, whose next value the line names first.
+        QTest::newRow("full range") << FullRange
+                                    << QStringLiteral(
+                                           "F(9) = -2147483648 (nach der Regel), F(9) = 547608330112 (nach "
+                                           "der Formel)")
+                                    << QStringLiteral("F(9) = 547608330112");
     }
 
     void graphData() {
         QFETCH(QStringList, Fields);
         QFETCH(QString, Next);
+        QFETCH(QString, PolynomialNext);
         Calculate(Fields);
         Action("aGraph")->trigger();
         QTRY_VERIFY(GraphShown());
@@ -101,10 +110,9 @@ private slots:
         QCOMPARE(QColor::fromRgb(QRgb(Set("fortsetzung")->Fill.value())), QColor(Qt::yellow));
         const QList<QPointF> NextPoint = PointsOf(*Set("naechster"));
         QCOMPARE(NextPoint.size(), 1);
-        // The polynomial's next value, without what the simpler rule says.
-        const QString PolynomialNext = Next.section(QStringLiteral(" ("), 0, 0);
+        // The polynomial's next value, hollow where it is the only one.
         QCOMPARE(NextPoint[0], QPointF(N + 1, PolynomialNext.section(QLatin1Char(' '), -1).toDouble()));
-        QVERIFY(!Set("naechster")->Fill.has_value());
+        QCOMPARE(!Set("naechster")->Fill.has_value(), Next == PolynomialNext);
 
         // The curve runs from 0 to n+1 through every marker, within a fraction of a pixel.
         const Zelvanor2Impl1::TGraphData& Data = Graph()->Content()->Data;
@@ -119,6 +127,8 @@ private slots:
             const auto Before = *(After - 1);
             const double Y = Before.Y + (After->Y - Before.Y) * (Marker.x() - Before.X) / (After->X - Before.X);
             QVERIFY2(std::abs(Y - Marker.y()) <= Tolerance, qPrintable(QStringLiteral("at X = %1").arg(Marker.x())));
+        }
+        for (const QPointF& Marker : Given + Chosen) {
             QVERIFY(Data.Y.Low < Marker.y() && Marker.y() < Data.Y.High);
         }
         // The pointer on a marker shows its value exactly; off the markers it shows nothing.
@@ -340,10 +350,10 @@ private slots:
         for (const auto& Tick : AxisY.Ticks) {
             Labels.append(QString::fromStdString(Tick.Label));
         }
-        QVERIFY(Labels.size() >= 4);
-        const QRegularExpression Plain(QStringLiteral("^-?\\d{1,6}(,\\d+)?$"));
+        QVERIFY(Labels.size() >= 3);
+        const QRegularExpression Plain(QStringLiteral("^\u2212?\\d{1,6}(,\\d+)?$"));
         const QRegularExpression Power(
-            QStringLiteral("^-?\\d(,\\d+)?\u00b710[\u2070\u00b9\u00b2\u00b3\u2074-\u2079]+$"));
+            QStringLiteral("^\u2212?\\d(,\\d+)?\u00b710[\u2070\u00b9\u00b2\u00b3\u2074-\u2079]+$"));
         bool SawPower = false;
         for (const QString& Label : Labels) {
             QVERIFY2(Plain.match(Label).hasMatch() || Power.match(Label).hasMatch(), qPrintable(Label));
@@ -355,8 +365,9 @@ private slots:
         for (std::size_t i = 1; i < AxisY.Ticks.size(); ++i) {
             QVERIFY(std::abs(AxisY.Ticks[i].Value - AxisY.Ticks[i - 1].Value - Step) <= Step * 1e-9);
         }
-        QCOMPARE(AxisY.Low, AxisY.Ticks.front().Value);
-        QCOMPARE(AxisY.High, AxisY.Ticks.back().Value);
+        // The ticks lie on the axis, whose ends are ticks unless a value far off cut it short.
+        QVERIFY(AxisY.Low <= AxisY.Ticks.front().Value && AxisY.Ticks.back().Value <= AxisY.High);
+        QVERIFY(AxisY.High - AxisY.Ticks.back().Value < Step && AxisY.Ticks.front().Value - AxisY.Low < Step);
         // The range holds the values with a margin, but does not run below 0 for values that are
         // not negative.
         const bool NoneNegative =
@@ -416,11 +427,13 @@ private slots:
         QTest::addColumn<QString>("Next");
         QTest::addColumn<double>("RuleNext");
         QTest::newRow("doubling") << QStringList{"1", "2", "4", "8", "16", "32", "64"}
-                                  << QStringLiteral("F(8) = 127 (nach der Regel: 128)") << 128.0;
+                                  << QStringLiteral("F(8) = 128 (nach der Regel), F(8) = 127 (nach der Formel)")
+                                  << 128.0;
         QTest::newRow("halving") << QStringList{"64", "32", "16", "8", "4", "2", "1"}
-                                 << QStringLiteral("F(8) = 1 (nach der Regel: 1/2)") << 0.5;
+                                 << QStringLiteral("F(8) = 1/2 (nach der Regel), F(8) = 1 (nach der Formel)") << 0.5;
         QTest::newRow("falling factor") << QStringList{"1", "3", "6", "6", "0", "0", "0"}
-                                        << QStringLiteral("F(8) = -104 (nach der Regel: 0)") << 0.0;
+                                        << QStringLiteral("F(8) = 0 (nach der Regel), F(8) = -104 (nach der Formel)")
+                                        << 0.0;
         QTest::newRow("no rule") << QStringList{"1", "2", "4", "8", "10", "20", "40"} << QStringLiteral("F(8) = 1")
                                  << 0.0;
     }
@@ -438,15 +451,18 @@ private slots:
         if (Marker != nullptr) {
             QCOMPARE(PointsOf(*Marker), (QList<QPointF>{QPointF(8, RuleNext)}));
             QCOMPARE(Marker->Shape, Zelvanor2Impl1::TMarkerShape::Square);
-            QCOMPARE(QString::fromStdString(Marker->Name), QStringLiteral("Nach der einfacheren Regel"));
-            // The hollow next value lies over it, and the pointer there names the polynomial's.
+            QCOMPARE(QString::fromStdString(Marker->Name), QStringLiteral("nach der Regel"));
+            // The polynomial's next value weighs as much, drawn last, and each is labelled.
             const auto& Markers = Graph()->Content()->Data.Markers;
             QCOMPARE(Markers.back().Id, std::string("naechster"));
+            QVERIFY(Set("naechster")->Fill.has_value());
+            const QString RuleText =
+                Next.section(QStringLiteral(" (nach der Regel)"), 0, 0).section(QLatin1Char(' '), -1);
+            QCOMPARE(QString::fromStdString(Marker->Labels.at(0)), RuleText + QStringLiteral(" \u00b7 Regel"));
             QVERIFY(QTest::qWaitForWindowExposed(Graph()));
-            // The pointer on it names it, and the next value too where the two lie on each other.
-            const QString RuleText = Next.section(QStringLiteral("Regel: "), 1).chopped(1);
+            // The pointer on it names it alone: the two markers lie side by side.
             const QString Tip = ToolTipAt(PlacesOf("regel").value(0));
-            QVERIFY2(Tip.contains(QStringLiteral("F(8) = %1 (nach der Regel)").arg(RuleText)), qPrintable(Tip));
+            QCOMPARE(Tip, QStringLiteral("F(8) = %1 (nach der Regel)").arg(RuleText));
         }
     }
 
@@ -457,10 +473,75 @@ private slots:
         for (const TMarkerSet& Marker : Markers) {
             Named.append(QString::fromStdString(Marker.Name));
         }
-        QCOMPARE(Named, (QStringList{"Werte", "Werte der gelben Felder", "N\u00e4chster Wert"}));
+        QCOMPARE(Named, (QStringList{"gegebene Werte", "gegebener Wert F(7)", "nach der Formel"}));
         QCOMPARE(Frame().Layout.Legend.size(), Markers.size());
         // The markers in the legend look as on the graph: the next value hollow.
         QVERIFY(!Set("naechster")->Fill.has_value());
+    }
+
+    void nextValuesLabelledApart_data() {
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<QString>("Line");
+        QTest::addColumn<QStringList>("Labels");
+        QTest::newRow("primes") << QStringList{"2", "3", "5", "7", "11", "13", "17"}
+                                << QStringLiteral(
+                                       "N\u00e4chster Wert: F(8) = 19 (Primzahlen), F(8) = 72 (nach der Formel)")
+                                << QStringList{"19 \u00b7 Primzahlen", "72 \u00b7 Formel"};
+        QTest::newRow("powers of two") << QStringList{"1", "2", "4", "8", "16", "32", "64"}
+                                       << QStringLiteral(
+                                              "N\u00e4chster Wert: F(8) = 128 (nach der Regel), F(8) = 127 "
+                                              "(nach der Formel)")
+                                       << QStringList{"128 \u00b7 Regel", "127 \u00b7 Formel"};
+        QTest::newRow("full range") << FullRange
+                                    << QStringLiteral(
+                                           "N\u00e4chster Wert: F(9) = -2147483648 (nach der Regel), F(9) = "
+                                           "547608330112 (nach der Formel)")
+                                    << QStringList{"\u22122147483648 \u00b7 Regel", "547608330112 \u00b7 Formel"};
+        QTest::newRow("polynomial only") << QStringList{"1", "2", "4", "8", "10", "20", "40"}
+                                         << QStringLiteral("N\u00e4chster Wert: F(8) = 1") << QStringList{};
+    }
+
+    // Each way of going on is labelled at its marker with its value and source, the line below the
+    // graph names the other ways first, and no two markers or labels on screen cover each other.
+    void nextValuesLabelledApart() {
+        QFETCH(QStringList, Fields);
+        QFETCH(QString, Line);
+        QFETCH(QStringList, Labels);
+        OpenGraphOf(Fields);
+        QCOMPARE(NextValueText(), Line);
+        QVERIFY(QTest::qWaitForWindowExposed(Graph()));
+        QCoreApplication::processEvents();
+        const TGraphFrame Shown = Frame();
+        const auto& Markers = Graph()->Content()->Data.Markers;
+        QStringList Seen;
+        QList<QRectF> Boxes;
+        QList<QPointF> Centres;
+        for (std::size_t i = 0; i < Markers.size(); ++i) {
+            for (std::size_t k = 0; k < Markers[i].Labels.size(); ++k) {
+                if (Markers[i].Labels[k].empty()) {
+                    continue;
+                }
+                Seen.append(QString::fromStdString(Markers[i].Labels[k]));
+                const auto& Box = Shown.Labels[i][k];
+                const QRectF Rect(Shown.Area.left() + Box.Left, Shown.Area.top() + Box.Top, Box.Width, Box.Height);
+                QVERIFY(Shown.Area.contains(Rect));
+                QVERIFY(!Rect.intersects(Shown.Plot()));
+                QVERIFY(QFontMetricsF(Shown.Font).horizontalAdvance(Seen.last()) <= Rect.width());
+                for (const QRectF& Other : Boxes) {
+                    QVERIFY(!Rect.intersects(Other));
+                }
+                Boxes.append(Rect);
+            }
+            if (Markers[i].Next) {
+                for (const QPointF& Centre : Shown.Markers[qsizetype(i)]) {
+                    for (const QPointF& Other : Centres) {
+                        QVERIFY(QLineF(Centre, Other).length() >= Zelvanor2Impl1::MarkerSize);
+                    }
+                    Centres.append(Centre);
+                }
+            }
+        }
+        QCOMPARE(Seen, Labels);
     }
 
     void saveDialogRemembersFolderAndFormat() {

@@ -65,22 +65,23 @@ private slots:
             PowersRule + QStringLiteral(
                              "\nNach dieser Regel geht es weiter mit 128, 256, 512\nGeschlossene Form: "
                              "F(X) = 2^(X-1)");
-        QTest::newRow("differences") << int(TPart::Differences)
-                                     << PowersRule + On + QStringLiteral("; Bekannte Folge: Zweierpotenzen")
-                                     << QStringLiteral("Differenzen: nicht berechenbar")
-                                     << RuleLines + QLatin1Char('\n') + PowersKnown
-                                     << QStringLiteral("N\u00e4chster Wert: F(8) = 127 (nach der Regel: 128)");
+        QTest::newRow("differences")
+            << int(TPart::Differences) << PowersRule + On + QStringLiteral("; Bekannte Folge: Zweierpotenzen")
+            << QStringLiteral("Differenzen: nicht berechenbar") << RuleLines + QLatin1Char('\n') + PowersKnown
+            << QStringLiteral("N\u00e4chster Wert: F(8) = 128 (nach der Regel), F(8) = 127 (nach der Formel)");
         QTest::newRow("rule") << int(TPart::Rule)
                               << QStringLiteral("Bekannte Folge: Zweierpotenzen") + On +
                                      QStringLiteral("; Regel: nicht berechenbar")
                               << Newton << QStringLiteral("Regel: nicht berechenbar\n") + PowersKnown
                               << QStringLiteral(
-                                     "N\u00e4chster Wert: F(8) = 127 (Zweierpotenzen: 128) (Regel: nicht berechenbar)");
-        QTest::newRow("known sequences")
-            << int(TPart::Known) << PowersRule + On + QStringLiteral("; Bekannte Folgen: nicht berechenbar") << Newton
-            << RuleLines + QStringLiteral("\nBekannte Folgen: nicht berechenbar")
-            << QStringLiteral(
-                   "N\u00e4chster Wert: F(8) = 127 (nach der Regel: 128) (Bekannte Folgen: nicht berechenbar)");
+                                     "N\u00e4chster Wert: F(8) = 128 (Zweierpotenzen), F(8) = 127 (nach der Formel) "
+                                     "(Regel: nicht berechenbar)");
+        QTest::newRow("known sequences") << int(TPart::Known)
+                                         << PowersRule + On + QStringLiteral("; Bekannte Folgen: nicht berechenbar")
+                                         << Newton << RuleLines + QStringLiteral("\nBekannte Folgen: nicht berechenbar")
+                                         << QStringLiteral(
+                                                "N\u00e4chster Wert: F(8) = 128 (nach der Regel), F(8) = 127 (nach der "
+                                                "Formel) (Bekannte Folgen: nicht berechenbar)");
     }
 
     void aPartThatThrowsSaysItCouldNotBeWorkedOut() {
@@ -116,7 +117,8 @@ private slots:
         QCOMPARE(Faults->Seen().size(), 1);
         QCOMPARE(Line->FullText(), PowersRule + QStringLiteral(" \u2013 weiter mit 128, 256, 512; Bekannte Folge: "
                                                                "Zweierpotenzen"));
-        QCOMPARE(NextValueText(), QStringLiteral("N\u00e4chster Wert: F(8) = 127 (nach der Regel: 128)"));
+        QCOMPARE(NextValueText(),
+                 QStringLiteral("N\u00e4chster Wert: F(8) = 128 (nach der Regel), F(8) = 127 (nach der Formel)"));
         QVERIFY(Differences()->findChild<QWidget*>(QStringLiteral("differenzen"))->isVisible());
         QCOMPARE(Differences()->findChild<QLabel*>(QStringLiteral("regel"))->text(),
                  PowersRule +
@@ -225,13 +227,10 @@ private slots:
         QTest::addColumn<QString>("Target");
         QTest::addColumn<QStringList>("Entries");
         QTest::newRow("result area") << QStringLiteral("reErgebnis")
-                                     << QStringList{"Graph anzeigen",
-                                                    "Differenzen anzeigen",
-                                                    "Formel kopieren",
-                                                    "Als LaTeX kopieren",
-                                                    "Drucken \u2026",
-                                                    "Als PDF speichern \u2026",
-                                                    ""} +
+                                     << QStringList{"Graph anzeigen",           "Differenzen anzeigen",
+                                                    "Formel kopieren",          "Als LaTeX kopieren",
+                                                    "Als Formel kopieren",      "Drucken \u2026",
+                                                    "Als PDF speichern \u2026", ""} +
                                             GermanStandardEntries;
         QTest::newRow("first field") << QStringLiteral("e_0") << GermanStandardEntries;
         QTest::newRow("seventh field") << QStringLiteral("e_6") << GermanStandardEntries;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <utility>
 
+#include "calculator/GraphGeometry.h"
 #include "calculator/window/WindowMessage.h"
 #include "tests/ThrowingSteps.h"
 #include "tests/gui/WindowFixture.h"
@@ -1150,8 +1151,11 @@ private slots:
         QTest::addColumn<QStringList>("Fields");
         QTest::addColumn<bool>("FromTheGraph");
         QTest::newRow("seven") << QStringList{"1", "2", "4", "8", "10", "20", "40"} << false;
+        QTest::newRow("primes") << QStringList{"2", "3", "5", "7", "11", "13", "17"} << false;
         QTest::newRow("doubling, from the graph") << QStringList{"1", "2", "4", "8", "16", "32", "64"} << true;
+        QTest::newRow("zeros") << QStringList{"0", "0", "0", "0", "0", "0", "0"} << false;
         QTest::newRow("full range") << FullRange << false;
+        QTest::newRow("negative") << QStringList{"-3", "-17", "-250", "-4096", "-2147483648", "-99", "-1"} << false;
     }
 
     // Saves the worksheet with Ctrl+Shift+P in From, under Name in the save prompt.
@@ -1169,8 +1173,10 @@ private slots:
         QCOMPARE(AskedTitle, QStringLiteral("Arbeitsblatt speichern"));
     }
 
-    // One A4 page that holds the values, the formula, the next value, every number of the scheme,
-    // the Newton form and the rule, whatever the length of the values.
+    // Two A4 pages, the students' sheet and the solution: no text under 8 pt and none beyond the
+    // margins; the students' sheet holds the given values and no answer, the solution the formula,
+    // the next values, every number of the scheme, the Newton form and the rule, whatever the
+    // length of the values.
     void worksheetAsPdf() {
         QFETCH(QStringList, Fields);
         QFETCH(bool, FromTheGraph);
@@ -1186,31 +1192,92 @@ private slots:
         const QString Path = Folder.filePath(QStringLiteral("blatt.pdf"));
         SaveWorksheet(From, Folder.filePath(QStringLiteral("blatt")));
         QVERIFY(QFile::exists(Path));
-        QCOMPARE(PdfPages(Path), 1);
-        const QString Text = PdfText(Path);
-        const QStringList Words = Text.split(QLatin1Char(' '));
+        QCOMPARE(PdfPages(Path), 2);
+        const QList<int> Sizes = PdfFontSizes(Path);
+        QVERIFY(!Sizes.isEmpty());
+        for (const int Size : Sizes) {
+            QVERIFY2(Size >= 8, qPrintable(QString::number(Size)));
+        }
+        // A4 less its margins of 12 mm, 34 points, and a point for rounding.
+        const TPdfWords Read = PdfWords(Path);
+        QCOMPARE(Read.Pages.size(), 2);
+        for (const TPdfWord& Word : Read.Words) {
+            const QSizeF Page = Read.Pages.value(Word.Page - 1);
+            QVERIFY2(QRectF(33, 33, Page.width() - 66, Page.height() - 66).contains(Word.Box),
+                     qPrintable(QStringLiteral("%1 on page %2").arg(Word.Text).arg(Word.Page)));
+        }
         // The result as the views have it.
         Action("aGraph")->trigger();
         QTRY_VERIFY(GraphShown());
         const std::shared_ptr<const Zelvanor2Impl1::TAnalysis> Newest = Graph()->Shown();
         const Zelvanor2Impl1::TCalculation& Calculation = Newest->Calculation;
-        QVERIFY2(Text.contains(
-                     QString::fromStdString(Zelvanor2Impl1::FormatSchool(Calculation.Coefficients, Calculation.N))),
-                 qPrintable(Text));
-        QVERIFY(
-            Text.contains(QStringLiteral("N\u00e4chster Wert: F(%1) = %2").arg(Calculation.N + 1).arg(Newest->Next)));
+        const auto Printed = [](QString Text) { return Text.replace(QLatin1Char('-'), QChar(0x2212)); };
+
+        const QString Students = PdfPageText(Path, 1);
+        const QStringList StudentWords = Students.split(QLatin1Char(' '));
+        QVERIFY(Students.contains(QStringLiteral("Name:")) && Students.contains(QStringLiteral("Datum:")));
+        QVERIFY(Students.contains(QStringLiteral("Wie geht es weiter?")));
+        QVERIFY(!Students.contains(QStringLiteral("Zelvanor")));
+        for (int i = 0; i < Calculation.N; ++i) {
+            QVERIFY(Students.contains(Printed(QStringLiteral("F(%1) = %2").arg(i + 1).arg(Calculation.Values[i]))));
+        }
+        // No answer: no formula, rule or name of a sequence, and no next value that is not also a
+        // given value.
+        for (const QString& Answer : {QStringLiteral("F(X) ="), QStringLiteral("Regel"), QStringLiteral("Formel"),
+                                      QStringLiteral("Newton"), QStringLiteral("N\u00e4chster")}) {
+            QVERIFY2(!Students.contains(Answer), qPrintable(Answer));
+        }
+        for (const Zelvanor2Impl1::TKnownMatch& Known : Newest->Known) {
+            QVERIFY2(!Students.contains(QString::fromStdString(Known.Name)), qPrintable(Students));
+        }
+        QStringList NextValues{QString::number(Newest->Next)};
+        if (Newest->RuleNext) {
+            NextValues.append(QString::fromStdString(Zelvanor2Impl1::RationalText(*Newest->RuleNext)));
+        }
+        if (Newest->KnownNext) {
+            NextValues.append(QString::fromStdString(Newest->KnownNext->str()));
+        }
+        // Beside the given values, the sheet shows the X labels and the students' graph's ticks,
+        // which no next value is taken for.
+        QStringList Shown = Fields;
+        for (int X = 0; X <= Calculation.N + 1; ++X) {
+            Shown.append(QString::number(X));
+        }
+        for (const auto& Tick : Zelvanor2Impl1::GivenGraphDataOf(*Newest).Y.Ticks) {
+            Shown.append(QString::fromStdString(Tick.Label).replace(QChar(0x2212), QLatin1Char('-')));
+        }
+        for (const std::int64_t Entry : Newest->Scheme.Rows.front().Continued) {
+            NextValues.append(QString::number(Entry));
+        }
+        for (const QString& Next : NextValues) {
+            if (!Shown.contains(Next)) {
+                QVERIFY2(!StudentWords.contains(Printed(Next)), qPrintable(Next));
+            }
+        }
+
+        const QString Text = PdfPageText(Path, 2);
+        const QStringList Words = Text.split(QLatin1Char(' '));
+        // The formula in school notation, broken between its terms.
+        const QString Formula =
+            QString::fromStdString(Zelvanor2Impl1::FormatSchool(Calculation.Coefficients, Calculation.N));
+        QVERIFY2(Text.contains(Formula.mid(QStringLiteral("F(X) = ").size())), qPrintable(Text));
+        // A hyphen only inside a word ("Newton-Form"), never as a minus sign.
+        const QRegularExpression Minus(QStringLiteral("(^|[^\\p{L}])-|-($|[^\\p{L}])"));
+        QVERIFY2(!Minus.match(Text).hasMatch(), qPrintable(Text));
+        QVERIFY(Text.contains(Printed(QStringLiteral("F(%1) = %2").arg(Calculation.N + 1).arg(Newest->Next))));
         for (const Zelvanor2Impl1::TDifferenceRow& Row : Newest->Scheme.Rows) {
             for (const std::int64_t Entry : Row.Given) {
-                QVERIFY2(Words.contains(QString::number(Entry)), qPrintable(QString::number(Entry)));
+                QVERIFY2(Words.contains(Printed(QString::number(Entry))), qPrintable(QString::number(Entry)));
             }
             for (const std::int64_t Entry : Row.Continued) {
-                QVERIFY2(Words.contains(QString::number(Entry)), qPrintable(QString::number(Entry)));
+                QVERIFY2(Words.contains(Printed(QString::number(Entry))), qPrintable(QString::number(Entry)));
             }
         }
-        QVERIFY(Text.contains(QString::fromStdString(Zelvanor2Impl1::FormatNewtonForm(Newest->Scheme))));
-        for (const std::string& Line : Zelvanor2Impl1::RuleLines(Newest->Rule)) {
-            QVERIFY2(Text.contains(QString::fromStdString(Line)), qPrintable(Text));
-        }
+        QVERIFY(Text.contains(QStringLiteral("Newton-Form: F(X) =")));
+        QVERIFY(Text.contains(QStringLiteral("Grau unterlegt")));
+        QVERIFY(Text.contains(QStringLiteral("nach der Formel")));
+        const auto Rule = Zelvanor2Impl1::RuleLines(Newest->Rule);
+        QVERIFY2(Text.contains(QString::fromStdString(Rule.front()).section(QLatin1Char(':'), 0, 0)), qPrintable(Text));
     }
 
     // The worksheet's save starts as "arbeitsblatt.pdf" in the documents folder, then in the folder
@@ -1236,7 +1303,7 @@ private slots:
         QCOMPARE(Asked, (QList<QStringList>{{Documents + QStringLiteral("/arbeitsblatt.pdf"), Pdf, Pdf},
                                             {Folder.filePath(QStringLiteral("arbeitsblatt.pdf")), Pdf, Pdf}}));
         QCOMPARE(QDir(Folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("blatt.txt.pdf")});
-        QCOMPARE(PdfPages(Folder.filePath(QStringLiteral("blatt.txt.pdf"))), 1);
+        QCOMPARE(PdfPages(Folder.filePath(QStringLiteral("blatt.txt.pdf"))), Zelvanor2Impl1::WorksheetPages);
         QCOMPARE(OpenMessage(), nullptr);
     }
 
@@ -1316,7 +1383,7 @@ private slots:
         Calculate({"1", "2", "4", "8", "16", "32", "64"});
         const QString Path = Folder.filePath(QStringLiteral("blatt.pdf"));
         SaveWorksheet(Window.get(), Path);
-        QCOMPARE(PdfPages(Path), 1);
+        QCOMPARE(PdfPages(Path), Zelvanor2Impl1::WorksheetPages);
         // The font sets "ff" as one ligature, which the PDF's text keeps.
         const QString Text = PdfText(Path).replace(QChar(0xFB00), QStringLiteral("ff"));
         QVERIFY2(Text.contains(QStringLiteral("Formel: ")), qPrintable(Text));
