@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(Result()->geometry().width(), Width - 38);
         QVERIFY(Button("bRechne")->geometry().right() <= Result()->geometry().right());
         // Going back to the layout's size gives its geometry again.
-        Window->resize(448, 178);
+        Window->resize(448, 178 + MenuBarHeight());
         QTRY_COMPARE(Field(7)->geometry(), QRect(300, 20, 40, 20));
     }
 

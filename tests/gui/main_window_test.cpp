@@ -378,9 +378,9 @@ private slots:
     }
 
     void resultAreaGrowsWithTheWindow() {
-        Window->resize(600, 300);
+        Window->resize(600, 300 + MenuBarHeight());
         QTRY_COMPARE(Result()->geometry(), QRect(20, 56, 562, 235));
-        QCOMPARE(Window->minimumSize(), QSize(448, 178));
+        QCOMPARE(Window->minimumSize(), QSize(448, 178 + MenuBarHeight()));
     }
 };
 
