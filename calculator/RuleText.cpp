@@ -88,7 +88,7 @@ std::string RationalText(const TRational& Value) {
     return Text;
 }
 
-std::string RuleFormula(const TRule& Rule) {
+std::string RuleRecurrence(const TRule& Rule) {
     std::string Text = "F(X) = ";
     const auto& C = Rule.Coefficients;
     const TRuleFamilyFacts& Facts = RuleFamilyFacts(Rule.Family);
@@ -103,11 +103,18 @@ std::string RuleFormula(const TRule& Rule) {
             AppendTerm(Text, C[j], Constant ? "" : Terms[j], Text.size() == Start);
         }
     }
+    return Text;
+}
+
+std::string RuleFormula(const TRule& Rule) {
+    std::string Text = RuleRecurrence(Rule);
     for (std::size_t i = 0; i < Rule.Initial.size(); ++i) {
         Text += ", F(" + std::to_string(i + 1) + ") = " + std::to_string(Rule.Initial[i]);
     }
     return Text;
 }
+
+std::string RuleContinuation(const TRule& Rule) { return Continuation(Rule); }
 
 std::string ClosedFormFormula(const TClosedForm& Form) {
     const std::string Base = Form.Base < 0 ? "(" + Form.Base.str() + ")" : Form.Base.str();

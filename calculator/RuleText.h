@@ -20,6 +20,10 @@ std::string RationalText(const TRational& Value);
 // constant last; the factor of H1 and H2 with whole coprime coefficients, as in "X*F(X-1)",
 // "(-X+5)*F(X-1)", "(X+1)/2*F(X-1)" or "(4*X-6)/X*F(X-1)".
 std::string RuleFormula(const TRule& Rule);
+// The same without the initial values: "F(X) = 3*F(X-1) - 2*F(X-2) - 1".
+std::string RuleRecurrence(const TRule& Rule);
+// The rule's next values joined by ", ": "128, 256, 512".
+std::string RuleContinuation(const TRule& Rule);
 
 // "F(X) = 2^X - 1", "F(X) = (-2)^(X-1)", "F(X) = 2*(-1)^(X-1) + 1", "F(X) = 2^(X+1)".
 std::string ClosedFormFormula(const TClosedForm& Form);

@@ -27,6 +27,7 @@
 
 #include "calculator/Analysis.h"
 #include "calculator/AnalysisText.h"
+#include "calculator/NotWhole.h"
 #include "calculator/PolynomialText.h"
 #include "calculator/window/AboutBox.h"
 #include "calculator/window/AccessibleRoles.h"
@@ -214,7 +215,13 @@ void TZelvanor2::ShowNewest() {
     for (QAction* Action : ResultActions()) {
         Action->setEnabled(Newest != nullptr);
     }
-    RuleLine->SetFullText(Newest ? QString::fromStdString(SummaryLine(*Newest)) : QString());
+    QStringList Shorter;
+    if (Newest) {
+        for (const std::string& Wording : ShorterSummaryLines(*Newest)) {
+            Shorter.append(QString::fromStdString(Wording));
+        }
+    }
+    RuleLine->SetFullText(Newest ? QString::fromStdString(SummaryLine(*Newest)) : QString(), Shorter);
     FieldsGaveNewest = Newest != nullptr;
     if (Newest) {
         Row->HideNote();
@@ -368,8 +375,14 @@ void TZelvanor2::LayOut() {
     bMemoClear->setGeometry(Margin + Gap + FieldCount * Cell, Margin, Cell, CellHeight);
     bRechne->setGeometry(Margin + Gap + (FieldCount + 1) * Cell, Margin, Cell, CellHeight);
     FitLabels(font(), {bMemoClear, bRechne});
-    // The result area takes any room the user gives the window.
+    // The result area takes any room the user gives the window. Its lines wrap anew at its width,
+    // and the newest result stays in view if it was.
+    const QScrollBar* Scroll = reErgebnis->verticalScrollBar();
+    const bool AtNewest = Scroll->value() == Scroll->maximum();
     reErgebnis->setGeometry(Margin, ResultTop, ResultWidthNow, Client->height() - ResultTop - ResultBottomMargin);
+    if (AtNewest) {
+        ShowNewestLine();
+    }
 }
 
 void TZelvanor2::ActiveFormActivate() { Row->Field(FirstContinuationField)->setFocus(Qt::ActiveWindowFocusReason); }
@@ -429,6 +442,7 @@ void TZelvanor2::RestoreResults(const QString& Lines, const std::shared_ptr<cons
         Cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     }
     Document->setUndoRedoEnabled(true);
+    ShowNewestLine();
     if (!Newest) {
         Newest = Result;
         ShowNewest();
@@ -442,6 +456,14 @@ void TZelvanor2::bRechneClick() {
     if (!Command.Result()) {
         if (Command.Report() && Command.Report()->Problem == TProblem::EmptyField) {
             Row->NoteTooFewValues(Command.Report()->Field);
+        }
+        // The box keeps its short text; the note says what is wrong where it is not to be seen.
+        if (Command.Report() && Command.Report()->Problem == TProblem::NotAWholeNumber) {
+            const int Number = Command.Report()->Field;
+            const std::string Why = NotWholeNote(Number, Row->Field(Number - 1)->text().toStdString());
+            if (!Why.empty()) {
+                Row->ShowNote(QString::fromStdString(Why));
+            }
         }
         return;
     }
@@ -493,6 +515,10 @@ void TZelvanor2::AddResultLine(std::string_view Line) {
         Cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     }
     Cursor.insertText(QString::fromUtf8(Line.data(), static_cast<qsizetype>(Line.size())), QTextCharFormat());
+    ShowNewestLine();
+}
+
+void TZelvanor2::ShowNewestLine() {
     reErgebnis->verticalScrollBar()->setValue(reErgebnis->verticalScrollBar()->maximum());
 }
 

@@ -98,6 +98,8 @@ private:
     // Undo puts back Lines in front of what the area holds and, if no result came since, Result.
     void ClearResults();
     void RestoreResults(const QString& Lines, const std::shared_ptr<const TAnalysis>& Result);
+    // Scrolls the result area to its end, where the newest result is.
+    void ShowNewestLine();
 
     QMenuBar* MenuBar;
     // Everything below the menu bar, laid out on the grid of the layout.
