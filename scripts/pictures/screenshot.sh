@@ -7,8 +7,8 @@
 # with full-range values, whose long result line wraps, and differences-full-range.png, the
 # difference window of that calculation; rule.png, the main window with the simpler rule of the
 # powers of two below the fields, graph-rule.png, their graph with the rule's next value,
-# worksheet.png, their worksheet's page, and known.png, the main window naming the primes below the
-# fields.
+# worksheet.png, their worksheet's page, known.png, the main window naming the primes below the
+# fields, and help.png, the help that F1 opens there, at the part on the fields.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=${1:-docs}
@@ -117,5 +117,13 @@ rm -r "$sheet"
 # the line below the fields.
 calculate 2 3 5 7 11 13 17
 import -window "$window" "$out/known.png"
+
+# F1 in a field: the help at its part on the fields.
+activate "$window"
+xdotool key F1
+help=$(find_window 'Zelvanor2 – Hilfe')
+sleep 1
+import -window "$help" "$out/help.png"
+xdotool key Escape
 echo "saved $out/graph.png, $out/differences.png, $out/screenshot.png, $out/differences-full-range.png," \
-  "$out/rule.png, $out/graph-rule.png, $out/worksheet.png and $out/known.png"
+  "$out/rule.png, $out/graph-rule.png, $out/worksheet.png, $out/known.png and $out/help.png"
