@@ -76,7 +76,7 @@ TAboutBox::TAboutBox(QWidget* Parent) : QDialog(Parent), Text(new QLabel(this)) 
     KeepCaptionWhole(*this);
 }
 
-void TAboutBox::Open() {
+void TAboutBox::ShowInFront() {
     ShowTopLevel(*this);
     raise();
     activateWindow();

@@ -19,7 +19,7 @@ public:
     explicit TAboutBox(QWidget* Parent);
 
     // Shows the box in front.
-    void Open();
+    void ShowInFront();
     // The window of the licence's text, once it has been asked for.
     [[nodiscard]] TLicenceWindow* Licence() const { return LicenceText; }
 

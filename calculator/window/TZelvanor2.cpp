@@ -350,7 +350,7 @@ void TZelvanor2::ShowAbout() {
     if (About == nullptr) {
         About = new TAboutBox(this);
     }
-    About->Open();
+    About->ShowInFront();
 }
 
 void TZelvanor2::ActiveFormCreate() {
