@@ -370,12 +370,21 @@ private slots:
         QVERIFY(!About->isVisible());
     }
 
-    // The message box's caption shows whole.
+    // The message box's caption shows whole, even one far longer than its text.
+    void messageCaptionIsWhole_data() {
+        QTest::addColumn<QString>("Title");
+        QTest::newRow("the window's") << "Zelvanor2";
+        QTest::newRow("longer than the text") << "Zelvanor2 \u2013 Rechnung mit sieben oder acht ganzen Zahlen";
+    }
+
     void messageCaptionIsWhole() {
+        QFETCH(QString, Title);
+        Window->setWindowTitle(Title);
         SetFields({"1", "2", "4", "8", "10", "20", "x"});
         QTest::mouseClick(Button("bRechne"), Qt::LeftButton);
         QMessageBox* Box = OpenMessage();
         QVERIFY(Box != nullptr);
+        QCOMPARE(Box->windowTitle(), Title);
         QTRY_VERIFY(CaptionFits(*Box));
         QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
     }
