@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/CommandTexts.h"
 #include "calculator/KnownText.h"
 #include "calculator/RuleText.h"
 
@@ -138,6 +139,49 @@ std::string SummaryLine(const TAnalysis& Analysis) {
         Line.append("; ").append(Items[i]);
     }
     return Line;
+}
+
+std::vector<std::string> ShorterSummaryLines(const TAnalysis& Analysis) {
+    if (!Analysis.Rule && Analysis.Known.empty()) {
+        return {};
+    }
+    const std::string GoesOn = std::string(" ") + EnDash + " weiter mit ";
+    std::string KnownNext;
+    std::string Name;
+    if (!Analysis.Known.empty()) {
+        Name = Analysis.Known.front().Name;
+        for (const TInteger& Term : Analysis.Known.front().Next) {
+            KnownNext += (KnownNext.empty() ? "" : ", ") + Term.str();
+        }
+    }
+    std::string Compact;
+    std::string Shortest;
+    if (Analysis.Rule) {
+        const std::string Recurrence = RuleRecurrence(*Analysis.Rule);
+        const std::string RuleNext = RuleContinuation(*Analysis.Rule);
+        if (Name.empty()) {
+            Compact = "Regel " + Recurrence + GoesOn + RuleNext;
+            Shortest = "Nach der Regel weiter mit " + RuleNext;
+        } else if (KnownNext == RuleNext) {
+            Compact = Name + ": " + Recurrence + GoesOn + RuleNext;
+            Shortest = Name + GoesOn + RuleNext;
+        } else {
+            Compact = "Regel " + Recurrence + GoesOn + RuleNext + "; " + Name + GoesOn + KnownNext;
+            Shortest = "Weiter mit " + RuleNext + " (Regel) oder " + KnownNext + " (" + Name + ")";
+        }
+    } else {
+        Compact = Name + GoesOn + KnownNext;
+    }
+    std::vector<std::string> Lines{Compact};
+    if (!Shortest.empty()) {
+        Lines.push_back(Shortest);
+    }
+    for (std::string& Line : Lines) {
+        for (const TPart Part : Unavailable(Analysis)) {
+            Line.append("; ").append(UnavailableLine(Part));
+        }
+    }
+    return Lines;
 }
 
 }  // namespace Zelvanor2Impl1

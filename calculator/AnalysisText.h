@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calculator/Analysis.h"
 
@@ -36,5 +37,11 @@ std::string NextValueLine(const TAnalysis& Analysis);
 // the UnavailableLine of the rule and of the named sequences where they could not be worked out;
 // all joined by "; " (UTF-8).
 std::string SummaryLine(const TAnalysis& Analysis);
+
+// Shorter wordings of SummaryLine where there is a rule or a named sequence, shortest last, for a
+// line too narrow for it: without the initial values and the labels, "Zweierpotenzen: F(X) =
+// 2*F(X-1) – weiter mit 128, 256, 512", then without the formula, "Zweierpotenzen – weiter mit
+// 128, 256, 512". Each keeps all three next values and the parts that could not be worked out.
+std::vector<std::string> ShorterSummaryLines(const TAnalysis& Analysis);
 
 }  // namespace Zelvanor2Impl1

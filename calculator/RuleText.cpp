@@ -184,6 +184,8 @@ std::string RuleFormula(const TRule& Rule) {
     return Text;
 }
 
+std::string RuleContinuation(const TRule& Rule) { return Continuation(Rule); }
+
 std::string RuleSchoolFormula(const TRule& Rule) { return School(RuleFormula(Rule)); }
 
 std::optional<std::string> RuleInWords(const TRule& Rule) {

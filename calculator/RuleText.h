@@ -26,6 +26,8 @@ std::string RuleRecurrence(const TRule& Rule);
 // The rule with its initial values: "F(X) = 3*F(X-1) - 2*F(X-2) - 1, F(1) = 1, F(2) = 3" (P has
 // none).
 std::string RuleFormula(const TRule& Rule);
+// The rule's next values joined by ", ": "128, 256, 512".
+std::string RuleContinuation(const TRule& Rule);
 
 // The same in school notation, in UTF-8: "F(X) = 3·F(X−1) − 2·F(X−2) − 1, F(1) = 1, F(2) = 3",
 // "F(X) = 2^X + X²", with a raised dot, real minus signs (U+2212) and X² (powers of a base keep

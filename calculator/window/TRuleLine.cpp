@@ -9,8 +9,9 @@ namespace Zelvanor2Impl1 {
 
 TRuleLine::TRuleLine(QWidget* Parent) : QLabel(Parent) { setTextFormat(Qt::PlainText); }
 
-void TRuleLine::SetFullText(const QString& Text) {
+void TRuleLine::SetFullText(const QString& Text, const QStringList& Shorter) {
     Full = Text;
+    Wordings = QStringList{Text} + Shorter;
     setToolTip(Text);
     setAccessibleName(Text);
     Elide();
@@ -31,11 +32,18 @@ void TRuleLine::mouseReleaseEvent(QMouseEvent* Event) {
 void TRuleLine::Elide() {
     const int Room = contentsRect().width();
     const QFontMetrics Metrics = fontMetrics();
-    QString Shown = Full;
+    for (const QString& Wording : Wordings) {
+        if (Metrics.horizontalAdvance(Wording) <= Room) {
+            setText(Wording);
+            return;
+        }
+    }
+    const QString Last = Wordings.value(Wordings.size() - 1, Full);
+    QString Shown = Last;
     // Cut after a blank, a word at a time from the end, so that "… 429, …" never reads "… 14…".
-    for (qsizetype Blank = Full.size(); Metrics.horizontalAdvance(Shown) > Room && Blank > 0;) {
-        Blank = Full.lastIndexOf(QLatin1Char(' '), Blank - 1);
-        Shown = Blank > 0 ? Full.left(Blank + 1) + QStringLiteral("\u2026") : QStringLiteral("\u2026");
+    for (qsizetype Blank = Last.size(); Metrics.horizontalAdvance(Shown) > Room && Blank > 0;) {
+        Blank = Last.lastIndexOf(QLatin1Char(' '), Blank - 1);
+        Shown = Blank > 0 ? Last.left(Blank + 1) + QStringLiteral("\u2026") : QStringLiteral("\u2026");
     }
     setText(Shown);
 }

@@ -15,18 +15,24 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QUndoStack>
 
 #include "calculator/Analysis.h"
 #include "calculator/AnalysisText.h"
+#include "calculator/NotWhole.h"
 #include "calculator/PolynomialText.h"
+#include "calculator/window/AboutBox.h"
 #include "calculator/window/AccessibleRoles.h"
 #include "calculator/window/FieldChange.h"
+#include "calculator/window/HelpWindow.h"
 #include "calculator/window/HistoryKeys.h"
 #include "calculator/window/ResultViews.h"
 #include "calculator/window/TDifferenceWindow.h"
@@ -48,7 +54,8 @@ constexpr int CellWidth = 40;
 constexpr int CellHeight = 20;
 constexpr int Gap = 10;
 
-// The content area of the 456 by 205 window of the layout, less its frame.
+// The client area below the menu bar: the content area of the 456 by 205 window of the layout,
+// less its frame.
 constexpr int ClientWidth = 448;
 constexpr int ClientHeight = 178;
 constexpr int ResultTop = 56;
@@ -92,6 +99,12 @@ void FitLabels(QFont Font, std::initializer_list<QPushButton*> Buttons) {
     }
 }
 
+// Text with Keys shown as its shortcut, in the desktop's words ("Strg+G"), where the entry is the
+// twin of one that holds those keys.
+QString WithShownKeys(const QString& Text, const QKeySequence& Keys) {
+    return Keys.isEmpty() ? Text : Text + QLatin1Char('\t') + Keys.toString(QKeySequence::NativeText);
+}
+
 template <class TWindow>
 TResultView* MakeView(QWidget* Parent) {
     return new TWindow(Parent);
@@ -115,14 +128,16 @@ TZelvanor2::TFaultHandler& FaultHandler() {
 
 TZelvanor2::TZelvanor2(QWidget* Parent)
     : QWidget(Parent),
-      bMemoClear(new QPushButton(QStringLiteral("Clear"), this)),
-      bRechne(new QPushButton(QStringLiteral("Rechne"), this)),
-      reErgebnis(new TResultArea(this)),
-      Row(new TFieldRow(this)),
+      MenuBar(new QMenuBar(this)),
+      Client(new QWidget(this)),
+      bMemoClear(new QPushButton(QStringLiteral("Clear"), Client)),
+      bRechne(new QPushButton(QStringLiteral("Rechne"), Client)),
+      reErgebnis(new TResultArea(Client)),
+      Row(new TFieldRow(Client)),
       Command(*this, Row->CommandFields()),
       Steps(std::make_shared<const TAnalysisSteps>()),
       Message(new TWindowMessage(this)),
-      RuleLine(new TRuleLine(this)) {
+      RuleLine(new TRuleLine(Client)) {
     InstallAccessibleRoles();
     QAccessible::installFactory(AccessibleMainWindow);
     setWindowTitle(QStringLiteral("Zelvanor2"));
@@ -130,6 +145,8 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
     QFont Font = font();
     Font.setPixelSize(11);
     setFont(Font);
+    MenuBar->setObjectName(QStringLiteral("menue"));
+    Client->setObjectName(QStringLiteral("client"));
     bMemoClear->setObjectName(QStringLiteral("bMemoClear"));
     bRechne->setObjectName(QStringLiteral("bRechne"));
     reErgebnis->setObjectName(QStringLiteral("reErgebnis"));
@@ -149,10 +166,12 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
     RuleLine->hide();
     ActiveFormCreate();
     CreateActions();
+    CreateMenus();
     // Right after Clear the result area has no undo of its own, and Ctrl+Z there undoes the Clear.
     new THistoryKeys(this, reErgebnis, Row->History());
-    resize(ClientWidth, ClientHeight);
-    setMinimumSize(ClientWidth, ClientHeight);
+    // The client area at the layout's size, and the menu bar above it.
+    resize(ClientWidth, ClientHeight + MenuBarHeight());
+    setMinimumSize(ClientWidth, ClientHeight + MenuBarHeight());
     LayOut();
     ConnectSignals();
 }
@@ -196,7 +215,13 @@ void TZelvanor2::ShowNewest() {
     for (QAction* Action : ResultActions()) {
         Action->setEnabled(Newest != nullptr);
     }
-    RuleLine->SetFullText(Newest ? QString::fromStdString(SummaryLine(*Newest)) : QString());
+    QStringList Shorter;
+    if (Newest) {
+        for (const std::string& Wording : ShorterSummaryLines(*Newest)) {
+            Shorter.append(QString::fromStdString(Wording));
+        }
+    }
+    RuleLine->SetFullText(Newest ? QString::fromStdString(SummaryLine(*Newest)) : QString(), Shorter);
     FieldsGaveNewest = Newest != nullptr;
     if (Newest) {
         Row->HideNote();
@@ -217,7 +242,7 @@ void TZelvanor2::CreateActions() {
     // The views, in the order of their entries. The access keys are letters that none of Qt's
     // German entries of the menu takes.
     Views = new TResultViews(this, [this] { return Newest; });
-    Views->Add(QStringLiteral("&Graph anzeigen"), "aGraph", Qt::Key_G, MakeView<TGraphWindow>);
+    aGraph = Views->Add(QStringLiteral("&Graph anzeigen"), "aGraph", Qt::Key_G, MakeView<TGraphWindow>);
     aDifferenzen =
         Views->Add(QStringLiteral("&Differenzen anzeigen"), "aDifferenzen", Qt::Key_D, MakeView<TDifferenceWindow>);
     aFormelKopieren = new QAction(QStringLiteral("&Formel kopieren"), this);
@@ -226,10 +251,107 @@ void TZelvanor2::CreateActions() {
     aLatexKopieren->setObjectName(QStringLiteral("aLatexKopieren"));
     aAlsFormelKopieren = Views->AddFormulaCopy();
     Worksheet = new TWorksheetEntries(this, [this] { return Newest; });
-    Views->Share(Worksheet->Actions());
+    // F1 in a view opens the help at that view's part.
+    aHilfe = new QAction(QStringLiteral("&Hilfe"), this);
+    aHilfe->setObjectName(QStringLiteral("aHilfe"));
+    aHilfe->setShortcut(QKeySequence(Qt::Key_F1));
+    aHilfe->setShortcutContext(Qt::WindowShortcut);
+    addAction(aHilfe);
+    connect(aHilfe, &QAction::triggered, this, &TZelvanor2::ShowHelp);
+    Views->Share(Worksheet->Actions() << aHilfe);
     // Nothing to show or copy before the first result.
     ShowNewest();
     reErgebnis->SetMenuActions(ResultActions());
+}
+
+QAction* TZelvanor2::AddTwin(QMenu* Menu, const QString& Text, QAction* Twin) {
+    QAction* Entry = Menu->addAction(WithShownKeys(Text, Twin->shortcut()));
+    Entry->setEnabled(Twin->isEnabled());
+    connect(Twin, &QAction::enabledChanged, Entry, &QAction::setEnabled);
+    connect(Entry, &QAction::triggered, Twin, &QAction::trigger);
+    return Entry;
+}
+
+void TZelvanor2::CreateMenus() {
+    const QList<QAction*> Sheet = Worksheet->Actions();
+    QMenu* File = MenuBar->addMenu(QStringLiteral("&Datei"));
+    File->setObjectName(QStringLiteral("menueDatei"));
+    // The graph's own save, from its window, which opens with it.
+    QAction* SaveGraph = File->addAction(QStringLiteral("&Graph als Bild speichern\u2026"));
+    SaveGraph->setObjectName(QStringLiteral("aGraphSpeichern"));
+    SaveGraph->setEnabled(aGraph->isEnabled());
+    connect(aGraph, &QAction::enabledChanged, SaveGraph, &QAction::setEnabled);
+    connect(SaveGraph, &QAction::triggered, this, [this] {
+        aGraph->trigger();
+        if (auto* Graph = findChild<TGraphWindow*>(); Graph != nullptr && Graph->isVisible()) {
+            Graph->SavePictureAs();
+        }
+    });
+    AddTwin(File, QStringLiteral("Arbeitsblatt &drucken\u2026"), Sheet.value(0));
+    AddTwin(File, QStringLiteral("Arbeitsblatt als &PDF speichern\u2026"), Sheet.value(1));
+    File->addSeparator();
+    QAction* Quit = File->addAction(QStringLiteral("&Beenden"));
+    // A shortcut of the menu's alone, active wherever the menu bar is.
+    Quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(Quit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* Edit = MenuBar->addMenu(QStringLiteral("&Bearbeiten"));
+    Edit->setObjectName(QStringLiteral("menueBearbeiten"));
+    // The fields' history, with Clear in it, as the fields' own undo and redo entries step it.
+    QUndoStack* History = Row->History();
+    QAction* Undo = Edit->addAction(WithShownKeys(QStringLiteral("&R\u00fcckg\u00e4ngig"), QKeySequence::Undo));
+    Undo->setEnabled(History->canUndo());
+    connect(History, &QUndoStack::canUndoChanged, Undo, &QAction::setEnabled);
+    connect(Undo, &QAction::triggered, History, &QUndoStack::undo);
+    QAction* Redo = Edit->addAction(
+        WithShownKeys(QStringLiteral("&Wiederherstellen"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+    Redo->setEnabled(History->canRedo());
+    connect(History, &QUndoStack::canRedoChanged, Redo, &QAction::setEnabled);
+    connect(Redo, &QAction::triggered, History, &QUndoStack::redo);
+    Edit->addSeparator();
+    AddTwin(Edit, aFormelKopieren->text(), aFormelKopieren);
+    AddTwin(Edit, aLatexKopieren->text(), aLatexKopieren);
+    Edit->addSeparator();
+    connect(Edit->addAction(QStringLiteral("&Clear")), &QAction::triggered, this, &TZelvanor2::bMemoClearClick);
+
+    QMenu* View = MenuBar->addMenu(QStringLiteral("&Ansicht"));
+    View->setObjectName(QStringLiteral("menueAnsicht"));
+    AddTwin(View, QStringLiteral("&Graph"), aGraph);
+    AddTwin(View, QStringLiteral("&Differenzen"), aDifferenzen);
+
+    QMenu* HelpMenu = MenuBar->addMenu(QStringLiteral("&Hilfe"));
+    HelpMenu->setObjectName(QStringLiteral("menueHilfe"));
+    HelpMenu->addAction(aHilfe);
+    QAction* AboutEntry = HelpMenu->addAction(QStringLiteral("\u00dcber &Zelvanor"));
+    AboutEntry->setObjectName(QStringLiteral("aUeber"));
+    connect(AboutEntry, &QAction::triggered, this, &TZelvanor2::ShowAbout);
+}
+
+int TZelvanor2::MenuBarHeight() const { return MenuBar->isNativeMenuBar() ? 0 : MenuBar->sizeHint().height(); }
+
+void TZelvanor2::ShowHelp() {
+    const QWidget* Focus = QApplication::focusWidget();
+    QString Topic;
+    if (Focus != nullptr && qobject_cast<const TGraphWindow*>(Focus->window()) != nullptr) {
+        Topic = QString::fromLatin1(HelpTopic::Graph);
+    } else if (Focus != nullptr && qobject_cast<const TDifferenceWindow*>(Focus->window()) != nullptr) {
+        Topic = QString::fromLatin1(HelpTopic::Differences);
+    } else if (qobject_cast<const TFieldWidget*>(Focus) != nullptr) {
+        Topic = QString::fromLatin1(HelpTopic::Fields);
+    } else if (Focus == reErgebnis) {
+        Topic = QString::fromLatin1(HelpTopic::Results);
+    }
+    if (Help == nullptr) {
+        Help = new THelpWindow(this);
+    }
+    Help->Open(Topic);
+}
+
+void TZelvanor2::ShowAbout() {
+    if (About == nullptr) {
+        About = new TAboutBox(this);
+    }
+    About->ShowInFront();
 }
 
 void TZelvanor2::ActiveFormCreate() {
@@ -243,7 +365,10 @@ void TZelvanor2::ActiveFormCreate() {
 }
 
 void TZelvanor2::LayOut() {
-    const int ResultWidthNow = width() - Margin - ResultRightMargin;
+    const int Bar = MenuBarHeight();
+    MenuBar->setGeometry(0, 0, width(), Bar);
+    Client->setGeometry(0, Bar, width(), height() - Bar);
+    const int ResultWidthNow = Client->width() - Margin - ResultRightMargin;
     const int Cell = std::max(CellWidth, (ResultWidthNow - Gap) / Cells);
     const QRect Below(Margin, NoteTop, ResultWidthNow, NoteHeight);
     Row->Place(Margin, Margin, Cell, CellHeight, Below);
@@ -251,8 +376,14 @@ void TZelvanor2::LayOut() {
     bMemoClear->setGeometry(Margin + Gap + FieldCount * Cell, Margin, Cell, CellHeight);
     bRechne->setGeometry(Margin + Gap + (FieldCount + 1) * Cell, Margin, Cell, CellHeight);
     FitLabels(font(), {bMemoClear, bRechne});
-    // The result area takes any room the user gives the window.
-    reErgebnis->setGeometry(Margin, ResultTop, ResultWidthNow, height() - ResultTop - ResultBottomMargin);
+    // The result area takes any room the user gives the window. Its lines wrap anew at its width,
+    // and the newest result stays in view if it was.
+    const QScrollBar* Scroll = reErgebnis->verticalScrollBar();
+    const bool AtNewest = Scroll->value() == Scroll->maximum();
+    reErgebnis->setGeometry(Margin, ResultTop, ResultWidthNow, Client->height() - ResultTop - ResultBottomMargin);
+    if (AtNewest) {
+        ShowNewestLine();
+    }
 }
 
 void TZelvanor2::ActiveFormActivate() { Row->Field(FirstContinuationField)->setFocus(Qt::ActiveWindowFocusReason); }
@@ -312,6 +443,7 @@ void TZelvanor2::RestoreResults(const QString& Lines, const std::shared_ptr<cons
         Cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     }
     Document->setUndoRedoEnabled(true);
+    ShowNewestLine();
     if (!Newest) {
         Newest = Result;
         ShowNewest();
@@ -325,6 +457,14 @@ void TZelvanor2::bRechneClick() {
     if (!Command.Result()) {
         if (Command.Report() && Command.Report()->Problem == TProblem::EmptyField) {
             Row->NoteTooFewValues(Command.Report()->Field);
+        }
+        // The box keeps its short text; the note says what is wrong where it is not to be seen.
+        if (Command.Report() && Command.Report()->Problem == TProblem::NotAWholeNumber) {
+            const int Number = Command.Report()->Field;
+            const std::string Why = NotWholeNote(Number, Row->Field(Number - 1)->text().toStdString());
+            if (!Why.empty()) {
+                Row->ShowNote(QString::fromStdString(Why));
+            }
         }
         return;
     }
@@ -350,6 +490,11 @@ void TZelvanor2::CopyLatex() {
 void TZelvanor2::closeEvent(QCloseEvent* Event) {
     Message->Close();
     Views->CloseAll();
+    for (QWidget* Own : {static_cast<QWidget*>(Help), static_cast<QWidget*>(About)}) {
+        if (Own != nullptr) {
+            Own->close();
+        }
+    }
     QWidget::closeEvent(Event);
 }
 
@@ -371,6 +516,10 @@ void TZelvanor2::AddResultLine(std::string_view Line) {
         Cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     }
     Cursor.insertText(QString::fromUtf8(Line.data(), static_cast<qsizetype>(Line.size())), QTextCharFormat());
+    ShowNewestLine();
+}
+
+void TZelvanor2::ShowNewestLine() {
     reErgebnis->verticalScrollBar()->setValue(reErgebnis->verticalScrollBar()->maximum());
 }
 

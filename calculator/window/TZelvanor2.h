@@ -11,6 +11,8 @@
 #include "calculator/Interpolation.h"
 
 class QAction;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 
 namespace Zelvanor2Impl1 {
@@ -18,17 +20,20 @@ namespace Zelvanor2Impl1 {
 struct TAnalysis;
 struct TAnalysisSteps;
 enum class TPart;
+class TAboutBox;
 class TFieldRow;
+class THelpWindow;
 class TResultArea;
 class TResultViews;
 class TRuleLine;
 class TWindowMessage;
 class TWorksheetEntries;
 
-// The main window: eight input fields, "Clear", "Rechne" and the result area. It wires the widgets
-// to the interpolation command and supplies the operations the command needs. The newest result
-// can be copied as it is printed or as LaTeX, and shown as a graph or as its difference scheme in
-// windows of their own, until Clear empties the result area.
+// The main window: a menu bar over eight input fields, "Clear", "Rechne" and the result area. It
+// wires the widgets to the interpolation command and supplies the operations the command needs.
+// The newest result can be copied as it is printed or as LaTeX, and shown as a graph or as its
+// difference scheme in windows of their own, until Clear empties the result area. F1 opens the
+// help at the part the focus is in.
 class TZelvanor2 : public QWidget, public TCommandHost {
     Q_OBJECT
 
@@ -55,6 +60,10 @@ public slots:
     void bRechneClick();
     void CopyFormula();
     void CopyLatex();
+    // Opens the help at the part that tells of the focused widget: a field, the result area, the
+    // graph or the difference scheme; at its start for any other.
+    void ShowHelp();
+    void ShowAbout();
 
 protected:
     bool event(QEvent* Event) override;
@@ -63,10 +72,15 @@ protected:
 
 private:
     void ActiveFormCreate();
-    // Places the fields, the buttons, the line below the fields and the result area: the layout's
-    // 40-pixel cells at its size, wider cells in a wider window.
+    // Places the menu bar and under it the client area's fields, buttons, line below the fields
+    // and result area: the layout's 40-pixel cells at its size, wider cells in a wider window.
     void LayOut();
+    [[nodiscard]] int MenuBarHeight() const;
     void CreateActions();
+    // The menu bar's entries, each the twin of an entry of the context menus, a button or a key.
+    void CreateMenus();
+    // An entry of Menu that triggers Twin, is enabled as Twin is and shows Twin's shortcut.
+    QAction* AddTwin(QMenu* Menu, const QString& Text, QAction* Twin);
     void ConnectSignals();
     // The entries that copy or show the newest result.
     [[nodiscard]] QList<QAction*> ResultActions() const;
@@ -84,7 +98,12 @@ private:
     // Undo puts back Lines in front of what the area holds and, if no result came since, Result.
     void ClearResults();
     void RestoreResults(const QString& Lines, const std::shared_ptr<const TAnalysis>& Result);
+    // Scrolls the result area to its end, where the newest result is.
+    void ShowNewestLine();
 
+    QMenuBar* MenuBar;
+    // Everything below the menu bar, laid out on the grid of the layout.
+    QWidget* Client;
     QPushButton* bMemoClear;
     QPushButton* bRechne;
     TResultArea* reErgebnis;
@@ -110,9 +129,14 @@ private:
     TRuleLine* RuleLine;
     // The fields have not changed since the newest result.
     bool FieldsGaveNewest = false;
+    QAction* aGraph = nullptr;
     QAction* aDifferenzen = nullptr;
     // The worksheet's entries, on the newest result.
     TWorksheetEntries* Worksheet = nullptr;
+    QAction* aHilfe = nullptr;
+    // Made when first opened.
+    THelpWindow* Help = nullptr;
+    TAboutBox* About = nullptr;
 };
 
 }  // namespace Zelvanor2Impl1

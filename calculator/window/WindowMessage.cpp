@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <utility>
 
+#include "calculator/window/Caption.h"
+
 namespace Zelvanor2Impl1 {
 
 TWindowMessage::TWindowMessage(QWidget* Window) : QObject(Window), Window(Window) {}
@@ -79,6 +81,7 @@ void TWindowMessage::OpenNext() {
     Box->setText(Waiting.takeFirst());
     Box->setStandardButtons(QMessageBox::Ok);
     Box->setWindowModality(Qt::NonModal);
+    KeepCaptionWhole(*Box);
     // OK, Enter, Escape, the box's close button and Close all end in finished.
     connect(Box, &QDialog::finished, this, [this, Box] {
         Open = nullptr;

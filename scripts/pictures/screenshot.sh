@@ -8,8 +8,9 @@
 # difference window of that calculation, and graph-full-range.png, its graph with the far next value
 # at the edge; rule.png, the main window with the simpler rule of the powers of two below the fields,
 # graph-rule.png, their graph with the rule's next value, worksheet.png, their worksheet's two
-# pages side by side, and known.png, the main window naming the primes below the fields, and
-# graph-primes.png, their graph with the sequence's and the formula's next values.
+# pages side by side, known.png, the main window naming the primes below the fields,
+# graph-primes.png, their graph with the sequence's and the formula's next values, and help.png,
+# the help that F1 opens there, at the part on the fields.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=${1:-docs}
@@ -121,6 +122,14 @@ rm -r "$sheet"
 calculate 2 3 5 7 11 13 17
 import -window "$window" "$out/known.png"
 grab_graph "$out/graph-primes.png"
+
+# F1 in a field: the help at its part on the fields.
+activate "$window"
+xdotool key F1
+help=$(find_window 'Zelvanor2 – Hilfe')
+sleep 1
+import -window "$help" "$out/help.png"
+xdotool key Escape
 echo "saved $out/graph.png, $out/differences.png, $out/screenshot.png, $out/differences-full-range.png," \
-  "$out/graph-full-range.png, $out/rule.png, $out/graph-rule.png, $out/worksheet.png, $out/known.png" \
-  "and $out/graph-primes.png"
+  "$out/graph-full-range.png, $out/rule.png, $out/graph-rule.png, $out/worksheet.png, $out/known.png," \
+  "$out/graph-primes.png and $out/help.png"

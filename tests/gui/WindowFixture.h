@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -280,6 +281,9 @@ protected:
         }
     }
 
+    // The height of the menu bar above the client area, by which the window is taller than the
+    // layout.
+    int MenuBarHeight() const { return Window->findChild<QMenuBar*>()->height(); }
     TResultArea* ResultArea() const { return Window->findChild<TResultArea*>(QStringLiteral("reErgebnis")); }
     QAction* Action(const char* Name) const { return TestSupport::ActionOf(*Window, Name); }
     TGraphWindow* Graph() const { return Window->findChild<TGraphWindow*>(); }

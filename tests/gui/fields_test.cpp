@@ -141,8 +141,8 @@ private slots:
         }
     }
 
-    // The numbers of a copied Catalan line give the rule, and the line below the fields is cut
-    // between its items.
+    // The numbers of a copied Catalan line give the rule; the line below the fields shows a shorter
+    // wording with the next three values, and narrower still it is cut between its items.
     void catalanLineIsCutBetweenItems() {
         PasteInto(0, QStringLiteral("1, 1, 2, 5, 14, 42, 132, 429, 1430, 4862, 16796"));
         Field(7)->clear();
@@ -151,11 +151,14 @@ private slots:
         const QString Whole = Line()->toolTip();
         QVERIFY2(Whole.contains(QStringLiteral("weiter mit 429, 1430, 4862")), qPrintable(Whole));
         QVERIFY(Line()->text() != Whole);
+        QVERIFY2(Line()->text().contains(QStringLiteral("429, 1430, 4862")), qPrintable(Line()->text()));
+        Line()->resize(150, Line()->height());
         QVERIFY(Line()->text().endsWith(QStringLiteral(" \u2026")));
         const QString Shown = Line()->text().chopped(2);
-        QVERIFY(Whole.startsWith(Shown));
+        const QString Shortest = QStringLiteral("Catalan-Zahlen \u2013 weiter mit 429, 1430, 4862");
+        QVERIFY2(Shortest.startsWith(Shown), qPrintable(Shown));
         // The cut is at a blank, so the last thing shown is a whole item.
-        QCOMPARE(Whole.at(Shown.size()), QLatin1Char(' '));
+        QCOMPARE(Shortest.at(Shown.size()), QLatin1Char(' '));
         QVERIFY(Line()->fontMetrics().horizontalAdvance(Line()->text()) <= Line()->contentsRect().width());
         // Wider, it shows more, and whole at last.
         Window->resize(1000, Window->height());
@@ -183,7 +186,7 @@ private slots:
         QCOMPARE(Result()->geometry().width(), Width - 38);
         QVERIFY(Button("bRechne")->geometry().right() <= Result()->geometry().right());
         // Going back to the layout's size gives its geometry again.
-        Window->resize(448, 178);
+        Window->resize(448, 178 + MenuBarHeight());
         QTRY_COMPARE(Field(7)->geometry(), QRect(300, 20, 40, 20));
     }
 

@@ -322,13 +322,15 @@ private slots:
         QVERIFY(!RuleLine->isVisible());
         Calculate(Fields);
         QVERIFY(RuleLine->isVisible());
-        // Whole as tooltip and accessible name; on screen cut to the room it has, between items.
+        // Whole as tooltip and accessible name; on screen in a shorter wording where it does not
+        // fit, which keeps the next three values whole.
         QCOMPARE(RuleLine->toolTip(), Line);
         QCOMPARE(QAccessible::queryAccessibleInterface(RuleLine)->text(QAccessible::Name), Line);
         QVERIFY(RuleLine->fontMetrics().horizontalAdvance(RuleLine->text()) <= RuleLine->contentsRect().width());
         if (RuleLine->text() != Line) {
-            QVERIFY(RuleLine->text().endsWith(QStringLiteral(" \u2026")));
-            QVERIFY(Line.startsWith(RuleLine->text().chopped(1)));
+            const QString Next = Line.section(QStringLiteral("weiter mit "), 1).section(QLatin1Char(';'), 0, 0);
+            QVERIFY(!Next.isEmpty());
+            QVERIFY2(RuleLine->text().endsWith(Next), qPrintable(RuleLine->text()));
         }
         QVERIFY(RuleLine->geometry().top() >= Field(0)->geometry().bottom());
         QVERIFY(RuleLine->geometry().bottom() < Result()->geometry().top());
@@ -377,9 +379,9 @@ private slots:
     }
 
     void resultAreaGrowsWithTheWindow() {
-        Window->resize(600, 300);
+        Window->resize(600, 300 + MenuBarHeight());
         QTRY_COMPARE(Result()->geometry(), QRect(20, 56, 562, 235));
-        QCOMPARE(Window->minimumSize(), QSize(448, 178));
+        QCOMPARE(Window->minimumSize(), QSize(448, 178 + MenuBarHeight()));
     }
 };
 

@@ -290,6 +290,10 @@ private:
 
     // One random input.
     void Act() {
+        // "Beenden" in the menu closes the window; the user starts it again.
+        if (!Window->isVisible()) {
+            Window->show();
+        }
         switch (Below(20)) {
             case 0:
             case 1:

@@ -72,7 +72,8 @@ private slots:
 
     void startUp() {
         QCOMPARE(Window->windowTitle(), QStringLiteral("Zelvanor2"));
-        QCOMPARE(Window->size(), QSize(448, 178));
+        QCOMPARE(Window->size(), QSize(448, 178 + MenuBarHeight()));
+        QVERIFY(MenuBarHeight() > 0);
         const QStringList Expected{"1", "2", "4", "8", "10", "20", "", ""};
         for (int i = 0; i < 8; ++i) {
             QLineEdit* E = Field(i);

@@ -1,0 +1,394 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The menu bar, the help on F1 and the About box.
+#include <QDialog>
+#include <QSignalSpy>
+#include <QTextBrowser>
+
+#include "tests/gui/WindowFixture.h"
+
+using namespace WindowTests;
+
+namespace {
+
+// The menus and their entries as they read, "" for a separator.
+const QList<QPair<QString, QStringList>> Menus{
+    {QStringLiteral("Datei"),
+     {QStringLiteral("Graph als Bild speichern\u2026"), QStringLiteral("Arbeitsblatt drucken\u2026"),
+      QStringLiteral("Arbeitsblatt als PDF speichern\u2026"), QString(), QStringLiteral("Beenden")}},
+    {QStringLiteral("Bearbeiten"),
+     {QStringLiteral("R\u00fcckg\u00e4ngig"), QStringLiteral("Wiederherstellen"), QString(),
+      QStringLiteral("Formel kopieren"), QStringLiteral("Als LaTeX kopieren"), QString(), QStringLiteral("Clear")}},
+    {QStringLiteral("Ansicht"), {QStringLiteral("Graph"), QStringLiteral("Differenzen")}},
+    {QStringLiteral("Hilfe"), {QStringLiteral("Hilfe"), QStringLiteral("\u00dcber Zelvanor")}},
+};
+
+// A window manager's title bar gives its caption the room its text takes beside its icon and
+// buttons, which take at least this much.
+constexpr int TitleBarButtons = 100;
+
+bool CaptionFits(const QWidget& Dialog) {
+    const QFontMetrics Metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    return Dialog.width() >= Metrics.horizontalAdvance(Dialog.windowTitle()) + TitleBarButtons;
+}
+
+}  // namespace
+
+class MenuHelpTest : public TWindowFixture {
+    Q_OBJECT
+
+    QMenuBar* Bar() const { return Window->findChild<QMenuBar*>(); }
+
+    QMenu* MenuNamed(const QString& Title) const {
+        for (QAction* Entry : Bar()->actions()) {
+            if (Readable(Entry) == Title) {
+                return Entry->menu();
+            }
+        }
+        return nullptr;
+    }
+
+    QAction* Entry(const QString& Menu, const QString& Text) const {
+        QMenu* Found = MenuNamed(Menu);
+        if (Found == nullptr) {
+            return nullptr;
+        }
+        for (QAction* Candidate : Found->actions()) {
+            if (Readable(Candidate) == Text) {
+                return Candidate;
+            }
+        }
+        return nullptr;
+    }
+
+    QTextBrowser* HelpPage() const {
+        QWidget* Help = Window->findChild<QWidget*>(QStringLiteral("hilfe"));
+        return Help != nullptr ? Help->findChild<QTextBrowser*>() : nullptr;
+    }
+
+    // The first line of text at the top of the help page's view.
+    QString HelpTopLine() const {
+        QTextBrowser* Page = HelpPage();
+        return Page->cursorForPosition(QPoint(4, 4)).block().text();
+    }
+
+    // Waits for the window itself to be active: the test library's wait counts a window as active
+    // while its parent is.
+    static void Activate(QWidget* Target) {
+        Target->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), Target);
+    }
+
+    QDialog* AboutBox() const { return Window->findChild<QDialog*>(QStringLiteral("ueber")); }
+
+private slots:
+    void initTestCase() { InitTestCase(); }
+    void init() { Init(); }
+    void cleanup() { Cleanup(); }
+
+    // The bar sits above the client area, which keeps the layout's grid.
+    void menuBarAboveTheLayout() {
+        QVERIFY(Bar()->isVisible());
+        QCOMPARE(Bar()->geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(Field(0)->mapTo(Window.get(), QPoint(0, 0)), QPoint(20, 20 + MenuBarHeight()));
+        QCOMPARE(Result()->mapTo(Window.get(), QPoint(0, 0)), QPoint(20, 56 + MenuBarHeight()));
+        QCOMPARE(Result()->geometry(), QRect(20, 56, 410, 113));
+    }
+
+    void menusReadAsGiven() {
+        QStringList Titles;
+        for (QAction* Title : Bar()->actions()) {
+            Titles.append(Readable(Title));
+            // Every menu and entry has an access key.
+            QVERIFY2(Title->text().contains(QLatin1Char('&')), qPrintable(Title->text()));
+        }
+        QStringList Expected;
+        for (const auto& [Title, Entries] : Menus) {
+            Expected.append(Title);
+            QCOMPARE(Readable(MenuNamed(Title)->actions()), Entries);
+            for (QAction* Item : MenuNamed(Title)->actions()) {
+                QVERIFY2(Item->isSeparator() || Item->text().contains(QLatin1Char('&')), qPrintable(Item->text()));
+            }
+        }
+        QCOMPARE(Titles, Expected);
+    }
+
+    // Each entry shows the keys that do the same.
+    void entriesShowTheirKeys_data() {
+        QTest::addColumn<QString>("Menu");
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<QKeySequence>("Keys");
+        QTest::newRow("print") << "Datei"
+                               << "Arbeitsblatt drucken\u2026" << QKeySequence(Qt::CTRL | Qt::Key_P);
+        QTest::newRow("pdf") << "Datei"
+                             << "Arbeitsblatt als PDF speichern\u2026"
+                             << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+        QTest::newRow("quit") << "Datei"
+                              << "Beenden" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+        QTest::newRow("undo") << "Bearbeiten"
+                              << "R\u00fcckg\u00e4ngig" << QKeySequence(Qt::CTRL | Qt::Key_Z);
+        QTest::newRow("redo") << "Bearbeiten"
+                              << "Wiederherstellen" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        QTest::newRow("graph") << "Ansicht"
+                               << "Graph" << QKeySequence(Qt::CTRL | Qt::Key_G);
+        QTest::newRow("differences") << "Ansicht"
+                                     << "Differenzen" << QKeySequence(Qt::CTRL | Qt::Key_D);
+        QTest::newRow("help") << "Hilfe"
+                              << "Hilfe" << QKeySequence(Qt::Key_F1);
+    }
+
+    void entriesShowTheirKeys() {
+        QFETCH(QString, Menu);
+        QFETCH(QString, Text);
+        QFETCH(QKeySequence, Keys);
+        QAction* Found = Entry(Menu, Text);
+        QVERIFY(Found != nullptr);
+        const QString Shown = Found->shortcut().isEmpty() ? Found->text().section(QLatin1Char('\t'), 1)
+                                                          : Found->shortcut().toString(QKeySequence::NativeText);
+        QCOMPARE(Shown, Keys.toString(QKeySequence::NativeText));
+        // In German, as every text of the window.
+        QVERIFY2(!Shown.contains(QStringLiteral("Ctrl")) && !Shown.contains(QStringLiteral("Shift")),
+                 qPrintable(Shown));
+    }
+
+    // The entries of the result's twins are disabled without a result, as the context menu's are,
+    // and trigger their twin with one.
+    void entriesTriggerTheirTwins_data() {
+        QTest::addColumn<QString>("Menu");
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<QString>("Twin");
+        QTest::newRow("print") << "Datei"
+                               << "Arbeitsblatt drucken\u2026"
+                               << "Dr&ucken \u2026";
+        QTest::newRow("pdf") << "Datei"
+                             << "Arbeitsblatt als PDF speichern\u2026"
+                             << "Als &PDF speichern \u2026";
+        QTest::newRow("formula") << "Bearbeiten"
+                                 << "Formel kopieren"
+                                 << "&Formel kopieren";
+        QTest::newRow("latex") << "Bearbeiten"
+                               << "Als LaTeX kopieren"
+                               << "Als La&TeX kopieren";
+        QTest::newRow("graph") << "Ansicht"
+                               << "Graph"
+                               << "&Graph anzeigen";
+        QTest::newRow("differences") << "Ansicht"
+                                     << "Differenzen"
+                                     << "&Differenzen anzeigen";
+    }
+
+    void entriesTriggerTheirTwins() {
+        QFETCH(QString, Menu);
+        QFETCH(QString, Text);
+        QFETCH(QString, Twin);
+        QAction* Found = Entry(Menu, Text);
+        QVERIFY(Found != nullptr);
+        QAction* TwinEntry = nullptr;
+        const std::unique_ptr<QMenu> ContextMenu = ResultArea()->ContextMenu(QPoint(5, 5));
+        for (QAction* Candidate : ContextMenu->actions()) {
+            if (Candidate->text() == Twin) {
+                TwinEntry = Candidate;
+            }
+        }
+        QVERIFY(TwinEntry != nullptr);
+        QVERIFY(!Found->isEnabled());
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        QVERIFY(Found->isEnabled());
+        // The dialogs of printing and saving are not opened here: the twin only says it was asked.
+        if (Menu == QLatin1String("Datei")) {
+            QObject::disconnect(TwinEntry, &QAction::triggered, nullptr, nullptr);
+        }
+        const QSignalSpy Triggered(TwinEntry, &QAction::triggered);
+        Found->trigger();
+        QCOMPARE(Triggered.size(), 1);
+    }
+
+    // What the entries do, as their twins do it.
+    void copyAndViewEntries() {
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        Entry(QStringLiteral("Bearbeiten"), QStringLiteral("Formel kopieren"))->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), SevenValueLine);
+        Entry(QStringLiteral("Bearbeiten"), QStringLiteral("Als LaTeX kopieren"))->trigger();
+        QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("\\frac{41}{720}")));
+        Entry(QStringLiteral("Ansicht"), QStringLiteral("Graph"))->trigger();
+        QTRY_VERIFY(GraphShown());
+        Entry(QStringLiteral("Ansicht"), QStringLiteral("Differenzen"))->trigger();
+        QTRY_VERIFY(DifferencesShown());
+    }
+
+    void saveGraphAsksForAFile() {
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        Action("aGraph")->trigger();
+        QTRY_VERIFY(GraphShown());
+        Graph()->close();
+        QString Asked;
+        Graph()->findChild<TSavePrompt*>()->Replace([&](QWidget*, const QString& Title, const QString&, const QString&,
+                                                        const QString&,
+                                                        const TSavePrompt::TAnswer&) { Asked = Title; });
+        Entry(QStringLiteral("Datei"), QStringLiteral("Graph als Bild speichern\u2026"))->trigger();
+        QVERIFY(GraphShown());
+        QCOMPARE(Asked, QStringLiteral("Graph speichern"));
+    }
+
+    // Undo and redo step the fields' history, Clear with it, as the fields' entries do.
+    void editEntriesStepTheHistory() {
+        QAction* Undo = Entry(QStringLiteral("Bearbeiten"), QStringLiteral("R\u00fcckg\u00e4ngig"));
+        QAction* Redo = Entry(QStringLiteral("Bearbeiten"), QStringLiteral("Wiederherstellen"));
+        QVERIFY(!Undo->isEnabled());
+        QVERIFY(!Redo->isEnabled());
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        Entry(QStringLiteral("Bearbeiten"), QStringLiteral("Clear"))->trigger();
+        QVERIFY(Result()->document()->isEmpty());
+        QCOMPARE(Field(6)->text(), QString());
+        QVERIFY(!Action("aGraph")->isEnabled());
+        QVERIFY(Undo->isEnabled());
+        Undo->trigger();
+        QCOMPARE(LastResultLine(), SevenValueLine);
+        QCOMPARE(Field(6)->text(), QStringLiteral("40"));
+        QVERIFY(Action("aGraph")->isEnabled());
+        QVERIFY(Redo->isEnabled());
+        Redo->trigger();
+        QVERIFY(Result()->document()->isEmpty());
+    }
+
+    void quitClosesTheWindow() {
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        Action("aGraph")->trigger();
+        QTRY_VERIFY(GraphShown());
+        Entry(QStringLiteral("Datei"), QStringLiteral("Beenden"))->trigger();
+        QVERIFY(!Window->isVisible());
+        QVERIFY(!GraphShown());
+    }
+
+    // F1 opens the help at the part that tells of where the focus is.
+    void helpOpensAtTheFocusedPart_data() {
+        QTest::addColumn<QString>("Part");
+        QTest::addColumn<QString>("Heading");
+        QTest::newRow("field") << "field"
+                               << "Die Felder";
+        QTest::newRow("result area") << "result"
+                                     << "Das Ergebnis";
+        QTest::newRow("graph") << "graph"
+                               << "Der Graph";
+        QTest::newRow("differences") << "differences"
+                                     << "Die Differenzen";
+        QTest::newRow("button") << "button"
+                                << "Zelvanor \u2013 Hilfe";
+    }
+
+    void helpOpensAtTheFocusedPart() {
+        QFETCH(QString, Part);
+        QFETCH(QString, Heading);
+        Calculate({"1", "2", "4", "8", "10", "20", "40"});
+        QWidget* Focus = nullptr;
+        if (Part == QLatin1String("field")) {
+            Focus = Field(3);
+        } else if (Part == QLatin1String("result")) {
+            Focus = Result();
+        } else if (Part == QLatin1String("button")) {
+            Focus = Button("bRechne");
+        } else {
+            Action(Part == QLatin1String("graph") ? "aGraph" : "aDifferenzen")->trigger();
+            QWidget* View = Part == QLatin1String("graph") ? static_cast<QWidget*>(Graph()) : Differences();
+            Activate(View);
+            Focus = View->focusWidget();
+        }
+        QVERIFY(Focus != nullptr);
+        Focus->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Focus);
+        QTest::keyClick(Focus, Qt::Key_F1);
+        QTRY_VERIFY(HelpPage() != nullptr && HelpPage()->isVisible());
+        QTRY_COMPARE(HelpTopLine(), Heading);
+        QVERIFY(CaptionFits(*HelpPage()->window()));
+        // Escape closes it.
+        Activate(HelpPage()->window());
+        QTest::keyClick(HelpPage(), Qt::Key_Escape);
+        QVERIFY(!HelpPage()->isVisible());
+    }
+
+    // The page's parts, with headings and the links between them; every link within it leads to a
+    // part.
+    void helpPageHasItsParts() {
+        Window->ShowHelp();
+        QTextBrowser* Page = HelpPage();
+        QVERIFY(Page != nullptr);
+        QStringList Anchors;
+        for (QTextBlock Block = Page->document()->begin(); Block.isValid(); Block = Block.next()) {
+            for (auto It = Block.begin(); !It.atEnd(); ++It) {
+                Anchors += It.fragment().charFormat().anchorNames();
+            }
+        }
+        for (const char* Needed : {"behauptet", "felder", "einfuegen", "ergebnis", "graph", "differenzen", "regel",
+                                   "arbeitsblatt", "tasten", "cli"}) {
+            QVERIFY2(Anchors.contains(QString::fromLatin1(Needed)), Needed);
+        }
+        for (QTextBlock Block = Page->document()->begin(); Block.isValid(); Block = Block.next()) {
+            for (auto It = Block.begin(); !It.atEnd(); ++It) {
+                const QString Link = It.fragment().charFormat().anchorHref();
+                if (Link.startsWith(QLatin1Char('#'))) {
+                    QVERIFY2(Anchors.contains(Link.mid(1)), qPrintable(Link));
+                }
+            }
+        }
+    }
+
+    void aboutBoxShowsTheVersion() {
+        Entry(QStringLiteral("Hilfe"), QStringLiteral("\u00dcber Zelvanor"))->trigger();
+        QDialog* About = AboutBox();
+        QVERIFY(About != nullptr);
+        QTRY_VERIFY(About->isVisible());
+        QCOMPARE(About->windowTitle(), QStringLiteral("\u00dcber Zelvanor"));
+        const QString Text = About->findChild<QLabel*>(QStringLiteral("ueberText"))->text();
+        for (const QString& Part : {QStringLiteral("Zelvanor " ZELVANOR_VERSION), QStringLiteral("GPL-3.0-or-later"),
+                                    QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())),
+                                    QStringLiteral("OEIS"), QStringLiteral("Projektseite")}) {
+            QVERIFY2(Text.contains(Part), qPrintable(Part));
+        }
+        QVERIFY(CaptionFits(*About));
+        // The licence's text one click away.
+        QTest::mouseClick(About->findChild<QPushButton*>(QStringLiteral("lizenzText")), Qt::LeftButton);
+        QWidget* Licence = About->findChild<QWidget*>(QStringLiteral("lizenz"));
+        QVERIFY(Licence != nullptr);
+        QTRY_VERIFY(Licence->isVisible());
+        QVERIFY(
+            Licence->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("GNU GENERAL PUBLIC LICENSE")));
+        QVERIFY(CaptionFits(*Licence));
+        Licence->close();
+        // Qt's notice, in a box that opens and returns.
+        QTest::mouseClick(About->findChild<QPushButton*>(QStringLiteral("ueberQt")), Qt::LeftButton);
+        auto* QtBox = About->findChild<QMessageBox*>(QStringLiteral("ueberQtBox"));
+        QVERIFY(QtBox != nullptr);
+        QTRY_VERIFY(QtBox->isVisible());
+        QVERIFY(QtBox->text().contains(QString::fromLatin1(qVersion())));
+        QCOMPARE(QtBox->windowTitle(), QStringLiteral("\u00dcber Qt"));
+        QVERIFY(CaptionFits(*QtBox));
+        QtBox->close();
+        // Escape closes the box.
+        Activate(About);
+        QTest::keyClick(About, Qt::Key_Escape);
+        QVERIFY(!About->isVisible());
+    }
+
+    // The message box's caption shows whole, even one far longer than its text.
+    void messageCaptionIsWhole_data() {
+        QTest::addColumn<QString>("Title");
+        QTest::newRow("the window's") << "Zelvanor2";
+        QTest::newRow("longer than the text") << "Zelvanor2 \u2013 Rechnung mit sieben oder acht ganzen Zahlen";
+    }
+
+    void messageCaptionIsWhole() {
+        QFETCH(QString, Title);
+        Window->setWindowTitle(Title);
+        SetFields({"1", "2", "4", "8", "10", "20", "x"});
+        QTest::mouseClick(Button("bRechne"), Qt::LeftButton);
+        QMessageBox* Box = OpenMessage();
+        QVERIFY(Box != nullptr);
+        QCOMPARE(Box->windowTitle(), Title);
+        QTRY_VERIFY(CaptionFits(*Box));
+        QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
+    }
+};
+
+QTEST_MAIN(MenuHelpTest)
+#include "menu_help_test.moc"
