@@ -152,9 +152,9 @@ TZelvanor2::TZelvanor2(QWidget* Parent)
     reErgebnis->setObjectName(QStringLiteral("reErgebnis"));
     reErgebnis->setTabChangesFocus(true);
     reErgebnis->setAccessibleName(QStringLiteral("Ergebnis"));
-    reErgebnis->setToolTip(
-        QStringLiteral("Die Ergebnisse, eines je Zeile. Rechtsklick, Men\u00fctaste oder Umschalt+F10: Graph anzeigen "
-                       "(Strg+G), Differenzen anzeigen (Strg+D), Formel oder LaTeX kopieren"));
+    reErgebnis->setToolTip(QStringLiteral(
+        "Die Ergebnisse, eines je Zeile. Rechtsklick, Men\u00fctaste oder Umschalt+F10: Graph anzeigen "
+        "(Strg+G), Differenzen anzeigen (Strg+D), Formel, als LaTeX oder als Formel (Strg+Umschalt+C) kopieren"));
     bMemoClear->setToolTip(QStringLiteral("Leert das Ergebnis und die gelben Felder"));
     bRechne->setToolTip(QStringLiteral("Legt die Formel durch die Werte der Felder (Enter)"));
     // Enter on a focused button presses it, as Space does.
@@ -311,6 +311,7 @@ void TZelvanor2::CreateMenus() {
     Edit->addSeparator();
     AddTwin(Edit, aFormelKopieren->text(), aFormelKopieren);
     AddTwin(Edit, aLatexKopieren->text(), aLatexKopieren);
+    AddTwin(Edit, aAlsFormelKopieren->text(), aAlsFormelKopieren);
     Edit->addSeparator();
     connect(Edit->addAction(QStringLiteral("&Clear")), &QAction::triggered, this, &TZelvanor2::bMemoClearClick);
 

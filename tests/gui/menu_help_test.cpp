@@ -19,7 +19,8 @@ const QList<QPair<QString, QStringList>> Menus{
       QStringLiteral("Arbeitsblatt als PDF speichern\u2026"), QString(), QStringLiteral("Beenden")}},
     {QStringLiteral("Bearbeiten"),
      {QStringLiteral("R\u00fcckg\u00e4ngig"), QStringLiteral("Wiederherstellen"), QString(),
-      QStringLiteral("Formel kopieren"), QStringLiteral("Als LaTeX kopieren"), QString(), QStringLiteral("Clear")}},
+      QStringLiteral("Formel kopieren"), QStringLiteral("Als LaTeX kopieren"), QStringLiteral("Als Formel kopieren"),
+      QString(), QStringLiteral("Clear")}},
     {QStringLiteral("Ansicht"), {QStringLiteral("Graph"), QStringLiteral("Differenzen")}},
     {QStringLiteral("Hilfe"), {QStringLiteral("Hilfe"), QStringLiteral("\u00dcber Zelvanor")}},
 };
@@ -130,6 +131,8 @@ private slots:
                               << "R\u00fcckg\u00e4ngig" << QKeySequence(Qt::CTRL | Qt::Key_Z);
         QTest::newRow("redo") << "Bearbeiten"
                               << "Wiederherstellen" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        QTest::newRow("copy as a formula") << "Bearbeiten"
+                                           << "Als Formel kopieren" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
         QTest::newRow("graph") << "Ansicht"
                                << "Graph" << QKeySequence(Qt::CTRL | Qt::Key_G);
         QTest::newRow("differences") << "Ansicht"
@@ -170,6 +173,9 @@ private slots:
         QTest::newRow("latex") << "Bearbeiten"
                                << "Als LaTeX kopieren"
                                << "Als La&TeX kopieren";
+        QTest::newRow("copy as a formula") << "Bearbeiten"
+                                           << "Als Formel kopieren"
+                                           << "Als For&mel kopieren";
         QTest::newRow("graph") << "Ansicht"
                                << "Graph"
                                << "&Graph anzeigen";
