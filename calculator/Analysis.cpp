@@ -11,30 +11,73 @@ namespace Zelvanor2Impl1 {
 
 namespace {
 
+// F(X) by the rule from the values before it, Values[0] being F(1).
+TRational RuleStep(const TRule& Rule, const std::vector<TRational>& Values, int X) {
+    const auto At = [&Values](int Y) -> const TRational& { return Values[static_cast<std::size_t>(Y - 1)]; };
+    const TRuleFamilyFacts& Facts = RuleFamilyFacts(Rule.Family);
+    if (Facts.HasFactor) {
+        const TRuleFactor& W = Rule.Factor;
+        return Quotient(W.A * X + W.B, W.C * X + W.D) * At(X - 1);
+    }
+    TRational Sum = Facts.HasConstant ? Rule.Coefficients.back() : TRational(0);
+    for (int j = 0; j < Facts.Order; ++j) {
+        Sum += Rule.Coefficients[static_cast<std::size_t>(j)] * At(X - 1 - j);
+    }
+    return Sum;
+}
+
+TCheckCount CountOf(std::span<const std::int32_t> Wanted, std::size_t Given, const auto& Value, int N) {
+    TCheckCount Count;
+    for (std::size_t I = 0; I < Wanted.size(); ++I) {
+        if (I < Given && Value(I) == Wanted[I]) {
+            ++Count.Hits;
+        } else if (!Count.FirstMiss) {
+            Count.FirstMiss = N + 1 + static_cast<int>(I);
+        }
+    }
+    return Count;
+}
+
 // Works out the parts in Parts by Steps, each through Run(Part, Work), which does Work and says
 // whether it finished; a part not finished stays empty.
 template <class TRun>
 TAnalysis AnalyseWith(const TCalculation& Calculation, const TSections& Parts, const TAnalysisSteps& Steps,
-                      TRun&& Run) {
+                      std::span<const std::int32_t> CheckValues, TRun&& Run) {
     // Checked before any part, so that the guard never takes a wrong call for a part's fault.
     if (Calculation.N != FieldCount - 1 && Calculation.N != FieldCount) {
         throw std::invalid_argument("Analyse: a result has seven or eight values");
     }
+    if (CheckValues.size() > MaxCheckValues) {
+        throw std::invalid_argument("Analyse: too many check values");
+    }
     TAnalysis Analysis;
     Analysis.Calculation = Calculation;
     Analysis.Next = NextValue(Calculation);
+    TChecks& Checks = Analysis.Checks;
+    Checks.Values.assign(CheckValues.begin(), CheckValues.end());
+    Checks.Formula = PolynomialValues(Calculation, CheckValues.size());
+    Checks.FormulaCount = CountOf(
+        CheckValues, Checks.Formula.size(), [&](std::size_t I) { return Checks.Formula[I]; }, Calculation.N);
+    const std::vector<TInteger> Wanted(CheckValues.begin(), CheckValues.end());
     if (Parts.Differences) {
         Run(TPart::Differences, [&] { Analysis.Scheme = Steps.Scheme(Calculation); });
     }
-    if ((Parts.Rule || Parts.Known) && Run(TPart::Rule, [&] { Analysis.Rule = Steps.Rule(Calculation); })) {
+    if ((Parts.Rule || Parts.Known) &&
+        Run(TPart::Rule, [&] { Analysis.Rule = RuleThroughChecks(Steps, Calculation, Wanted); })) {
         if (Analysis.Rule && Analysis.Rule->Next[0] != TRational(Analysis.Next)) {
             Analysis.RuleNext = Analysis.Rule->Next[0];
+        }
+        if (Analysis.Rule && !CheckValues.empty()) {
+            Checks.Rule = RuleValues(*Analysis.Rule, CheckValues.size());
+            Checks.RuleCount = CountOf(
+                CheckValues, Checks.Rule.size(), [&](std::size_t I) { return Checks.Rule[I]; }, Calculation.N);
         }
     }
     if (Parts.Known) {
         Run(TPart::Known, [&] {
-            Analysis.Known = Steps.Known(
-                std::span<const std::int32_t>(Calculation.Values.data(), static_cast<std::size_t>(Calculation.N)));
+            std::vector<std::int32_t> Values(Calculation.Values.begin(), Calculation.Values.begin() + Calculation.N);
+            Values.insert(Values.end(), CheckValues.begin(), CheckValues.end());
+            Analysis.Known = Steps.Known(Values);
         });
     }
     if (!Analysis.Known.empty()) {
@@ -66,16 +109,17 @@ bool& FailedFlag(TSections& Failed, TPart Part) {
 
 }  // namespace
 
-TAnalysis Analyse(const TCalculation& Calculation, const TSections& Parts) {
-    return AnalyseWith(Calculation, Parts, LibrarySteps(), [](TPart /*Part*/, const auto& Work) {
+TAnalysis Analyse(const TCalculation& Calculation, const TSections& Parts, std::span<const std::int32_t> CheckValues) {
+    return AnalyseWith(Calculation, Parts, LibrarySteps(), CheckValues, [](TPart /*Part*/, const auto& Work) {
         Work();
         return true;
     });
 }
 
-TAnalysis AnalyseGuarded(const TCalculation& Calculation, const TAnalysisSteps& Steps, const TPartFault& Fault) {
+TAnalysis AnalyseGuarded(const TCalculation& Calculation, const TAnalysisSteps& Steps, const TPartFault& Fault,
+                         std::span<const std::int32_t> CheckValues) {
     TSections Failed;
-    TAnalysis Analysis = AnalyseWith(Calculation, AllSections, Steps, [&](TPart Part, const auto& Work) {
+    TAnalysis Analysis = AnalyseWith(Calculation, AllSections, Steps, CheckValues, [&](TPart Part, const auto& Work) {
         try {
             Work();
             return true;
@@ -89,6 +133,55 @@ TAnalysis AnalyseGuarded(const TCalculation& Calculation, const TAnalysisSteps& 
     });
     Analysis.Failed = Failed;
     return Analysis;
+}
+
+std::vector<TInteger> PolynomialValues(const TCalculation& Calculation, std::size_t Count) {
+    const auto N = static_cast<std::size_t>(Calculation.N);
+    // Differences[k]: the last entry of the scheme's row k, the values' row being row 0.
+    std::vector<TInteger> Row(Calculation.Values.begin(), Calculation.Values.begin() + Calculation.N);
+    std::vector<TInteger> Differences;
+    for (std::size_t k = 0; k < N; ++k) {
+        Differences.push_back(Row.back());
+        for (std::size_t i = 0; i + 1 < Row.size(); ++i) {
+            Row[i] = Row[i + 1] - Row[i];
+        }
+        Row.pop_back();
+    }
+    std::vector<TInteger> Values;
+    Values.reserve(Count);
+    for (std::size_t X = 0; X < Count; ++X) {
+        for (std::size_t k = N - 1; k-- > 0;) {
+            Differences[k] += Differences[k + 1];
+        }
+        Values.push_back(Differences[0]);
+    }
+    return Values;
+}
+
+std::optional<TRule> RuleThroughChecks(const TAnalysisSteps& Steps, const TCalculation& Calculation,
+                                       std::span<const TInteger> CheckValues) {
+    std::optional<TRule> Rule = Steps.Rule(Calculation);
+    if (Rule && !CheckValues.empty()) {
+        // The values end at the first that misses, so only the last may.
+        const std::vector<TRational> Values = RuleValues(*Rule, CheckValues.size(), CheckValues);
+        if (Values.size() < CheckValues.size() || Values.back() != TRational(CheckValues.back())) {
+            return std::nullopt;
+        }
+    }
+    return Rule;
+}
+
+std::vector<TRational> RuleValues(const TRule& Rule, std::size_t Count, std::span<const TInteger> Wanted) {
+    std::vector<TRational> Values(Rule.Initial.begin(), Rule.Initial.end());
+    const auto N = static_cast<std::size_t>(Rule.N);
+    for (int X = static_cast<int>(Values.size()) + 1; Values.size() < N + Count; ++X) {
+        Values.push_back(RuleStep(Rule, Values, X));
+        const std::size_t At = Values.size() - 1;
+        if (At >= N && At - N < Wanted.size() && Values.back() != TRational(Wanted[At - N])) {
+            break;
+        }
+    }
+    return {Values.begin() + static_cast<std::ptrdiff_t>(N), Values.end()};
 }
 
 }  // namespace Zelvanor2Impl1

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "calculator/Fields.h"
+#include "calculator/KnownText.h"
 #include "calculator/RuleText.h"
 
 namespace Zelvanor2Impl1 {
@@ -20,6 +21,7 @@ constexpr double XEdgeRoom = 0.25;
 constexpr std::uint32_t YellowRgb = 0xffff00;
 constexpr std::uint32_t RuleRgb = 0xd96c1c;
 constexpr std::uint32_t KnownRgb = 0x3a9a4a;
+constexpr std::uint32_t CheckRgb = 0x8e4fb0;
 
 // Room around the picture's parts.
 constexpr double Margin = 8;
@@ -87,10 +89,13 @@ std::vector<TBox> LegendRows(const std::vector<double>& Widths, double Room, dou
 TGraphData GraphDataOf(const TAnalysis& Analysis) {
     const TCalculation& Calculation = Analysis.Calculation;
     const int N = Calculation.N;
+    const int Checked = static_cast<int>(Analysis.Checks.Values.size());
+    // The curve reaches the last check value where there are more than one.
+    const double XLast = std::max(N + 1, N + Checked);
     TGraphData Data;
     Data.Curve.reserve(CurveSamples + 1);
     for (int i = 0; i <= CurveSamples; ++i) {
-        const double X = (N + 1.0) * i / CurveSamples;
+        const double X = XLast * i / CurveSamples;
         Data.Curve.push_back({X, Evaluate(Calculation, X)});
     }
     TMarkerSet Given{"werte", "Werte", TMarkerShape::Circle, CurveRgb, {}, {}};
@@ -108,9 +113,18 @@ TGraphData GraphDataOf(const TAnalysis& Analysis) {
                                          *Analysis.RuleNext, "nach der Regel"));
     }
     if (Analysis.KnownNext) {
-        const std::string& Name = Analysis.Known.front().Name;
+        const std::string Name = KnownName(Analysis.Known.front());
         Data.Markers.push_back(OtherNext("bekannt", "Nach der bekannten Folge", TMarkerShape::Diamond, KnownRgb, N + 1,
                                          TRational(*Analysis.KnownNext), Name));
+    }
+    if (Checked > 0) {
+        TMarkerSet Checks{"pruefwerte", "Pr\u00fcfwerte", TMarkerShape::Square, CheckRgb, {}, {}};
+        for (int i = 0; i < Checked; ++i) {
+            const std::int32_t Value = Analysis.Checks.Values[static_cast<std::size_t>(i)];
+            Checks.Points.push_back({N + 1.0 + i, static_cast<double>(Value)});
+            Checks.Exact.push_back(ValueText(N + 1 + i, std::to_string(Value) + " (Pr\u00fcfwert)"));
+        }
+        Data.Markers.push_back(std::move(Checks));
     }
     Data.Markers.push_back({"naechster",
                             "N\u00e4chster Wert",
@@ -119,7 +133,7 @@ TGraphData GraphDataOf(const TAnalysis& Analysis) {
                             {{N + 1.0, static_cast<double>(Analysis.Next)}},
                             {ValueText(N + 1, std::to_string(Analysis.Next))}});
     Data.XLow = -XEdgeRoom;
-    Data.XHigh = N + 1 + XEdgeRoom;
+    Data.XHigh = XLast + XEdgeRoom;
     Data.Y = YScale(Data.Markers);
     return Data;
 }

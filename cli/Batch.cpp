@@ -8,7 +8,9 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calculator/Analysis.h"
 #include "calculator/NumberList.h"
 #include "calculator/TextHost.h"
 #include "cli/Calculator.h"
@@ -24,6 +26,8 @@ using Zelvanor2Impl1::FieldCount;
 namespace {
 
 constexpr std::string_view ZuVieleFelder = "Zu viele Felder!";
+// The fields and the check values after them.
+constexpr std::size_t MaxValues = FieldCount + Zelvanor2Impl1::MaxCheckValues;
 
 // What a batch line gave the fields.
 enum class TLineFields { Filled, TooMany, Refused };
@@ -34,30 +38,41 @@ enum class TLineFields { Filled, TooMany, Refused };
 // writes a row; any other line is a list, read as a paste is ("1 2 4 8", "1, 2, 4, 8"), which List
 // then holds; it may be refused, or hold more texts than fields.
 TLineFields SplitIntoFields(std::string_view Line, std::array<Zelvanor2Impl1::TTextField, FieldCount>& Fields,
-                            std::string& Plain, Zelvanor2Impl1::TNumberList& List) {
+                            std::vector<std::string_view>& Checks, std::string& Plain,
+                            Zelvanor2Impl1::TNumberList& List) {
     Plain = Zelvanor2Impl1::PlainText(Line);
     std::string_view Rest = Plain;
     std::size_t Count = 0;
+    Checks.clear();
+    // The texts after the eighth are check values.
+    const auto Take = [&](std::string_view Text) {
+        if (Count < Fields.size()) {
+            Fields[Count].Value = Text;
+        } else {
+            Checks.push_back(Text);
+        }
+        ++Count;
+    };
     std::size_t Tab = Rest.find('\t');
     if (Tab == std::string_view::npos) {
-        // One more than the fields is enough to know that the line does not fit.
-        List = Zelvanor2Impl1::ReadNumberList(Plain, Fields.size() + 1);
+        // One more than the values taken is enough to know that the line does not fit.
+        List = Zelvanor2Impl1::ReadNumberList(Plain, MaxValues + 1);
         if (!List.Refusal.empty()) {
             return TLineFields::Refused;
         }
-        if (List.PieceCount > Fields.size()) {
+        if (List.PieceCount > MaxValues) {
             return TLineFields::TooMany;
         }
-        for (; Count < List.Pieces.size(); ++Count) {
-            Fields[Count].Value = List.Pieces[Count];
+        for (const std::string_view Piece : List.Pieces) {
+            Take(Piece);
         }
     } else {
         List = {};
         for (;;) {
-            if (Count == Fields.size()) {
+            if (Count == MaxValues) {
                 return TLineFields::TooMany;
             }
-            Fields[Count++].Value = Rest.substr(0, Tab);
+            Take(Rest.substr(0, Tab));
             if (Tab == std::string_view::npos) {
                 break;
             }
@@ -83,7 +98,7 @@ int RunBatch(const TStreams& Streams, const TSettings& Settings) {
     while (!Reader.AtEnd() && !Output.Failed()) {
         Reader.ReadBlock([&Output] { Output.Flush(); });
         for (std::string_view Line; Reader.NextLine(Line);) {
-            const TLineFields Filled = SplitIntoFields(Line, Calculator.Fields(), Plain, List);
+            const TLineFields Filled = SplitIntoFields(Line, Calculator.Fields(), Calculator.Checks, Plain, List);
             // What the reading of a list did to it is said as the window's note says it.
             const std::string Note = Filled == TLineFields::Refused  ? List.Refusal
                                      : Filled == TLineFields::Filled ? Zelvanor2Impl1::ListNote(List)
@@ -96,12 +111,12 @@ int RunBatch(const TStreams& Streams, const TSettings& Settings) {
                 AllSucceeded = false;
             } else if (Filled == TLineFields::TooMany) {
                 Calculator.AppendMessage(ZuVieleFelder, 0);
-                Streams.Err << "zelvanor-cli: line " << Reader.LineNumber() << ": more than " << FieldCount
-                            << " fields\n";
+                Streams.Err << "zelvanor-cli: line " << Reader.LineNumber() << ": more than " << MaxValues
+                            << " values\n";
                 AllSucceeded = false;
             } else if (!Calculator.Calculate()) {
                 // Batch answers keep the window's words; they come in the order of the lines.
-                Calculator.AppendMessage(Calculator.Message(), Calculator.Report().Field);
+                Calculator.AppendMessage(Calculator.Message(), Calculator.MessageField());
                 AllSucceeded = false;
             }
             Output.Drain();

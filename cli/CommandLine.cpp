@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/Analysis.h"
 #include "calculator/NumberList.h"
 #include "calculator/Report.h"
 #include "cli/Calculator.h"
@@ -78,8 +79,8 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
     if (Fields.empty()) {
         return UsageError(Err, "no fields");
     }
-    if (Fields.size() > FieldCount) {
-        return UsageError(Err, "at most " + std::to_string(FieldCount) + " fields");
+    if (Fields.size() > FieldCount + Zelvanor2Impl1::MaxCheckValues) {
+        return UsageError(Err, "at most " + std::to_string(FieldCount + Zelvanor2Impl1::MaxCheckValues) + " values");
     }
     TOutput Output(Out);
     TCalculator Calculator(Output.Text, Settings);
@@ -87,17 +88,25 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
     std::vector<std::string> PlainFields;
     PlainFields.reserve(Fields.size());
     for (std::size_t i = 0; i < Fields.size(); ++i) {
-        Calculator.Fields()[i].Value = PlainFields.emplace_back(Zelvanor2Impl1::PlainText(Fields[i]));
+        PlainFields.push_back(Zelvanor2Impl1::PlainText(Fields[i]));
+    }
+    // The values after the eighth are check values.
+    for (std::size_t i = 0; i < Fields.size(); ++i) {
+        if (i < FieldCount) {
+            Calculator.Fields()[i].Value = PlainFields[i];
+        } else {
+            Calculator.Checks.push_back(PlainFields[i]);
+        }
     }
     if (Calculator.Calculate()) {
         return Finish(Output, Err, ExitSuccess);
     }
     if (Settings.Format == TFormat::Json) {
         // A script reads every answer, this one too, from standard output.
-        Calculator.AppendMessage(Calculator.Message(), Calculator.Report().Field);
+        Calculator.AppendMessage(Calculator.Message(), Calculator.MessageField());
     } else {
         // The window shows which field is bad by moving the focus there; here the message says so.
-        Err << Zelvanor2Impl1::MessageText(Calculator.Report(), Zelvanor2Impl1::TFieldMention::WithField) << '\n';
+        Err << Calculator.MessageWithField() << '\n';
     }
     return Finish(Output, Err, ExitBadInput);
 }

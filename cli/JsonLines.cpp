@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "calculator/Analysis.h"
@@ -42,6 +43,51 @@ TJson DifferenceRows(const Zelvanor2Impl1::TDifferenceScheme& Scheme) {
         Rows.push_back(std::move(Entries));
     }
     return Rows;
+}
+
+// {"kind": "plus", "c": "1"}, {"kind": "times", "k": "2"}, {"kind": "partial_sums"}, or null.
+TJson TransformObject(const std::optional<Zelvanor2Impl1::TKnownTransform>& Transform) {
+    using Zelvanor2Impl1::TTransformKind;
+    if (!Transform) {
+        return nullptr;
+    }
+    TJson Object;
+    switch (Transform->Kind) {
+        case TTransformKind::Plus:
+            Object["kind"] = "plus";
+            Object["c"] = std::to_string(Transform->Parameter);
+            break;
+        case TTransformKind::Times:
+            Object["kind"] = "times";
+            Object["k"] = std::to_string(Transform->Parameter);
+            break;
+        case TTransformKind::PartialSums:
+            Object["kind"] = "partial_sums";
+            break;
+        case TTransformKind::Differences:
+            Object["kind"] = "differences";
+            break;
+    }
+    return Object;
+}
+
+TJson CountObject(const Zelvanor2Impl1::TCheckCount& Count) {
+    TJson Object;
+    Object["hits"] = Count.Hits;
+    Object["first_miss"] = Count.FirstMiss ? TJson(*Count.FirstMiss) : TJson(nullptr);
+    return Object;
+}
+
+TJson ChecksObject(const Zelvanor2Impl1::TChecks& Checks) {
+    TJson Object;
+    TJson Values = TJson::array();
+    for (const std::int32_t Value : Checks.Values) {
+        Values.push_back(std::to_string(Value));
+    }
+    Object["values"] = std::move(Values);
+    Object["formula"] = CountObject(Checks.FormulaCount);
+    Object["rule"] = Checks.RuleCount ? CountObject(*Checks.RuleCount) : TJson(nullptr);
+    return Object;
 }
 
 void AppendLine(std::string& Out, const TJson& Object) {
@@ -85,9 +131,13 @@ void AppendJsonResult(std::string& Out, const Zelvanor2Impl1::TAnalysis& Analysi
                 Next.push_back(Term.str());
             }
             Entry["next"] = std::move(Next);
+            Entry["transform"] = TransformObject(Match.Transform);
             Known.push_back(std::move(Entry));
         }
         Object["known"] = std::move(Known);
+    }
+    if (!Analysis.Checks.Values.empty()) {
+        Object["checks"] = ChecksObject(Analysis.Checks);
     }
     AppendLine(Out, Object);
 }
