@@ -58,6 +58,15 @@ TEST(CommandLine, FieldsGiveTheResultLines) {
 
 constexpr const char* UsageStart = "Usage: zelvanor-cli";
 
+// Count values "1", "2", … joined by Separator: with more than 1008, more than a line may hold.
+std::string Counting(int Count, const char* Separator) {
+    std::string Line;
+    for (int i = 1; i <= Count; ++i) {
+        Line.append(i == 1 ? "" : Separator).append(std::to_string(i));
+    }
+    return Line;
+}
+
 struct TArgumentCase {
     const char* Name;
     std::vector<std::string_view> Args;
@@ -138,12 +147,25 @@ INSTANTIATE_TEST_SUITE_P(
         TArgumentCase{"UnknownOption", {"--bogus"}, 2, "", "zelvanor-cli: unknown option '--bogus'\n", true},
         TArgumentCase{
             "UnknownOptionAmongFields", {"1", "--x", "4"}, 2, "", "zelvanor-cli: unknown option '--x'\n", true},
+        // A ninth value is a check value, its line after the result.
         TArgumentCase{"NineFields",
                       {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
-                      2,
+                      0,
+                      "Ergebnis:\nF(X) = +1*X\nPr\u00fcfwert F(9): Formel trifft ihn\n",
                       "",
-                      "zelvanor-cli: at most 8 fields\n",
-                      true},
+                      false},
+        TArgumentCase{"CheckValueNotANumber",
+                      {"1", "2", "3", "4", "5", "6", "7", "8", "9", "x"},
+                      1,
+                      "",
+                      "Ganze Zahl eingeben! (Pr\u00fcfwert F(10))\n",
+                      false},
+        TArgumentCase{"CheckValueEmpty",
+                      {"1", "2", "3", "4", "5", "6", "7", "8", ""},
+                      1,
+                      "",
+                      "Pr\u00fcfwert F(9) ist leer!\n",
+                      false},
         TArgumentCase{"BatchNotAlone", {"--batch", "1"}, 2, "", "", true},
         TArgumentCase{"HelpNotAlone", {"1", "--help"}, 2, "", "", true},
         TArgumentCase{"ShortHelpNotAlone", {"-h", "-V"}, 2, "", "", true},
@@ -335,6 +357,27 @@ TEST(CommandLine, HelpAndVersion) {
     }
 }
 
+// More values than a line holds are refused as a usage error, the most that it holds are not.
+TEST(CommandLine, AtMostAThousandCheckValues) {
+    for (const int Count : {1008, 1009}) {
+        const std::string Line = Counting(Count, " ");
+        std::vector<std::string> Texts;
+        std::istringstream Words(Line);
+        for (std::string Word; Words >> Word;) {
+            Texts.push_back(Word);
+        }
+        const std::vector<std::string_view> Args(Texts.begin(), Texts.end());
+        const TRun R = RunCli(Args);
+        if (Count == 1008) {
+            EXPECT_EQ(R.Status, 0);
+            EXPECT_EQ(R.Out, "Ergebnis:\nF(X) = +1*X\nPr\u00fcfwerte F(9) bis F(1008): Formel trifft alle 1000\n");
+        } else {
+            EXPECT_EQ(R.Status, 2);
+            EXPECT_EQ(R.Err.rfind("zelvanor-cli: at most 1008 values\n", 0), 0U) << R.Err;
+        }
+    }
+}
+
 TEST(CommandLine, BatchAnswersEveryLineInOrder) {
     const TRun R = RunCli({"--batch"},
                           "\xEF\xBB\xBF"
@@ -353,11 +396,11 @@ TEST(CommandLine, BatchAnswersEveryLineInOrder) {
                          "Feld Nr. 4 ist leer!\n"
                          "Feld Nr. 1 ist leer!\n"
                          "Ergebnis:\nF(X) = +1*X^2\n"
-                         "Zu viele Felder!\n"
+                         "Ergebnis:\nF(X) = +1*X\nPr\u00fcfwert F(9): Formel trifft ihn\n"
                          "Ganze Zahl eingeben!\n"
                          "Ergebnis:\nF(X) = +1*X\n"
                          "Ergebnis:\nF(X) = +1*X^2+3\n");
-    EXPECT_EQ(R.Err, "zelvanor-cli: line 5: more than 8 fields\n");
+    EXPECT_EQ(R.Err, "");
 }
 
 // In batch mode too the scheme follows each result and a message stands alone.
@@ -405,11 +448,16 @@ TEST(CommandLine, BatchWithRule) {
         EXPECT_EQ(R.Status, 1);
         EXPECT_EQ(R.Out, std::string("Ergebnis:\n") + DoublingLine + DoublingRule +
                              "Ganze Zahl eingeben!\n"
-                             "Zu viele Felder!\n"
+                             "Ergebnis:\nF(X) = +1/5040*X^7 -1/240*X^6 +31/720*X^5 -11/48*X^4 +281/360*X^3 -19/15*X^2 "
+                             "+176/105*X\n"
+                             "Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1\n"
+                             "Nach dieser Regel geht es weiter mit 256, 512, 1024\n"
+                             "Geschlossene Form: F(X) = 2^(X-1)\n"
+                             "Pr\u00fcfwert F(9): Regel trifft ihn, die Formel weicht ab (256 statt 255)\n"
                              "Feld Nr. 3 ist leer!\n"
                              "Ergebnis:\n" +
                              SevenValueLine + NoRule);
-        EXPECT_EQ(R.Err, "zelvanor-cli: line 3: more than 8 fields\n");
+        EXPECT_EQ(R.Err, "");
     }
 }
 
@@ -706,7 +754,15 @@ INSTANTIATE_TEST_SUITE_P(
         TBatchLineCase{"MinusSigns", "\u22125, \u22123, \u22121, 1, 3, 5, 7", "Ergebnis:\nF(X) = +2*X -7\n", 0},
         TBatchLineCase{"LabelAndEllipsis", "a(n) = 1, 4, 9, 16, 25, 36, 49, ...", "Ergebnis:\nF(X) = +1*X^2\n", 0},
         TBatchLineCase{"ListTooShort", "1 2 3 4 5 6", "Feld Nr. 7 ist leer!\n", 1},
-        TBatchLineCase{"ListTooLong", "1 2 3 4 5 6 7 8 9", "Zu viele Felder!\n", 1},
+        TBatchLineCase{"ListTooLong", Counting(1009, " "), "Zu viele Felder!\n", 1},
+        TBatchLineCase{"TabsTooMany", Counting(1009, "\t"), "Zu viele Felder!\n", 1},
+        TBatchLineCase{"ListWithCheckValue", "1 2 3 4 5 6 7 8 9",
+                       "Ergebnis:\nF(X) = +1*X\nPr\u00fcfwert F(9): Formel trifft ihn\n", 0},
+        TBatchLineCase{"TabsWithCheckValues", "1\t4\t9\t16\t25\t36\t49\t64\t81\t99",
+                       "Ergebnis:\nF(X) = +1*X^2\nPr\u00fcfwerte F(9) bis F(10): die Formel weicht ab F(10) ab (99 "
+                       "statt 100)\n",
+                       0},
+        TBatchLineCase{"CheckValueNotANumber", "1 2 3 4 5 6 7 8 9 zehn", "Ganze Zahl eingeben!\n", 1},
         // Two semicolons enclose an empty cell, as in a spreadsheet's row.
         TBatchLineCase{"EmptyCell", "1;;3;4;5;6;7", "Feld Nr. 2 ist leer!\n", 1},
         TBatchLineCase{"ListWithNoNumber", "1 2 drei 4 5 6 7", "Ganze Zahl eingeben!\n", 1},
@@ -758,26 +814,27 @@ TEST_P(BatchNotes, SayWhatTheReadingDid) { EXPECT_EQ(RunCli({"--batch"}, GetPara
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BatchNotes,
-    testing::Values(
-        TBatchNoteCase{"Label", "1 2 3 4 5 6 7\n\n\u200ba(n) = 1, 4, 9, 16, 25, 36, 49\n",
-                       "zelvanor-cli: Zeile 3: Weggelassen: \u201ea(n) =\u201c.\n"},
-        TBatchNoteCase{"LabelAndRemark", "Folge: 1, 4, 9, 16, 25, 36, 49, \u2026 (Quadratzahlen)\n",
-                       "zelvanor-cli: Zeile 1: Weggelassen: \u201eFolge:\u201c, \u201e\u2026\u201c und "
-                       "\u201e(Quadratzahlen)\u201c.\n"},
-        TBatchNoteCase{"Items", "F(1)=1 F(2)=2 F(3)=3 F(4)=4 F(5)=5 F(6)=6 F(7)=7\n",
-                       "zelvanor-cli: Zeile 1: Weggelassen: \u201eF(1)=\u201c, \u201eF(2)=\u201c, \u201eF(3)=\u201c "
-                       "und 4 weitere.\n"},
-        TBatchNoteCase{"Joined", "1 2 3 4 5 6 7\n1\u00a0000 2 3 4 5 6 7\n",
-                       "zelvanor-cli: Zeile 2: Als eine Zahl gelesen: \u201e1\u00a0000\u201c (1000).\n"},
-        TBatchNoteCase{"Refused", "1.000 2 3 4 5 6 7\n",
-                       "zelvanor-cli: Zeile 1: \u201e1.000\u201c kann 1000 oder eine Dezimalzahl sein.\n"},
-        TBatchNoteCase{"NothingLeftOut", "\u22125 2 4 8 10 20 40 80\n1\t2\n", ""},
-        TBatchNoteCase{"NoNoteForTooMany", "a(n) = 1 2 3 4 5 6 7 8 9\n", "zelvanor-cli: line 1: more than 8 fields\n"}),
+    testing::Values(TBatchNoteCase{"Label", "1 2 3 4 5 6 7\n\n\u200ba(n) = 1, 4, 9, 16, 25, 36, 49\n",
+                                   "zelvanor-cli: Zeile 3: Weggelassen: \u201ea(n) =\u201c.\n"},
+                    TBatchNoteCase{"LabelAndRemark", "Folge: 1, 4, 9, 16, 25, 36, 49, \u2026 (Quadratzahlen)\n",
+                                   "zelvanor-cli: Zeile 1: Weggelassen: \u201eFolge:\u201c, \u201e\u2026\u201c und "
+                                   "\u201e(Quadratzahlen)\u201c.\n"},
+                    TBatchNoteCase{
+                        "Items", "F(1)=1 F(2)=2 F(3)=3 F(4)=4 F(5)=5 F(6)=6 F(7)=7\n",
+                        "zelvanor-cli: Zeile 1: Weggelassen: \u201eF(1)=\u201c, \u201eF(2)=\u201c, \u201eF(3)=\u201c "
+                        "und 4 weitere.\n"},
+                    TBatchNoteCase{"Joined", "1 2 3 4 5 6 7\n1\u00a0000 2 3 4 5 6 7\n",
+                                   "zelvanor-cli: Zeile 2: Als eine Zahl gelesen: \u201e1\u00a0000\u201c (1000).\n"},
+                    TBatchNoteCase{"Refused", "1.000 2 3 4 5 6 7\n",
+                                   "zelvanor-cli: Zeile 1: \u201e1.000\u201c kann 1000 oder eine Dezimalzahl sein.\n"},
+                    TBatchNoteCase{"NothingLeftOut", "\u22125 2 4 8 10 20 40 80\n1\t2\n", ""},
+                    TBatchNoteCase{"NoNoteForTooMany", "a(n) = " + Counting(1009, " ") + "\n",
+                                   "zelvanor-cli: line 1: more than 1008 values\n"}),
     [](const testing::TestParamInfo<TBatchNoteCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(CommandLine, BatchListTooLongIsNotedWithItsLine) {
-    const TRun R = RunCli({"--batch"}, "1 2 3 4 5 6 7\n1,2,3,4,5,6,7,8,9\n");
-    EXPECT_EQ(R.Err, "zelvanor-cli: line 2: more than 8 fields\n");
+    const TRun R = RunCli({"--batch"}, "1 2 3 4 5 6 7\n" + Counting(1009, ",") + "\n");
+    EXPECT_EQ(R.Err, "zelvanor-cli: line 2: more than 1008 values\n");
 }
 
 using TJson = nlohmann::ordered_json;
@@ -835,13 +892,12 @@ TEST(CommandLineJson, MembersFollowTheFlags) {
 }
 
 TEST(CommandLineJson, BatchAnswersEveryLineWithAnObject) {
-    const TRun R = RunCli({"--batch", "--json"},
-                          "1\t2\n"
-                          "1\t2\t3\t4\t5\t6\t7\t8\t9\n"
-                          "1\tx\t3\t4\t5\t6\t7\n"
-                          "1 2 3 4 5 6 7\n");
+    const TRun R = RunCli({"--batch", "--json"}, "1\t2\n" + Counting(1009, "\t") +
+                                                     "\n"
+                                                     "1\tx\t3\t4\t5\t6\t7\n"
+                                                     "1 2 3 4 5 6 7\n");
     EXPECT_EQ(R.Status, 1);
-    EXPECT_EQ(R.Err, "zelvanor-cli: line 2: more than 8 fields\n");
+    EXPECT_EQ(R.Err, "zelvanor-cli: line 2: more than 1008 values\n");
     const std::vector<TJson> Objects = JsonLines(R.Out);
     ASSERT_EQ(Objects.size(), 4U);
     EXPECT_EQ(Objects[0], TJson::parse(R"({"error": "Feld Nr. 3 ist leer!", "field": 3})"));
@@ -970,6 +1026,16 @@ TEST(CommandLineJson, NumbersEqualTheTextForm) {
             for (const TJson& RuleLine : Object.at("rule")) {
                 EXPECT_EQ(NextLine(), RuleLine);
             }
+        }
+        if (Object.contains("checks")) {
+            const TJson& Checks = Object.at("checks");
+            const std::string CheckLine = NextLine();
+            EXPECT_TRUE(CheckLine.starts_with("Pr\u00fcfwert")) << CheckLine;
+            // The line names the rule as hitting where the JSON has a rule's count.
+            EXPECT_EQ(CheckLine.find("Regel") != std::string::npos, !Checks.at("rule").is_null()) << CheckLine;
+            EXPECT_EQ(CheckLine.find("Formel weicht") != std::string::npos,
+                      !Checks.at("formula").at("first_miss").is_null())
+                << CheckLine;
         }
     }
     EXPECT_EQ(At, Lines.size());

@@ -200,6 +200,9 @@ void PaintWorksheet(QPainter& Painter, const QRectF& Page, const TAnalysis& Anal
     for (const QString& Line : Lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         Top = Paragraph(Painter, Page, Top, Line, Text);
     }
+    for (const std::string& Line : CheckValueLines(Analysis)) {
+        Top = Paragraph(Painter, Page, Top, QString::fromStdString(Line), Text);
+    }
     const qreal Height = std::max(Page.bottom() - Top - Gap, Page.height() * GraphShare);
     const QRectF Graph(Page.left(), Page.bottom() - Height, Page.width(), Height);
     const TGraphContent Content = GraphContentOf(Analysis, QString());
