@@ -59,9 +59,11 @@ struct TKnownMatch {
 // each sequence counts once, at its first window and the first kind in the order of
 // TTransformKind, then by A-number. A transform has at most one parameter, which the seven values
 // leave six to confirm, as a rule's evidence does. Never transformed: values that take fewer than
-// three different values, sequences whose terms lie on a line, and windows whose first
-// seven terms take fewer than three different values; such near-constant windows fit almost
-// anything once shifted or scaled.
+// three different values, sequences whose terms lie on a line, and windows whose first seven
+// terms take fewer than three different values; such near-constant windows fit almost anything
+// once shifted or scaled. A transformed window starts among the sequence's first 32 terms, and a
+// constant added is smaller than the spread of the window's terms, so that the dense sequences
+// (composite numbers, semiprimes) do not name every run of small steps shifted far.
 std::vector<TKnownMatch> FindKnownSequences(std::span<const std::int32_t> Values);
 
 // The transform index's storage in bytes, built on first use (for the benchmark).

@@ -24,7 +24,10 @@ constexpr std::size_t HashedLength = 6;
 constexpr std::size_t NormalisedLength = 7;
 // The values a transform is judged on at least: the fields' seven.
 constexpr std::size_t LeastCount = 7;
-constexpr unsigned BucketBits = 17;
+// A transformed window starts among a row's first terms: far out, the dense rows (composite
+// numbers, semiprimes, pi(n)) shifted by a constant fit almost any run of small steps.
+constexpr std::size_t MaxTransformStart = 32;
+constexpr unsigned BucketBits = 14;
 constexpr unsigned KindShift = 14;
 
 template <class TValues>
@@ -82,7 +85,7 @@ public:
             if (Terms.size() < LeastCount + 1 || OnLine(Terms.data(), Terms.size())) {
                 continue;
             }
-            for (std::size_t Start = 0; Start + LeastCount <= Terms.size(); ++Start) {
+            for (std::size_t Start = 0; Start < MaxTransformStart && Start + LeastCount <= Terms.size(); ++Start) {
                 if (FewerThanThreeValues(Terms.data() + Start, LeastCount)) {
                     continue;
                 }
@@ -207,7 +210,11 @@ struct TSearch {
             }
         }
         const std::int64_t Shift = std::int64_t{Values[0]} - T[Start];
-        if (Shift != 0) {
+        // A shift as large as the window's spread of values or larger says more than the row does.
+        const auto [Low, High] = std::minmax_element(T.begin() + static_cast<std::ptrdiff_t>(Start),
+                                                     T.begin() + static_cast<std::ptrdiff_t>(Start + Values.size()));
+        const std::int64_t Spread = std::int64_t{*High} - *Low;
+        if (Shift != 0 && (Shift < 0 ? -Shift : Shift) < Spread) {
             Found.push_back({Row, Start, {TTransformKind::Plus, Shift}});
         }
     }
