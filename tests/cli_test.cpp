@@ -906,6 +906,33 @@ TEST(CommandLineJson, BatchAnswersEveryLineWithAnObject) {
     EXPECT_EQ(Objects[3].at("formula"), "F(X) = +1*X");
 }
 
+// Check values give "checks"; a named sequence says whether it comes through a transform.
+TEST(CommandLineJson, ChecksAndTransforms) {
+    const TRun Fibonacci = RunCli({"--json", "-rk", "1",   "1",   "2",   "3",   "5",   "8",    "13",   "21",   "34",
+                                   "55",     "89",  "144", "233", "377", "610", "987", "1597", "2584", "4181", "6765"});
+    ASSERT_EQ(Fibonacci.Status, 0);
+    const TJson Object = JsonLines(Fibonacci.Out).at(0);
+    EXPECT_EQ(Object.at("checks"), TJson::parse(R"({"values": ["34", "55", "89", "144", "233", "377", "610", "987",
+        "1597", "2584", "4181", "6765"], "formula": {"hits": 0, "first_miss": 9},
+        "rule": {"hits": 12, "first_miss": null}})"));
+    ASSERT_EQ(Object.at("known").size(), 1U);
+    EXPECT_EQ(Object.at("known").at(0).at("transform"), nullptr);
+    // Without the rule worked out, the checks have none.
+    const TRun Plain = RunCli({"--json", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    EXPECT_EQ(JsonLines(Plain.Out).at(0).at("checks").at("rule"), nullptr);
+    EXPECT_FALSE(JsonLines(RunCli({"--json", "1", "2", "3", "4", "5", "6", "7"}).Out).at(0).contains("checks"));
+    for (const auto& [Values, Transform] : std::vector<std::pair<std::vector<std::string_view>, std::string>>{
+             {{"-k", "3", "4", "6", "8", "12", "14", "18"}, R"({"kind": "plus", "c": "1"})"},
+             {{"-k", "4", "6", "10", "14", "22", "26", "34"}, R"({"kind": "times", "k": "2"})"},
+             {{"-k", "2", "5", "10", "17", "28", "41", "58"}, R"({"kind": "partial_sums"})"}}) {
+        std::vector<std::string_view> Args{"--json"};
+        Args.insert(Args.end(), Values.begin(), Values.end());
+        const TJson Known = JsonLines(RunCli(Args).Out).at(0).at("known");
+        ASSERT_FALSE(Known.empty()) << Transform;
+        EXPECT_EQ(Known.at(0).at("transform"), TJson::parse(Transform));
+    }
+}
+
 TEST(CommandLineJson, RefusalOfALineThatIsNotUtf8IsStillJson) {
     const TRun R = RunCli({"--batch", "--json"}, "1 2 4 8 10 20 40 (\xFF 80)\n1 2 3 4 5 6 7\n");
     EXPECT_EQ(R.Status, 1);
