@@ -66,7 +66,4 @@ struct TKnownMatch {
 // (composite numbers, semiprimes) do not name every run of small steps shifted far.
 std::vector<TKnownMatch> FindKnownSequences(std::span<const std::int32_t> Values);
 
-// The transform index's storage in bytes, built on first use (for the benchmark).
-std::size_t KnownTransformIndexBytes();
-
 }  // namespace Zelvanor2Impl1

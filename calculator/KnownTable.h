@@ -58,6 +58,10 @@ bool FewerThanThreeValues(const std::int32_t* Values, std::size_t Count);
 std::vector<TKnownMatch> FindTransformedSequences(const TKnownTable& Table, std::span<const std::int32_t> Values,
                                                   std::size_t Limit);
 
+// Builds the index that the transforms are looked up in afresh, as the first lookup does once, and
+// returns the bytes it holds: for the benchmark of its time and size.
+std::size_t BuildTransformIndex(const TKnownTable& Table);
+
 // The table computed from the generators, with the storage that its spans point into; neither
 // copied nor moved, so they stay valid.
 class TComputedKnownTable {

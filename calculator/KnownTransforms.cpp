@@ -306,6 +306,6 @@ std::vector<TKnownMatch> FindTransformedSequences(const TKnownTable& Table, std:
     return Matches;
 }
 
-std::size_t KnownTransformIndexBytes() { return Index(KnownTable()).Bytes(); }
+std::size_t BuildTransformIndex(const TKnownTable& Table) { return TTransformIndex(Table).Bytes(); }
 
 }  // namespace Zelvanor2Impl1
