@@ -36,7 +36,7 @@ std::string Usage() {
     const std::string Flags = FlagsSynopsis();
     return "Usage: zelvanor-cli " + Flags + " [--] FIELD...   calculate from up to " +
            std::to_string(Zelvanor2Impl1::FieldCount) +
-           " field texts (\"\" is an empty field)\n"
+           " field texts (\"\" is an empty field) and check values\n"
            "       zelvanor-cli " +
            Flags +
            " --batch         one calculation per line of standard input\n"
@@ -50,6 +50,8 @@ int PrintHelp(const TStreams& Streams, const TSettings& /*Settings*/) {
         "zelvanor-cli: the polynomial through the values at X = 1 .. n, exactly.\n"
         "Field texts are whole numbers from -2147483648 to 2147483647: leading blanks, an optional sign,\n"
         "and decimal digits or up to 8 hexadecimal digits after $, x or 0x. The eighth field is optional.\n"
+        "Values after the eighth, up to 1000, are check values F(9), F(10), ...: a line after the result\n"
+        "says whether the formula, the rule and the named sequences give them; they change no formula.\n"
         "--batch: a line with a tab holds the field texts between its tabs, empty ones too; any other\n"
         "line is a list such as 1 2 4 8 or 1, 2, 4, 8, read as the window reads a pasted one; what the\n"
         "reading leaves out, joins or refuses is said on standard error with the line's number.\n");
