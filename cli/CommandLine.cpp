@@ -87,8 +87,8 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
     // A field text is read as a tab line's, with a web page's minus signs and without invisible marks.
     std::vector<std::string> PlainFields;
     PlainFields.reserve(Fields.size());
-    for (std::size_t i = 0; i < Fields.size(); ++i) {
-        PlainFields.push_back(Zelvanor2Impl1::PlainText(Fields[i]));
+    for (const std::string_view Field : Fields) {
+        PlainFields.push_back(Zelvanor2Impl1::PlainText(Field));
     }
     // The values after the eighth are check values.
     for (std::size_t i = 0; i < Fields.size(); ++i) {

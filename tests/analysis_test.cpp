@@ -306,6 +306,7 @@ TEST(CheckValuesProperty, PolynomialAndRuleValuesGoOnAsTheirContinuations) {
     for (int Round = 0; Round < 300; ++Round) {
         const int N = Round % 2 == 0 ? 7 : 8;
         std::vector<std::string> Fields;
+        Fields.reserve(static_cast<std::size_t>(N));
         // Every third round a geometric start, so that there is a rule to follow.
         const std::int32_t Base = Small(Random) % 4;
         for (int i = 0; i < N; ++i) {

@@ -128,6 +128,7 @@ TEST(KnownSequencesWithCheckValues, MatchOnEveryValue) {
     // Beyond the end of a row's terms in range nothing matches.
     std::vector<std::int32_t> Primes{2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
     std::vector<std::int32_t> PlusOne;
+    PlusOne.reserve(Primes.size());
     for (const std::int32_t Prime : Primes) {
         PlusOne.push_back(Prime + 1);
     }
@@ -142,8 +143,8 @@ TEST(KnownSequencesWithCheckValues, MatchOnEveryValue) {
 TEST(KnownSequencesWithCheckValues, MoreValuesNameFewer) {
     const TKnownTable& Table = KnownTable();
     int Broken = 0;
-    for (std::size_t R = 0; R < Table.Rows.size(); ++R) {
-        const std::span<const std::int32_t> Terms = Table.Rows[R].Terms;
+    for (const TKnownRow& Row : Table.Rows) {
+        const std::span<const std::int32_t> Terms = Row.Terms;
         for (const std::size_t Start : {std::size_t{0}, std::size_t{3}}) {
             if (Terms.size() < Start + 20) {
                 continue;
@@ -161,7 +162,7 @@ TEST(KnownSequencesWithCheckValues, MoreValuesNameFewer) {
                 // line name nothing.
                 EXPECT_TRUE(OfEight.contains(Match.Oeis) || OfEight.size() == MaxKnownMatches ||
                             OnLine(Eight.data(), Eight.size()))
-                    << Table.Rows[R].Oeis << " at " << Start << ": " << Match.Oeis;
+                    << Row.Oeis << " at " << Start << ": " << Match.Oeis;
             }
             Broken += OfTwenty.size() < OfEight.size() ? 1 : 0;
         }
@@ -176,8 +177,8 @@ TEST(KnownTransformsProperty, EveryTransformedWindowIsNamedByWhatGivesIt) {
     std::mt19937 Random(20261218);
     int Named = 0;
     int Tried = 0;
-    for (std::size_t R = 0; R < Table.Rows.size(); ++R) {
-        const std::span<const std::int32_t> Terms = Table.Rows[R].Terms;
+    for (const TKnownRow& Row : Table.Rows) {
+        const std::span<const std::int32_t> Terms = Row.Terms;
         if (Terms.size() < 40 || OnLine(Terms.data(), Terms.size())) {
             continue;
         }
@@ -196,7 +197,7 @@ TEST(KnownTransformsProperty, EveryTransformedWindowIsNamedByWhatGivesIt) {
             for (std::size_t i = 0; i <= Start; ++i) {
                 Sum += Terms[i];
             }
-            const std::int64_t By = 2 + Random() % 5;
+            const auto By = static_cast<std::int64_t>(2 + Random() % 5);
             const auto [Low, High] = std::minmax_element(Terms.begin() + static_cast<std::ptrdiff_t>(Start),
                                                          Terms.begin() + static_cast<std::ptrdiff_t>(Start + Count));
             // A constant must be smaller than the window's spread.
@@ -223,7 +224,7 @@ TEST(KnownTransformsProperty, EveryTransformedWindowIsNamedByWhatGivesIt) {
             ++Tried;
             const std::vector<TKnownMatch> Matches = FindKnownSequences(Values);
             Named += Matches.empty() ? 0 : 1;
-            EXPECT_FALSE(Matches.empty()) << Table.Rows[R].Oeis << " kind " << Kind << " at " << Start;
+            EXPECT_FALSE(Matches.empty()) << Row.Oeis << " kind " << Kind << " at " << Start;
             for (const TKnownMatch& Match : Matches) {
                 EXPECT_EQ(Match.Last - Match.First + 1, static_cast<int>(Values.size())) << Match.Oeis;
             }

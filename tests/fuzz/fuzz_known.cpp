@@ -154,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         }
         // A constant added or a multiple, within range, as a transform finds them.
         if ((Mode & 16U) != 0) {
-            const std::int64_t By = static_cast<std::int8_t>(In.Byte());
+            const std::int64_t By = std::int64_t{In.Byte()} - 128;
             for (std::int32_t& Value : Values) {
                 const std::int64_t Wide = (Mode & 32U) != 0 ? Value * By : Value + By;
                 Value = static_cast<std::int32_t>(std::clamp<std::int64_t>(Wide, INT32_MIN, INT32_MAX));
