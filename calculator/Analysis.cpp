@@ -80,7 +80,8 @@ TAnalysis AnalyseWith(const TCalculation& Calculation, const TSections& Parts, c
             Analysis.Known = Steps.Known(Values);
         });
     }
-    if (!Analysis.Known.empty()) {
+    // With check values a named sequence goes on after the last of them, not at F(N+1).
+    if (!Analysis.Known.empty() && CheckValues.empty()) {
         const TInteger& Next = Analysis.Known.front().Next[0];
         const bool ByRule = Analysis.Rule && Analysis.Rule->Next[0] == TRational(Next);
         if (Next != Analysis.Next && !ByRule) {

@@ -72,7 +72,8 @@ struct TAnalysis {
     std::optional<TRational> RuleNext;
     // The well-known sequences that have the values as terms, the first to show first.
     std::vector<TKnownMatch> Known;
-    // The first named sequence's next term where it is neither the polynomial's nor the rule's.
+    // The first named sequence's next term where it is neither the polynomial's nor the rule's;
+    // nothing with check values, after which the sequence goes on.
     std::optional<TInteger> KnownNext;
     // The parts that could not be worked out (AnalyseGuarded): they hold nothing, and every text
     // of them says so.
