@@ -933,6 +933,58 @@ TEST(CommandLineJson, ChecksAndTransforms) {
     }
 }
 
+// Over a family of lines of 9 to 60 random values, tab lines and lists alike: the first eight are
+// the fields and the rest, in order, the check values, with the polynomial counted against them as
+// the scheme of the eight continues.
+TEST(CommandLineJson, LinesBeyondTheEighthValueGiveCheckValues) {
+    std::mt19937 Random(1218);
+    std::uniform_int_distribution<std::int32_t> Value(-100000, 100000);
+    std::string Input;
+    std::vector<std::vector<std::int32_t>> Lines;
+    for (int Line = 0; Line < 120; ++Line) {
+        const std::size_t Count = 9 + Random() % 52;
+        std::vector<std::int32_t> Values(Count);
+        for (std::int32_t& V : Values) {
+            V = Value(Random);
+        }
+        // Every other line's check values are the polynomial's own continuation: 1 .. 8 squared on.
+        if (Line % 2 == 1) {
+            for (std::size_t i = 0; i < Count; ++i) {
+                Values[i] = static_cast<std::int32_t>((i + 1) * (i + 1));
+            }
+        }
+        const char* Separator = Line % 3 == 0 ? "\t" : Line % 3 == 1 ? ", " : " ";
+        for (std::size_t i = 0; i < Count; ++i) {
+            Input.append(i == 0 ? "" : Separator).append(std::to_string(Values[i]));
+        }
+        Input.push_back('\n');
+        Lines.push_back(std::move(Values));
+    }
+    const TRun R = RunCli({"--batch", "--json"}, Input);
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Err, "");
+    const std::vector<TJson> Objects = JsonLines(R.Out);
+    ASSERT_EQ(Objects.size(), Lines.size());
+    for (std::size_t L = 0; L < Lines.size(); ++L) {
+        const TJson& Checks = Objects[L].at("checks");
+        std::vector<std::string> Wanted;
+        for (std::size_t i = 8; i < Lines[L].size(); ++i) {
+            Wanted.push_back(std::to_string(Lines[L][i]));
+        }
+        EXPECT_EQ(Checks.at("values"), TJson(Wanted)) << L;
+        EXPECT_EQ(Objects[L].at("values").size(), 8U) << L;
+        EXPECT_EQ(Checks.at("rule"), nullptr) << L;
+        if (L % 2 == 1) {
+            EXPECT_EQ(Checks.at("formula").at("hits"), Wanted.size()) << L;
+            EXPECT_EQ(Checks.at("formula").at("first_miss"), nullptr) << L;
+        } else {
+            // The first check value is the scheme's continuation or the first miss.
+            const bool FirstHit = Objects[L].at("next") == Wanted.front();
+            EXPECT_EQ(Checks.at("formula").at("first_miss") == 9, !FirstHit) << L;
+        }
+    }
+}
+
 TEST(CommandLineJson, RefusalOfALineThatIsNotUtf8IsStillJson) {
     const TRun R = RunCli({"--batch", "--json"}, "1 2 4 8 10 20 40 (\xFF 80)\n1 2 3 4 5 6 7\n");
     EXPECT_EQ(R.Status, 1);
