@@ -102,6 +102,7 @@ struct TAnalysisSteps {
     std::function<TDifferenceScheme(const TCalculation&)> Scheme =
         static_cast<TDifferenceScheme (*)(const TCalculation&)>(&Differences);
     std::function<std::optional<TRule>(const TCalculation&)> Rule = &FindRule;
+    // Given the fields' values and the check values after them.
     std::function<std::vector<TKnownMatch>(std::span<const std::int32_t>)> Known = &FindKnownSequences;
 };
 

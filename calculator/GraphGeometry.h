@@ -53,9 +53,10 @@ struct TGraphData {
 constexpr std::uint32_t CurveRgb = 0x2f6db5;
 
 // The data of Analysis's graph: the curve, the given values (the yellow fields' apart), the
-// rule's next value where it has one and, on top, the hollow next value of the polynomial; the Y
-// axis holds every marker with a margin and starts at 0, not below it, when no value is negative
-// (and ends at 0 when none is positive).
+// rule's next value where it has one, the check values as squares of their own ("pruefwerte") and,
+// on top, the hollow next value of the polynomial; the curve and the X axis reach the last check
+// value, and the Y axis holds every marker with a margin and starts at 0, not below it, when no
+// value is negative (and ends at 0 when none is positive).
 TGraphData GraphDataOf(const TAnalysis& Analysis);
 
 struct TBox {
