@@ -36,13 +36,18 @@ bool TCalculator::ReadChecks() {
 }
 
 bool TCalculator::Calculate() {
-    // A check value that is no number stops the calculation before the command writes its result.
-    if (!ReadChecks()) {
-        return false;
-    }
+    const bool ChecksRead = ReadChecks();
+    const std::size_t Before = Results.size();
     Host.Command.bRechneClick();
     const auto& Result = Host.Command.Result();
     if (!Result) {
+        // A bad field is said first, as the fields come first.
+        CheckField = 0;
+        return false;
+    }
+    if (!ChecksRead) {
+        // A check value that is no number leaves no result: the lines the command wrote go.
+        Results.resize(Before);
         return false;
     }
     if (Settings.Format == TFormat::Json) {

@@ -160,6 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "",
                       "Ganze Zahl eingeben! (Pr\u00fcfwert F(10))\n",
                       false},
+        // A bad field is said before a bad check value.
+        TArgumentCase{"FieldBeforeCheckValue",
+                      {"1", "x", "3", "4", "5", "6", "7", "8", "9", "y"},
+                      1,
+                      "",
+                      "Ganze Zahl eingeben! (Feld Nr. 2)\n",
+                      false},
         TArgumentCase{"CheckValueEmpty",
                       {"1", "2", "3", "4", "5", "6", "7", "8", ""},
                       1,
