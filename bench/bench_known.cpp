@@ -37,6 +37,20 @@ void BM_KnownTableBuild(benchmark::State& State) {
 }
 BENCHMARK(BM_KnownTableBuild)->Unit(benchmark::kMillisecond);
 
+// The index of windows that the transforms (a constant added, a multiple, partial sums,
+// differences) are looked up in, built from the compiled table on the first lookup that needs it;
+// with the bytes it keeps, in MiB.
+void BM_KnownTransformIndexBuild(benchmark::State& State) {
+    const TKnownTable& Table = KnownTable();
+    double Bytes = 0;
+    for (auto _ : State) {
+        Bytes = static_cast<double>(BuildTransformIndex(Table));
+        benchmark::DoNotOptimize(Bytes);
+    }
+    State.counters["MiB"] = Bytes / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_KnownTransformIndexBuild)->Unit(benchmark::kMillisecond);
+
 void MatchEach(benchmark::State& State, const std::vector<std::vector<std::int32_t>>& Inputs) {
     KnownTable();
     std::size_t Next = 0;
@@ -75,6 +89,16 @@ void BM_KnownMatchFound(benchmark::State& State) {
                       {1, 2, 2, 3, 3, 4, 4}});
 }
 BENCHMARK(BM_KnownMatchFound);
+
+// Values that only a transform names, and twenty terms with check values, which name one sequence.
+void BM_KnownMatchTransformedAndLong(benchmark::State& State) {
+    MatchEach(State, {{3, 4, 6, 8, 12, 14, 18},
+                      {4, 6, 10, 14, 22, 26, 34},
+                      {2, 5, 10, 17, 28, 41, 58},
+                      {0, 1, 3, 9, 28, 90, 297},
+                      {1, 1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144, 233, 377, 610, 987, 1597, 2584, 4181, 6765}});
+}
+BENCHMARK(BM_KnownMatchTransformedAndLong);
 
 }  // namespace
 

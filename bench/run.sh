@@ -49,8 +49,8 @@ if ! grep -vE "$rule_lines" "$scratch/rule.out" | cmp -s - "$scratch/plain.out" 
 fi
 # -r -k: the answers of -r, and after each result one known-sequence line or the line of none.
 seconds_of "$scratch/known.out" -r -k --batch >/dev/null
-known_lines='^(Bekannte Folge: |Weiter mit |Keine bekannte Folge gefunden\.$)'
-known_answers=$(grep -cE '^(Bekannte Folge: |Keine bekannte Folge gefunden\.$)' "$scratch/known.out" || true)
+known_lines='^(Bekannte Folge(, verwandelt)?: |Weiter mit |Keine bekannte Folge gefunden\.$)'
+known_answers=$(grep -cE '^(Bekannte Folge(, verwandelt)?: |Keine bekannte Folge gefunden\.$)' "$scratch/known.out" || true)
 if ! grep -vE "$known_lines" "$scratch/known.out" | cmp -s - "$scratch/rule.out" || [[ $known_answers -lt $results ]]; then
   echo "zelvanor-cli -r -k --batch does not answer as -r --batch with the known sequences after each result" >&2
   exit 1

@@ -11,33 +11,63 @@ namespace Zelvanor2Impl1 {
 
 namespace {
 
+TCheckCount CountOf(std::span<const std::int32_t> Wanted, std::size_t Given, const auto& Value, int N) {
+    TCheckCount Count;
+    for (std::size_t I = 0; I < Wanted.size(); ++I) {
+        if (I < Given && Value(I) == Wanted[I]) {
+            ++Count.Hits;
+        } else if (!Count.FirstMiss) {
+            Count.FirstMiss = N + 1 + static_cast<int>(I);
+        }
+    }
+    return Count;
+}
+
 // Works out the parts in Parts by Steps, each through Run(Part, Work), which does Work and says
 // whether it finished; a part not finished stays empty.
 template <class TRun>
 TAnalysis AnalyseWith(const TCalculation& Calculation, const TSections& Parts, const TAnalysisSteps& Steps,
-                      TRun&& Run) {
+                      std::span<const std::int32_t> CheckValues, TRun&& Run) {
     // Checked before any part, so that the guard never takes a wrong call for a part's fault.
     if (Calculation.N != FieldCount - 1 && Calculation.N != FieldCount) {
         throw std::invalid_argument("Analyse: a result has seven or eight values");
     }
+    if (CheckValues.size() > MaxCheckValues) {
+        throw std::invalid_argument("Analyse: too many check values");
+    }
     TAnalysis Analysis;
     Analysis.Calculation = Calculation;
     Analysis.Next = NextValue(Calculation);
+    TChecks& Checks = Analysis.Checks;
+    Checks.Values.assign(CheckValues.begin(), CheckValues.end());
+    Checks.Formula = PolynomialValues(Calculation, CheckValues.size());
+    Checks.FormulaCount = CountOf(
+        CheckValues, Checks.Formula.size(), [&](std::size_t I) { return Checks.Formula[I]; }, Calculation.N);
+    const std::vector<TInteger> Wanted(CheckValues.begin(), CheckValues.end());
     if (Parts.Differences) {
         Run(TPart::Differences, [&] { Analysis.Scheme = Steps.Scheme(Calculation); });
     }
-    if ((Parts.Rule || Parts.Known) && Run(TPart::Rule, [&] { Analysis.Rule = Steps.Rule(Calculation); })) {
+    if ((Parts.Rule || Parts.Known) && Run(TPart::Rule, [&] { Analysis.Rule = Steps.Rule(Calculation, Wanted); })) {
         if (Analysis.Rule && Analysis.Rule->Next[0] != TRational(Analysis.Next)) {
             Analysis.RuleNext = Analysis.Rule->Next[0];
+        }
+        if (Analysis.Rule && !CheckValues.empty()) {
+            const std::vector<TRational> Values =
+                RuleValues(*Analysis.Rule, Calculation.N + static_cast<int>(CheckValues.size()));
+            Checks.Rule.assign(Values.begin() + Calculation.N, Values.end());
+            Checks.RuleCount = CountOf(
+                CheckValues, Checks.Rule.size(), [&](std::size_t I) { return Checks.Rule[I]; }, Calculation.N);
         }
     }
     if (Parts.Known) {
         Run(TPart::Known, [&] {
-            Analysis.Known = Steps.Known(
-                std::span<const std::int32_t>(Calculation.Values.data(), static_cast<std::size_t>(Calculation.N)));
+            std::vector<std::int32_t> Values(Calculation.Values.begin(), Calculation.Values.begin() + Calculation.N);
+            Values.insert(Values.end(), CheckValues.begin(), CheckValues.end());
+            Analysis.Known = Steps.Known(Values);
         });
     }
-    if (!Analysis.Known.empty()) {
+    // With check values a named sequence goes on after the last of them, not at F(N+1).
+    if (!Analysis.Known.empty() && CheckValues.empty()) {
         const TInteger& Next = Analysis.Known.front().Next[0];
         const bool ByRule = Analysis.Rule && Analysis.Rule->Next[0] == TRational(Next);
         if (Next != Analysis.Next && !ByRule) {
@@ -66,16 +96,17 @@ bool& FailedFlag(TSections& Failed, TPart Part) {
 
 }  // namespace
 
-TAnalysis Analyse(const TCalculation& Calculation, const TSections& Parts) {
-    return AnalyseWith(Calculation, Parts, LibrarySteps(), [](TPart /*Part*/, const auto& Work) {
+TAnalysis Analyse(const TCalculation& Calculation, const TSections& Parts, std::span<const std::int32_t> CheckValues) {
+    return AnalyseWith(Calculation, Parts, LibrarySteps(), CheckValues, [](TPart /*Part*/, const auto& Work) {
         Work();
         return true;
     });
 }
 
-TAnalysis AnalyseGuarded(const TCalculation& Calculation, const TAnalysisSteps& Steps, const TPartFault& Fault) {
+TAnalysis AnalyseGuarded(const TCalculation& Calculation, const TAnalysisSteps& Steps, const TPartFault& Fault,
+                         std::span<const std::int32_t> CheckValues) {
     TSections Failed;
-    TAnalysis Analysis = AnalyseWith(Calculation, AllSections, Steps, [&](TPart Part, const auto& Work) {
+    TAnalysis Analysis = AnalyseWith(Calculation, AllSections, Steps, CheckValues, [&](TPart Part, const auto& Work) {
         try {
             Work();
             return true;
@@ -89,6 +120,29 @@ TAnalysis AnalyseGuarded(const TCalculation& Calculation, const TAnalysisSteps& 
     });
     Analysis.Failed = Failed;
     return Analysis;
+}
+
+std::vector<TInteger> PolynomialValues(const TCalculation& Calculation, std::size_t Count) {
+    const auto N = static_cast<std::size_t>(Calculation.N);
+    // Differences[k]: the last entry of the scheme's row k, the values' row being row 0.
+    std::vector<TInteger> Row(Calculation.Values.begin(), Calculation.Values.begin() + Calculation.N);
+    std::vector<TInteger> Differences;
+    for (std::size_t k = 0; k < N; ++k) {
+        Differences.push_back(Row.back());
+        for (std::size_t i = 0; i + 1 < Row.size(); ++i) {
+            Row[i] = Row[i + 1] - Row[i];
+        }
+        Row.pop_back();
+    }
+    std::vector<TInteger> Values;
+    Values.reserve(Count);
+    for (std::size_t X = 0; X < Count; ++X) {
+        for (std::size_t k = N - 1; k-- > 0;) {
+            Differences[k] += Differences[k + 1];
+        }
+        Values.push_back(Differences[0]);
+    }
+    return Values;
 }
 
 }  // namespace Zelvanor2Impl1

@@ -35,6 +35,31 @@ inline constexpr TSections AllSections{.Differences = true, .Rule = true, .Known
 // One of the parts of an analysis that the result itself does not need.
 enum class TPart { Differences, Rule, Known };
 
+// How one way of going on fares against the check values.
+struct TCheckCount {
+    // The check values it gives, wherever they are.
+    int Hits = 0;
+    // The X of the first it does not give.
+    std::optional<int> FirstMiss;
+};
+
+// Check values (Prüfwerte): F(N+1), F(N+2), … given beyond the fields, as a pasted sequence longer
+// than the fields brings them. The polynomial stays the one through the fields; the check values
+// only say how far it, the rule and the named sequences go on as the sequence does.
+struct TChecks {
+    std::vector<std::int32_t> Values;
+    // The polynomial's values at X = N+1 .. N+Values.size(), exactly, and how they fare.
+    std::vector<TInteger> Formula;
+    TCheckCount FormulaCount;
+    // The rule's values there and how they fare; nothing without a rule. A rule is only kept
+    // where it gives every check value, so its count, where there is one, is always full.
+    std::vector<TRational> Rule;
+    std::optional<TCheckCount> RuleCount;
+};
+
+// At most this many check values are taken, beyond the fields.
+inline constexpr std::size_t MaxCheckValues = 1000;
+
 // Everything the views and zelvanor-cli show of one result, worked out once when the result is
 // new, so that no view computes a part of it again or decides about it on its own.
 struct TAnalysis {
@@ -47,28 +72,39 @@ struct TAnalysis {
     std::optional<TRational> RuleNext;
     // The well-known sequences that have the values as terms, the first to show first.
     std::vector<TKnownMatch> Known;
-    // The first named sequence's next term where it is neither the polynomial's nor the rule's.
+    // The first named sequence's next term where it is neither the polynomial's nor the rule's;
+    // nothing with check values, after which the sequence goes on.
     std::optional<TInteger> KnownNext;
     // The parts that could not be worked out (AnalyseGuarded): they hold nothing, and every text
     // of them says so.
     TSections Failed;
+    // Empty without check values. The named sequences are matched on the fields and the check
+    // values together, so each of them gives every check value.
+    TChecks Checks;
 };
 
 // The analysis of a result with the parts in Parts worked out, and the rule as well for the known
 // sequences (whose next term is marked apart only where the rule does not go on with it); the
 // other parts stay empty. The window shows every part; zelvanor-cli works out what it prints.
 //
+// CheckValues are F(N+1), F(N+2), … (TChecks): the rule must give them all, the named sequences
+// are matched on the fields and them, and the polynomial is counted against them.
+//
 // Pre: Calculation is a result as the command leaves it (N is 7 or 8 and the coefficients are
-// those of the polynomial through the values), else std::invalid_argument.
-TAnalysis Analyse(const TCalculation& Calculation, const TSections& Parts = AllSections);
+// those of the polynomial through the values), and CheckValues holds at most MaxCheckValues, else
+// std::invalid_argument.
+TAnalysis Analyse(const TCalculation& Calculation, const TSections& Parts = AllSections,
+                  std::span<const std::int32_t> CheckValues = {});
 
 // The functions that work out the parts of an analysis, each of which a caller may replace (a test
 // makes one throw).
 struct TAnalysisSteps {
     std::function<TDifferenceScheme(const TCalculation&)> Scheme =
         static_cast<TDifferenceScheme (*)(const TCalculation&)>(&Differences);
-    std::function<std::optional<TRule>(const TCalculation&)> Rule =
-        static_cast<std::optional<TRule> (*)(const TCalculation&)>(&FindRule);
+    // Given the check values too, which the rule must give as well.
+    std::function<std::optional<TRule>(const TCalculation&, std::span<const TInteger>)> Rule =
+        static_cast<std::optional<TRule> (*)(const TCalculation&, std::span<const TInteger>)>(&FindRule);
+    // Given the fields' values and the check values after them.
     std::function<std::vector<TKnownMatch>(std::span<const std::int32_t>)> Known = &FindKnownSequences;
 };
 
@@ -79,6 +115,11 @@ using TPartFault = std::function<void(TPart Part, const std::string& What)>;
 // whose step throws stays empty, is marked in Failed and reported to Fault, and the other parts
 // are worked out all the same. For the window, whose result stays on screen whatever a part does;
 // the next value is the result's own and is not guarded. Pre: as Analyse's.
-TAnalysis AnalyseGuarded(const TCalculation& Calculation, const TAnalysisSteps& Steps, const TPartFault& Fault);
+TAnalysis AnalyseGuarded(const TCalculation& Calculation, const TAnalysisSteps& Steps, const TPartFault& Fault,
+                         std::span<const std::int32_t> CheckValues = {});
+
+// The polynomial's values at X = N+1 .. N+Count, exactly: the difference scheme of the values
+// continued, whose last row is constant.
+std::vector<TInteger> PolynomialValues(const TCalculation& Calculation, std::size_t Count);
 
 }  // namespace Zelvanor2Impl1

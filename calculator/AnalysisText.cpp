@@ -54,6 +54,9 @@ std::string AnalysisText(const TAnalysis& Analysis, const TSections& Sections) {
             AppendLines(KnownLines(Analysis.Known));
         }
     }
+    if (!Analysis.Checks.Values.empty()) {
+        Text.append(CheckLine(Analysis)).push_back('\n');
+    }
     return Text;
 }
 
@@ -82,6 +85,116 @@ std::vector<TPart> Unavailable(const TAnalysis& Analysis) {
 
 }  // namespace
 
+namespace {
+
+// "A", "A und B", "A, B und C".
+std::string Enumeration(const std::vector<std::string>& Items) {
+    std::string Text;
+    for (std::size_t I = 0; I < Items.size(); ++I) {
+        if (I > 0) {
+            Text += I + 1 == Items.size() ? " und " : ", ";
+        }
+        Text += Items[I];
+    }
+    return Text;
+}
+
+std::string ValueText(const TInteger& Value) { return Value.str(); }
+std::string ValueText(const TRational& Value) { return RationalText(Value); }
+
+// "die Formel weicht ab F(9) ab (34 statt 29)"; with a single check value without the place.
+template <class TValue>
+std::string MissText(const char* Who, const TChecks& Checks, const TCheckCount& Count,
+                     const std::vector<TValue>& Values, int N) {
+    const auto At = static_cast<std::size_t>(*Count.FirstMiss - N - 1);
+    const std::string Place = Checks.Values.size() == 1 ? "" : " ab F(" + std::to_string(*Count.FirstMiss) + ")";
+    const std::string Instead = At < Values.size() ? " statt " + ValueText(Values[At]) : std::string();
+    return std::string("die ") + Who + " weicht" + Place + " ab (" + std::to_string(Checks.Values[At]) + Instead + ")";
+}
+
+}  // namespace
+
+std::string CheckLine(const TAnalysis& Analysis) {
+    const TChecks& Checks = Analysis.Checks;
+    if (Checks.Values.empty()) {
+        return {};
+    }
+    const int N = Analysis.Calculation.N;
+    const std::size_t Count = Checks.Values.size();
+    std::vector<std::string> Hits;
+    std::vector<std::string> Misses;
+    if (Checks.FormulaCount.FirstMiss) {
+        Misses.push_back(MissText("Formel", Checks, Checks.FormulaCount, Checks.Formula, N));
+    } else {
+        Hits.emplace_back("Formel");
+    }
+    if (Checks.RuleCount && Checks.RuleCount->FirstMiss) {
+        Misses.push_back(MissText("Regel", Checks, *Checks.RuleCount, Checks.Rule, N));
+    } else if (Checks.RuleCount) {
+        Hits.emplace_back("Regel");
+    }
+    for (const TKnownMatch& Match : Analysis.Known) {
+        Hits.push_back(KnownName(Match));
+    }
+    std::string Line = Count == 1 ? "Pr\xC3\xBC"
+                                    "fwert F(" +
+                                        std::to_string(N + 1) + "): "
+                                  : "Pr\xC3\xBC"
+                                    "fwerte F(" +
+                                        std::to_string(N + 1) + ") bis F(" +
+                                        std::to_string(N + static_cast<int>(Count)) + "): ";
+    if (!Hits.empty()) {
+        const std::string Object = Count == 1 ? "ihn" : Count == 2 ? "beide" : "alle " + std::to_string(Count);
+        Misses.insert(Misses.begin(), Enumeration(Hits) + (Hits.size() == 1 ? " trifft " : " treffen ") + Object);
+    }
+    for (std::size_t I = 0; I < Misses.size(); ++I) {
+        Line.append(I == 0 ? "" : ", ").append(Misses[I]);
+    }
+    return Line;
+}
+
+namespace {
+
+// "Formel: 29 ≠, 41 ≠, 55" for the values beside the check values, at most ShownCheckValues.
+template <class TValue>
+std::string ValuesBeside(const char* Label, const std::vector<TValue>& Values,
+                         const std::vector<std::int32_t>& Wanted) {
+    std::string Line = Label;
+    for (std::size_t I = 0; I < Wanted.size() && I < ShownCheckValues; ++I) {
+        Line.append(I == 0 ? " " : ", ");
+        if (I < Values.size()) {
+            Line.append(ValueText(Values[I]));
+            if (Values[I] != Wanted[I]) {
+                Line.append(" \xE2\x89\xA0");
+            }
+        } else {
+            Line.append("?");
+        }
+    }
+    if (Wanted.size() > ShownCheckValues) {
+        Line.append(", \xE2\x80\xA6 (" + std::to_string(Wanted.size() - ShownCheckValues) + " weitere)");
+    }
+    return Line;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckValueLines(const TAnalysis& Analysis) {
+    const TChecks& Checks = Analysis.Checks;
+    if (Checks.Values.empty()) {
+        return {};
+    }
+    std::vector<TInteger> Wanted(Checks.Values.begin(), Checks.Values.end());
+    std::vector<std::string> Lines{ValuesBeside("Pr\xC3\xBC"
+                                                "fwerte:",
+                                                Wanted, Checks.Values),
+                                   ValuesBeside("Formel:", Checks.Formula, Checks.Values)};
+    if (Checks.RuleCount) {
+        Lines.push_back(ValuesBeside("Regel:", Checks.Rule, Checks.Values));
+    }
+    return Lines;
+}
+
 std::string NextValueLine(const TAnalysis& Analysis) {
     if (!Analysis.RuleNext && !Analysis.KnownNext) {
         std::string Text = PolynomialNext(Analysis);
@@ -95,7 +208,7 @@ std::string NextValueLine(const TAnalysis& Analysis) {
     const std::string At = "F(" + std::to_string(Analysis.Calculation.N + 1) + ") = ";
     std::vector<std::string> Ways;
     if (Analysis.KnownNext) {
-        Ways.push_back(At + Analysis.KnownNext->str() + " (" + Analysis.Known.front().Name + ")");
+        Ways.push_back(At + Analysis.KnownNext->str() + " (" + KnownName(Analysis.Known.front()) + ")");
     }
     if (Analysis.RuleNext) {
         Ways.push_back(At + RationalText(*Analysis.RuleNext) + " (nach der Regel)");
@@ -126,13 +239,16 @@ std::string SummaryLine(const TAnalysis& Analysis) {
             Analysis.Rule &&
             std::equal(Known.Next.begin(), Known.Next.end(), Analysis.Rule->Next.begin(),
                        [](const TInteger& Term, const TRational& Value) { return TRational(Term) == Value; });
-        Items.push_back(Alike ? "Bekannte Folge: " + Known.Name : KnownSummary(Known));
+        Items.push_back(Alike ? KnownTitle(Known) : KnownSummary(Known));
     }
     if (Items.empty()) {
         Items.push_back(PolynomialNext(Analysis));
     }
     for (const TPart Part : Unavailable(Analysis)) {
         Items.emplace_back(UnavailableLine(Part));
+    }
+    if (!Analysis.Checks.Values.empty()) {
+        Items.push_back(CheckLine(Analysis));
     }
     std::string Line = Items.front();
     for (std::size_t i = 1; i < Items.size(); ++i) {
@@ -149,7 +265,7 @@ std::vector<std::string> ShorterSummaryLines(const TAnalysis& Analysis) {
     std::string KnownNext;
     std::string Name;
     if (!Analysis.Known.empty()) {
-        Name = Analysis.Known.front().Name;
+        Name = KnownName(Analysis.Known.front());
         for (const TInteger& Term : Analysis.Known.front().Next) {
             KnownNext += (KnownNext.empty() ? "" : ", ") + Term.str();
         }

@@ -19,8 +19,9 @@ std::string_view UnavailableLine(TPart Part);
 
 // The sections asked for, in this order whatever the order they were asked in: the scheme as
 // FormatDifferences gives it, the rule's lines, then the named sequences' lines, each section that
-// could not be worked out as its UnavailableLine; every line ends in "\n". The text that
-// zelvanor-cli prints after a result and that the difference window copies.
+// could not be worked out as its UnavailableLine, and then, with check values, the CheckLine;
+// every line ends in "\n". The text that zelvanor-cli prints after a result and that the
+// difference window copies.
 std::string AnalysisText(const TAnalysis& Analysis, const TSections& Sections);
 
 // The next value as the graph and the worksheet state it: the polynomial's alone, "Nächster
@@ -31,11 +32,25 @@ std::string AnalysisText(const TAnalysis& Analysis, const TSections& Sections);
 // (UTF-8).
 std::string NextValueLine(const TAnalysis& Analysis);
 
+// How the formula, the rule and the named sequences fare against the check values, empty without
+// them: "Prüfwerte F(9) bis F(20): Regel und Fibonacci-Folge treffen alle 12, die Formel weicht ab
+// F(9) ab (34 statt 29)" ("Prüfwert F(9): Formel trifft ihn" for one, "beide" for two). Only the
+// parts worked out are named: the rule where there is one, every named sequence (which gives
+// every check value, being matched on them).
+std::string CheckLine(const TAnalysis& Analysis);
+
+// The check values and beside them the formula's and the rule's values at the same places, each
+// marked " ≠" where it differs, for the difference window and the worksheet; at most
+// ShownCheckValues of each, and then how many more: "Prüfwerte: 34, 55, 89",
+// "Formel: 29 ≠, 41 ≠, 55", "Regel: 34, 55, 89". Empty without check values.
+inline constexpr std::size_t ShownCheckValues = 20;
+std::vector<std::string> CheckValueLines(const TAnalysis& Analysis);
+
 // The result on the window's line below the fields: the simpler rule as RuleSummary gives it and
 // the first named sequence as KnownSummary does (by its name alone where it goes on as the rule
 // does), or where there is neither the polynomial's next value, "Nächster Wert: F(8) = 1"; then
 // the UnavailableLine of the rule and of the named sequences where they could not be worked out;
-// all joined by "; " (UTF-8).
+// then the CheckLine; all joined by "; " (UTF-8).
 std::string SummaryLine(const TAnalysis& Analysis);
 
 // Shorter wordings of SummaryLine where there is a rule or a named sequence, shortest last, for a

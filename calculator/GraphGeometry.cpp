@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "calculator/Fields.h"
+#include "calculator/KnownText.h"
 #include "calculator/RuleText.h"
 
 namespace Zelvanor2Impl1 {
@@ -24,6 +25,7 @@ constexpr double XEdgeRoom = 0.25;
 constexpr std::uint32_t YellowRgb = 0xffff00;
 constexpr std::uint32_t RuleRgb = 0xd96c1c;
 constexpr std::uint32_t KnownRgb = 0x3a9a4a;
+constexpr std::uint32_t CheckRgb = 0x8e4fb0;
 
 // Room around the picture's parts.
 constexpr double Margin = 8;
@@ -171,10 +173,13 @@ bool Outside(const TAxisScale& Y, double Value) { return Value < Y.Low || Value 
 TGraphData GraphDataOf(const TAnalysis& Analysis) {
     const TCalculation& Calculation = Analysis.Calculation;
     const int N = Calculation.N;
+    const int Checked = static_cast<int>(Analysis.Checks.Values.size());
+    // The curve reaches the last check value where there are more than one.
+    const double XLast = std::max(N + 1, N + Checked);
     TGraphData Data;
     Data.Curve.reserve(CurveSamples + 1);
     for (int i = 0; i <= CurveSamples; ++i) {
-        const double X = (N + 1.0) * i / CurveSamples;
+        const double X = XLast * i / CurveSamples;
         Data.Curve.push_back({X, Evaluate(Calculation, X)});
     }
     Data.Markers = GivenMarkers(Calculation, true);
@@ -184,9 +189,18 @@ TGraphData GraphDataOf(const TAnalysis& Analysis) {
                                          *Analysis.RuleNext, "nach der Regel", "Regel"));
     }
     if (Analysis.KnownNext) {
-        const std::string& Name = Analysis.Known.front().Name;
+        const std::string Name = KnownName(Analysis.Known.front());
         Data.Markers.push_back(OtherNext("bekannt", Name, TMarkerShape::Diamond, KnownRgb, N + 1,
                                          TRational(*Analysis.KnownNext), Name, Name));
+    }
+    if (Checked > 0) {
+        TMarkerSet Checks{"pruefwerte", "Pr\u00fcfwerte", TMarkerShape::Square, CheckRgb, {}, {}};
+        for (int i = 0; i < Checked; ++i) {
+            const std::int32_t Value = Analysis.Checks.Values[static_cast<std::size_t>(i)];
+            Checks.Points.push_back({N + 1.0 + i, static_cast<double>(Value)});
+            Checks.Exact.push_back(ValueText(N + 1 + i, std::to_string(Value) + " (Pr\u00fcfwert)"));
+        }
+        Data.Markers.push_back(std::move(Checks));
     }
     // Alone, the polynomial's next value is hollow and larger; beside others it weighs as they do.
     const bool Alone = !Analysis.RuleNext && !Analysis.KnownNext;
@@ -200,7 +214,7 @@ TGraphData GraphDataOf(const TAnalysis& Analysis) {
                             true,
                             {Signed(Next) + " \u00b7 Formel"}});
     Data.XLow = -XEdgeRoom;
-    Data.XHigh = N + 1 + XEdgeRoom;
+    Data.XHigh = XLast + XEdgeRoom;
     Data.Y = YScale(Data.Markers);
     // The one next value is labelled only where its marker cannot show where it lies.
     if (Alone && !Outside(Data.Y, Data.Markers.back().Points.front().Y)) {

@@ -57,13 +57,14 @@ struct TGraphData {
 constexpr std::uint32_t CurveRgb = 0x2f6db5;
 
 // The data of Analysis's graph: the curve, the given values (the yellow fields' apart), the
-// rule's and the first named sequence's next value where they differ from the polynomial's, and
-// the polynomial's next value: hollow and on top when it is the only one, otherwise a marker of
-// the same size as the others, each next value then labelled with its value and where it comes
-// from ("72 · Formel"). The Y axis holds every marker with a margin and starts at 0, not below
-// it, when no value is negative (and ends at 0 when none is positive); equal values get a range
-// of 1 on each side with whole-number ticks. A next value so far off that it would squeeze the
-// given values into less than half the height is left outside: the axis grows towards it only
+// rule's and the first named sequence's next value where they differ from the polynomial's, the
+// check values as squares of their own ("pruefwerte"), and the polynomial's next value: hollow and
+// on top when it is the only one, otherwise a marker of the same size as the others, each next
+// value then labelled with its value and where it comes from ("72 · Formel"). The curve and the X
+// axis reach the last check value. The Y axis holds every marker with a margin and starts at 0,
+// not below it, when no value is negative (and ends at 0 when none is positive); equal values get
+// a range of 1 on each side with whole-number ticks. A next value so far off that it would squeeze
+// the given values into less than half the height is left outside: the axis grows towards it only
 // that far, and the marker sits at the plot's edge, labelled with its value.
 TGraphData GraphDataOf(const TAnalysis& Analysis);
 

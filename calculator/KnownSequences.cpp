@@ -10,9 +10,6 @@
 
 namespace Zelvanor2Impl1 {
 
-namespace {
-
-// Values on a line: constant or arithmetic, so the polynomial says all there is to say.
 bool OnLine(const std::int32_t* Values, std::size_t Count) {
     for (std::size_t I = 2; I < Count; ++I) {
         if (std::int64_t{Values[I]} - Values[I - 1] != std::int64_t{Values[I - 1]} - Values[I - 2]) {
@@ -36,6 +33,8 @@ bool FewerThanThreeValues(const std::int32_t* Values, std::size_t Count) {
     }
     return true;
 }
+
+namespace {
 
 bool OnlyAtFirstTerm(const std::int32_t* Values, std::size_t Count) {
     return OnLine(Values, Count) || FewerThanThreeValues(Values, Count);
@@ -138,9 +137,11 @@ std::vector<TKnownMatch> FindKnownSequences(std::span<const std::int32_t> Values
         return {};
     }
     const TKnownTable& Table = KnownTable();
+    // The fields alone decide where a match may start, as they do without check values.
+    const std::size_t Leading = std::min<std::size_t>(Count, FieldCount);
     // The row and start of each match, at most one per row.
     std::vector<std::pair<std::size_t, std::size_t>> Found;
-    if (FewerThanThreeValues(Values.data(), Count)) {
+    if (OnlyAtFirstTerm(Values.data(), Leading)) {
         for (std::size_t R = 0; R < Table.Rows.size(); ++R) {
             const std::span<const std::int32_t> Terms = Table.Rows[R].Terms;
             if (Terms.size() >= Count && Equal(Terms.data(), Values)) {
@@ -159,6 +160,10 @@ std::vector<TKnownMatch> FindKnownSequences(std::span<const std::int32_t> Values
                 LastRow = Window.Row;
             }
         }
+    }
+    if (Found.empty()) {
+        return FewerThanThreeValues(Values.data(), Count) ? std::vector<TKnownMatch>{}
+                                                          : FindTransformedSequences(Table, Values, MaxKnownMatches);
     }
     // Rows are in order of A-number, so a stable sort by the start alone leaves the rest in it.
     std::stable_sort(Found.begin(), Found.end(),

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,27 +17,53 @@ namespace Zelvanor2Impl1 {
 
 inline constexpr std::size_t MaxKnownMatches = 3;
 
+// How the values come from a window a(First) .. a(Last) of a sequence that does not hold them
+// itself: each value is a(n) + C, K*a(n), the partial sum a(offset) + ... + a(n) from the
+// sequence's first term, or the difference a(n+1) - a(n), for n from First to Last.
+enum class TTransformKind { Plus, Times, PartialSums, Differences };
+
+struct TKnownTransform {
+    TTransformKind Kind = TTransformKind::Plus;
+    // C for Plus (never 0), K for Times (never 0, 1 or -1), 0 for the others.
+    std::int64_t Parameter = 0;
+
+    friend bool operator==(const TKnownTransform&, const TKnownTransform&) = default;
+};
+
 // A well-known sequence whose terms a(First) .. a(Last) are the values, in the sequence's own
-// indexing (its offset: the Fibonacci numbers start at a(0) = 0).
+// indexing (its offset: the Fibonacci numbers start at a(0) = 0), or give them through Transform.
 struct TKnownMatch {
     std::string Oeis;  // "A000040"
     std::string Name;  // German
     int First = 0;
     int Last = 0;
-    // a(Last+1), a(Last+2), a(Last+3), exactly.
+    // The values' next three, exactly: a(Last+1), a(Last+2), a(Last+3), or their transforms.
     std::array<TInteger, ContinuedCount> Next;
+    // Nothing where the values are terms of the sequence themselves.
+    std::optional<TKnownTransform> Transform;
 };
 
 // The well-known sequences of the table (about two hundred, computed by the program from their
 // definitions the first time it is asked) that hold the values as consecutive terms among their
 // first thousand within the 32-bit range.
 //
-// Pre: Values holds 7 or 8 values.
+// Pre: Values holds at least 7 values (the fields and any check values after them); every one of
+// them must be a term of the window.
 //
 // Each sequence counts once, at its first such window of terms. Values on a polynomial of degree
-// at most 1 name nothing; values that take fewer than three different values count only at the
-// sequence's first term. Of the matches, at most MaxKnownMatches, those at a first term come
-// first, then by A-number.
+// at most 1 name nothing; values whose first eight take fewer than three different values or lie
+// on a line count only at the sequence's first term. Of the matches, at most MaxKnownMatches,
+// those at a first term come first, then by A-number.
+//
+// Where no sequence holds the values, they are matched through a transform (TKnownTransform):
+// each sequence counts once, at its first window and the first kind in the order of
+// TTransformKind, then by A-number. A transform has at most one parameter, which the seven values
+// leave six to confirm, as a rule's evidence does. Never transformed: values that take fewer than
+// three different values, sequences whose terms lie on a line, and windows whose first seven
+// terms take fewer than three different values; such near-constant windows fit almost anything
+// once shifted or scaled. A transformed window starts among the sequence's first 32 terms, and a
+// constant added is smaller than the spread of the window's terms, so that the dense sequences
+// (composite numbers, semiprimes) do not name every run of small steps shifted far.
 std::vector<TKnownMatch> FindKnownSequences(std::span<const std::int32_t> Values);
 
 }  // namespace Zelvanor2Impl1

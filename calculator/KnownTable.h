@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calculator/KnownGenerators.h"
+#include "calculator/KnownSequences.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -46,6 +47,20 @@ struct TKnownTable {
 
 // The bucket of the seven values at Values.
 std::size_t KnownBucket(const std::int32_t* Values);
+
+// Values on a line: constant or arithmetic, so the polynomial says all there is to say.
+bool OnLine(const std::int32_t* Values, std::size_t Count);
+
+bool FewerThanThreeValues(const std::int32_t* Values, std::size_t Count);
+
+// The matches through a transform of Table's rows (FindKnownSequences), at most Limit of them.
+// Pre: Values holds at least 7 values that are not on a line.
+std::vector<TKnownMatch> FindTransformedSequences(const TKnownTable& Table, std::span<const std::int32_t> Values,
+                                                  std::size_t Limit);
+
+// Builds the index that the transforms are looked up in afresh, as the first lookup does once, and
+// returns the bytes it holds: for the benchmark of its time and size.
+std::size_t BuildTransformIndex(const TKnownTable& Table);
 
 // The table computed from the generators, with the storage that its spans point into; neither
 // copied nor moved, so they stay valid.

@@ -11,9 +11,17 @@
 
 namespace Zelvanor2Impl1 {
 
+// The name of a match with its transform: "Primzahlen", "Primzahlen + 1", "2 · Primzahlen",
+// "Teilsummen der Primzahlen", "Differenzen der Primzahlen" (UTF-8).
+std::string KnownName(const TKnownMatch& Match);
+
+// "Bekannte Folge: " and the name, or "Bekannte Folge, verwandelt: " and it for a transform.
+std::string KnownTitle(const TKnownMatch& Match);
+
 // The lines of every view of the named sequences, without line ends, two for each match:
 //   "Bekannte Folge: Primzahlen (OEIS A000040), a(1) bis a(7)"
 //   "Weiter mit 19, 23, 29"
+// ("Bekannte Folge, verwandelt: Primzahlen + 1 (OEIS A000040), a(1) bis a(7)" for a transform)
 // or the single line "Keine bekannte Folge gefunden." for none.
 std::vector<std::string> KnownLines(const std::vector<TKnownMatch>& Matches);
 
@@ -21,7 +29,7 @@ std::vector<std::string> KnownLines(const std::vector<TKnownMatch>& Matches);
 inline constexpr std::string_view KnownUnavailableLine = "Bekannte Folgen: nicht berechenbar";
 
 // One match on one line, for the window: "Bekannte Folge: Primzahlen – weiter mit 19, 23, 29"
-// (with an en dash, UTF-8).
+// (with an en dash, UTF-8), its title as KnownTitle gives it.
 std::string KnownSummary(const TKnownMatch& Match);
 
 }  // namespace Zelvanor2Impl1

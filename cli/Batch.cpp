@@ -9,7 +9,9 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calculator/Analysis.h"
 #include "calculator/NumberList.h"
 #include "calculator/TextHost.h"
 #include "cli/Calculator.h"
@@ -26,6 +28,8 @@ namespace {
 
 constexpr std::string_view ZuVieleFelder = "Zu viele Felder!";
 constexpr std::string_view BlanksAndTabs = " \t";
+// The fields and the check values after them.
+constexpr std::size_t MaxValues = FieldCount + Zelvanor2Impl1::MaxCheckValues;
 
 // What a batch line gave the fields.
 enum class TLineFields { Filled, TooMany, Refused };
@@ -46,34 +50,45 @@ std::optional<std::string_view> FieldsPart(std::string_view Plain) {
 }
 
 // Puts the field texts of a batch line's fields part (of its plain text, with a web page's minus
-// signs as "-" and without invisible marks) into the fields and empties the rest. A part with a
-// tab holds the texts between its tabs, empty ones included, as a spreadsheet writes a row; any
-// other part is a list, read as a paste is ("1 2 4 8", "1, 2, 4, 8"), which List then holds; it
-// may be refused, or hold more texts than fields.
+// signs as "-" and without invisible marks) into the fields, the texts after the eighth into
+// Checks, and empties the rest. A part with a tab holds the texts between its tabs, empty ones
+// included, as a spreadsheet writes a row; any other part is a list, read as a paste is
+// ("1 2 4 8", "1, 2, 4, 8"), which List then holds; it may be refused, or hold more texts than
+// the fields and check values take.
 TLineFields SplitIntoFields(std::string_view Part, std::array<Zelvanor2Impl1::TTextField, FieldCount>& Fields,
-                            Zelvanor2Impl1::TNumberList& List) {
+                            std::vector<std::string_view>& Checks, Zelvanor2Impl1::TNumberList& List) {
     std::string_view Rest = Part;
     std::size_t Count = 0;
+    Checks.clear();
+    // The texts after the eighth are check values.
+    const auto Take = [&](std::string_view Text) {
+        if (Count < Fields.size()) {
+            Fields[Count].Value = Text;
+        } else {
+            Checks.push_back(Text);
+        }
+        ++Count;
+    };
     std::size_t Tab = Rest.find('\t');
     if (Tab == std::string_view::npos) {
-        // One more than the fields is enough to know that the line does not fit.
-        List = Zelvanor2Impl1::ReadNumberList(Part, Fields.size() + 1);
+        // One more than the values taken is enough to know that the line does not fit.
+        List = Zelvanor2Impl1::ReadNumberList(Part, MaxValues + 1);
         if (!List.Refusal.empty()) {
             return TLineFields::Refused;
         }
-        if (List.PieceCount > Fields.size()) {
+        if (List.PieceCount > MaxValues) {
             return TLineFields::TooMany;
         }
-        for (; Count < List.Pieces.size(); ++Count) {
-            Fields[Count].Value = List.Pieces[Count];
+        for (const std::string_view Piece : List.Pieces) {
+            Take(Piece);
         }
     } else {
         List = {};
         for (;;) {
-            if (Count == Fields.size()) {
+            if (Count == MaxValues) {
                 return TLineFields::TooMany;
             }
-            Fields[Count++].Value = Rest.substr(0, Tab);
+            Take(Rest.substr(0, Tab));
             if (Tab == std::string_view::npos) {
                 break;
             }
@@ -107,7 +122,7 @@ int RunBatch(const TStreams& Streams, const TSettings& Settings) {
                 Output.Drain();
                 continue;
             }
-            const TLineFields Filled = SplitIntoFields(*Part, Calculator.Fields(), List);
+            const TLineFields Filled = SplitIntoFields(*Part, Calculator.Fields(), Calculator.Checks, List);
             // What the reading of a list did to it is said as the window's note says it.
             const std::string Note = Filled == TLineFields::Refused  ? List.Refusal
                                      : Filled == TLineFields::Filled ? Zelvanor2Impl1::ListNote(List)
@@ -120,12 +135,12 @@ int RunBatch(const TStreams& Streams, const TSettings& Settings) {
                 AllSucceeded = false;
             } else if (Filled == TLineFields::TooMany) {
                 Calculator.AppendMessage(ZuVieleFelder, 0);
-                Streams.Err << "zelvanor-cli: Zeile " << Reader.LineNumber() << ": mehr als " << FieldCount
-                            << " Felder\n";
+                Streams.Err << "zelvanor-cli: Zeile " << Reader.LineNumber() << ": mehr als " << MaxValues
+                            << " Werte\n";
                 AllSucceeded = false;
             } else if (!Calculator.Calculate()) {
                 // Batch answers keep the window's words; they come in the order of the lines.
-                Calculator.AppendMessage(Calculator.Message(), Calculator.Report().Field);
+                Calculator.AppendMessage(Calculator.Message(), Calculator.MessageField());
                 AllSucceeded = false;
             }
             Output.Drain();

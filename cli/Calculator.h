@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calculator/Fields.h"
 #include "calculator/Report.h"
@@ -20,8 +22,10 @@ public:
     // Answers go to the end of Results, which must outlive the calculator.
     TCalculator(std::string& Results, const TSettings& Settings);
 
-    // Appends the result of the fields' texts and returns true, or appends nothing and returns
-    // false when the command showed a message, which Message() then holds and Report() explains.
+    // Appends the result of the fields' texts, checked against the check values' texts (Checks),
+    // and returns true, or appends nothing and returns false when the command showed a message or
+    // a check value is no whole number, which Message(), MessageField() and MessageWithField() then
+    // give.
     bool Calculate();
 
     // Appends a batch line's answer that is a message: the window's words on a line, or the JSON
@@ -32,15 +36,31 @@ public:
     // as it is, or the JSON comment that holds it.
     void AppendComment(std::string_view Line);
 
-    [[nodiscard]] const std::string& Message() const { return Host.Message(); }
-    [[nodiscard]] const Zelvanor2Impl1::TReport& Report() const { return *Host.Command.Report(); }
+    // The message's words as the window shows them: "Ganze Zahl eingeben!".
+    [[nodiscard]] const std::string& Message() const;
+    // The number of the field it is about, or of the value for a check value (9 for the first);
+    // 0 for none.
+    [[nodiscard]] int MessageField() const;
+    // The message naming its field or check value: "Ganze Zahl eingeben! (Feld Nr. 3)",
+    // "Ganze Zahl eingeben! (Prüfwert F(9))".
+    [[nodiscard]] std::string MessageWithField() const;
+
+    // The texts of the values after the eighth, F(9), F(10), …: they must outlive Calculate.
+    std::vector<std::string_view> Checks;
 
     // Each field shows a text that outlives the calculation: an argument's or a batch line's plain
     // text, or the joined digits kept with a list; a batch copies no field text beyond its line.
     [[nodiscard]] std::array<Zelvanor2Impl1::TTextField, Zelvanor2Impl1::FieldCount>& Fields() { return Host.Fields; }
 
 private:
+    // False, with CheckMessage set, where a check value's text is no whole number.
+    bool ReadChecks();
+
     std::string& Results;
+    std::vector<std::int32_t> CheckValues;
+    // The message about a check value, and its number among the values; 0 where there is none.
+    std::string CheckMessage;
+    int CheckField = 0;
     TSettings Settings;
     Zelvanor2Impl1::TTextHost Host;
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/Analysis.h"
 #include "calculator/NumberList.h"
 #include "calculator/Report.h"
 #include "cli/Arguments.h"
@@ -81,8 +82,8 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
         return UsageError(Err, "keine Felder");
     }
     const TFieldTexts Texts = ReadFieldArguments(Fields);
-    if (Texts.Texts.size() > FieldCount) {
-        return UsageError(Err, "höchstens " + std::to_string(FieldCount) + " Felder");
+    if (Texts.Texts.size() > FieldCount + Zelvanor2Impl1::MaxCheckValues) {
+        return UsageError(Err, "höchstens " + std::to_string(FieldCount + Zelvanor2Impl1::MaxCheckValues) + " Werte");
     }
     for (const std::string& Note : Texts.Notes) {
         Err << "zelvanor-cli: " << Note << '\n';
@@ -97,18 +98,23 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
         }
         return Finish(Output, Err, ExitBadInput);
     }
+    // The values after the eighth are check values.
     for (std::size_t i = 0; i < Texts.Texts.size(); ++i) {
-        Calculator.Fields()[i].Value = Texts.Texts[i];
+        if (i < FieldCount) {
+            Calculator.Fields()[i].Value = Texts.Texts[i];
+        } else {
+            Calculator.Checks.push_back(Texts.Texts[i]);
+        }
     }
     if (Calculator.Calculate()) {
         return Finish(Output, Err, ExitSuccess);
     }
     if (Settings.Format == TFormat::Json) {
         // A script reads every answer, this one too, from standard output.
-        Calculator.AppendMessage(Calculator.Message(), Calculator.Report().Field);
+        Calculator.AppendMessage(Calculator.Message(), Calculator.MessageField());
     } else {
         // The window shows which field is bad by moving the focus there; here the message says so.
-        Err << Zelvanor2Impl1::MessageText(Calculator.Report(), Zelvanor2Impl1::TFieldMention::WithField) << '\n';
+        Err << Calculator.MessageWithField() << '\n';
     }
     return Finish(Output, Err, ExitBadInput);
 }

@@ -36,7 +36,7 @@ std::string Usage() {
     const std::string Flags = FlagsSynopsis();
     return "Aufruf: zelvanor-cli " + Flags + " [--] FELD...   rechnet mit bis zu " +
            std::to_string(Zelvanor2Impl1::FieldCount) +
-           " Feldtexten (\"\" ist ein leeres Feld)\n"
+           " Feldtexten (\"\" ist ein leeres Feld) und Prüfwerten\n"
            "        zelvanor-cli " +
            Flags +
            " --batch         eine Rechnung je Zeile der Standardeingabe\n"
@@ -50,7 +50,9 @@ int PrintHelp(const TStreams& Streams, const TSettings& /*Settings*/) {
         "zelvanor-cli: das Polynom durch die Werte bei X = 1 .. n, exakt.\n"
         "Feldtexte sind ganze Zahlen von -2147483648 bis 2147483647: Leerzeichen davor, ein Vorzeichen,\n"
         "dann Dezimalziffern oder bis zu 8 Hexadezimalziffern nach $, x oder 0x. Das achte Feld ist\n"
-        "freiwillig. Ein Argument mit einer Liste wie \"1, 2, 4, 8\" gibt ein Feld je Zahl, gelesen wie\n"
+        "freiwillig. Werte nach dem achten, bis zu 1000, sind Prüfwerte F(9), F(10), ...: eine Zeile nach\n"
+        "dem Ergebnis sagt, ob die Formel, die Regel und die bekannten Folgen sie geben; sie ändern keine\n"
+        "Formel. Ein Argument mit einer Liste wie \"1, 2, 4, 8\" gibt ein Feld je Zahl, gelesen wie\n"
         "das Fenster eine eingefügte Liste liest; ein typografisches Minus (−1) ist ein \"-\".\n"
         "--batch: eine Zeile mit Tabulator hält die Feldtexte zwischen ihren Tabulatoren, auch leere;\n"
         "jede andere Zeile ist eine Liste wie 1 2 4 8 oder 1, 2, 4, 8. Was das Lesen weglässt, verbindet\n"

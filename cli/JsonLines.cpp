@@ -67,6 +67,51 @@ TJson RuleObject(const Zelvanor2Impl1::TRule& Rule) {
     return Object;
 }
 
+// {"kind": "plus", "c": "1"}, {"kind": "times", "k": "2"}, {"kind": "partial_sums"}, or null.
+TJson TransformObject(const std::optional<Zelvanor2Impl1::TKnownTransform>& Transform) {
+    using Zelvanor2Impl1::TTransformKind;
+    if (!Transform) {
+        return nullptr;
+    }
+    TJson Object;
+    switch (Transform->Kind) {
+        case TTransformKind::Plus:
+            Object["kind"] = "plus";
+            Object["c"] = std::to_string(Transform->Parameter);
+            break;
+        case TTransformKind::Times:
+            Object["kind"] = "times";
+            Object["k"] = std::to_string(Transform->Parameter);
+            break;
+        case TTransformKind::PartialSums:
+            Object["kind"] = "partial_sums";
+            break;
+        case TTransformKind::Differences:
+            Object["kind"] = "differences";
+            break;
+    }
+    return Object;
+}
+
+TJson CountObject(const Zelvanor2Impl1::TCheckCount& Count) {
+    TJson Object;
+    Object["hits"] = Count.Hits;
+    Object["first_miss"] = Count.FirstMiss ? TJson(*Count.FirstMiss) : TJson(nullptr);
+    return Object;
+}
+
+TJson ChecksObject(const Zelvanor2Impl1::TChecks& Checks) {
+    TJson Object;
+    TJson Values = TJson::array();
+    for (const std::int32_t Value : Checks.Values) {
+        Values.push_back(std::to_string(Value));
+    }
+    Object["values"] = std::move(Values);
+    Object["formula"] = CountObject(Checks.FormulaCount);
+    Object["rule"] = Checks.RuleCount ? CountObject(*Checks.RuleCount) : TJson(nullptr);
+    return Object;
+}
+
 void AppendLine(std::string& Out, const TJson& Object) {
     // A refusal quotes the line it refuses, which need not be UTF-8; JSON must be, so a byte that
     // is not becomes U+FFFD.
@@ -108,9 +153,13 @@ void AppendJsonResult(std::string& Out, const Zelvanor2Impl1::TAnalysis& Analysi
                 Next.push_back(Term.str());
             }
             Entry["next"] = std::move(Next);
+            Entry["transform"] = TransformObject(Match.Transform);
             Known.push_back(std::move(Entry));
         }
         Object["known"] = std::move(Known);
+    }
+    if (!Analysis.Checks.Values.empty()) {
+        Object["checks"] = ChecksObject(Analysis.Checks);
     }
     AppendLine(Out, Object);
 }

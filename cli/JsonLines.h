@@ -23,8 +23,12 @@ namespace ZelvanorCli {
 // initial values, "initial", F(1) .. F(order) as strings, "closed_form", the closed form or null,
 // "next", F(N+1) .. F(N+3) as exact strings, and "text", the rule's lines), with Sections.Known "known"
 // (for each named sequence "oeis", "name", "first", the index of its first term among the values,
-// and "next", its next three terms). Exact numbers are strings because they may exceed what a
-// reader's double holds exactly.
+// "next", its next three terms, and "transform", null or how the values come from its terms:
+// {"kind": "plus", "c": "1"}, {"kind": "times", "k": "2"}, {"kind": "partial_sums"} or
+// {"kind": "differences"}); with check values "checks": {"values": the check values,
+// "formula": {"hits": how many the polynomial gives, "first_miss": the X of the first it misses or
+// null}, "rule": the same for the rule, or null where there is none}. Exact numbers are strings
+// because they may exceed what a reader's double holds exactly.
 void AppendJsonResult(std::string& Out, const Zelvanor2Impl1::TAnalysis& Analysis,
                       const Zelvanor2Impl1::TSections& Sections);
 

@@ -5,6 +5,7 @@
 
 #include <boost/rational.hpp>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "calculator/Analysis.h"
@@ -21,7 +22,9 @@ inline Zelvanor2Impl1::TAnalysisSteps ThrowingSteps(Zelvanor2Impl1::TPart Part) 
             Steps.Scheme = [](const TCalculation&) -> TDifferenceScheme { throw boost::bad_rational(); };
             break;
         case TPart::Rule:
-            Steps.Rule = [](const TCalculation&) -> std::optional<TRule> { throw boost::bad_rational(); };
+            Steps.Rule = [](const TCalculation&, std::span<const Zelvanor2Impl1::TInteger>) -> std::optional<TRule> {
+                throw boost::bad_rational();
+            };
             break;
         case TPart::Known:
             Steps.Known = [](std::span<const std::int32_t>) -> std::vector<TKnownMatch> {

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -222,6 +224,124 @@ TEST(AnalyseGuarded, CatchesAnyExceptionOfAPartButNotOfTheResult) {
     EXPECT_EQ(Log.Faults.front(), std::make_pair(TPart::Differences, std::string("unbekannte Ausnahme")));
     EXPECT_EQ(AnalysisText(Guarded, {.Differences = true}), "Differenzen: nicht berechenbar\n");
     EXPECT_THROW(static_cast<void>(AnalyseGuarded(TCalculation{}, {}, Log.Handler())), std::invalid_argument);
+}
+
+struct TCheckCase {
+    const char* Name;
+    std::vector<std::string> Fields;
+    std::vector<std::int32_t> Checks;
+    // The formula's hits and first miss (0 for none), the rule's (-1 for no rule).
+    int FormulaHits;
+    int FormulaMiss;
+    int RuleHits;
+    const char* Line;
+};
+
+class CheckValues : public testing::TestWithParam<TCheckCase> {};
+
+// The formula is counted against every check value; a rule is kept only where it gives them all;
+// the line says who gives them and where the formula goes its own way.
+TEST_P(CheckValues, AreCountedAndSaid) {
+    const TCheckCase& Case = GetParam();
+    const TAnalysis Analysis = Analyse(Calculated(Case.Fields), AllSections, Case.Checks);
+    const TChecks& Checks = Analysis.Checks;
+    EXPECT_EQ(Checks.Values, Case.Checks);
+    EXPECT_EQ(Checks.Formula.size(), Case.Checks.size());
+    EXPECT_EQ(Checks.FormulaCount.Hits, Case.FormulaHits);
+    EXPECT_EQ(Checks.FormulaCount.FirstMiss.value_or(0), Case.FormulaMiss);
+    EXPECT_EQ(Checks.RuleCount ? Checks.RuleCount->Hits : -1, Case.RuleHits);
+    // Without check values a rule stands on the fields alone.
+    EXPECT_EQ(Analysis.Rule.has_value(), Case.RuleHits >= 0 || Case.Checks.empty());
+    EXPECT_EQ(CheckLine(Analysis), Case.Line);
+    const std::string Text = AnalysisText(Analysis, {.Rule = true});
+    EXPECT_TRUE(std::string_view(Text).ends_with(std::string(Case.Line) + (Case.Checks.empty() ? "" : "\n"))) << Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CheckValues,
+    testing::Values(
+        TCheckCase{"None", {"1", "2", "4", "8", "16", "32", "64", "128"}, {}, 0, 0, -1, ""},
+        TCheckCase{"RuleGivesThem",
+                   {"1", "2", "4", "8", "16", "32", "64", "128"},
+                   {256, 512, 1024},
+                   0,
+                   9,
+                   3,
+                   "Pr\u00fcfwerte F(9) bis F(11): Regel und Zweierpotenzen treffen alle 3, die Formel weicht ab F(9) "
+                   "ab (256 statt 255)"},
+        // One wrong check value, the last: the rule goes; the formula misses already at the first.
+        TCheckCase{"OneWrong",
+                   {"1", "2", "4", "8", "16", "32", "64", "128"},
+                   {256, 511},
+                   0,
+                   9,
+                   -1,
+                   "Pr\u00fcfwerte F(9) bis F(10): die Formel weicht ab F(9) ab (256 statt 255)"},
+        TCheckCase{"FormulaGivesThem",
+                   {"1", "4", "9", "16", "25", "36", "49", "64"},
+                   {81, 100},
+                   2,
+                   0,
+                   -1,
+                   "Pr\u00fcfwerte F(9) bis F(10): Formel und Quadratzahlen treffen beide"},
+        TCheckCase{"FormulaMissesLater",
+                   {"1", "4", "9", "16", "25", "36", "49", "64"},
+                   {81, 99, 121},
+                   2,
+                   10,
+                   -1,
+                   "Pr\u00fcfwerte F(9) bis F(11): die Formel weicht ab F(10) ab (99 statt 100)"},
+        TCheckCase{"One",
+                   {"1", "2", "4", "8", "16", "32", "64", "128"},
+                   {256},
+                   0,
+                   9,
+                   1,
+                   "Pr\u00fcfwert F(9): Regel und Zweierpotenzen treffen ihn, die Formel weicht ab (256 statt 255)"}),
+    [](const testing::TestParamInfo<TCheckCase>& Info) { return std::string(Info.param.Name); });
+
+// Over a family of values, the polynomial's values beyond the fields are its next value and the
+// scheme's continuation, and the rule's are its continuation.
+TEST(CheckValuesProperty, PolynomialAndRuleValuesGoOnAsTheirContinuations) {
+    std::mt19937 Random(20261218);
+    std::uniform_int_distribution<std::int32_t> Small(-1000, 1000);
+    for (int Round = 0; Round < 300; ++Round) {
+        const int N = Round % 2 == 0 ? 7 : 8;
+        std::vector<std::string> Fields;
+        Fields.reserve(static_cast<std::size_t>(N));
+        // Every third round a geometric start, so that there is a rule to follow.
+        const std::int32_t Base = Small(Random) % 4;
+        for (int i = 0; i < N; ++i) {
+            Fields.push_back(std::to_string(Round % 3 == 0 ? (Base + 5) * (1 << i) : Small(Random)));
+        }
+        const TCalculation Calculation = Calculated(Fields);
+        const std::vector<TInteger> Values = PolynomialValues(Calculation, 3);
+        const TDifferenceScheme Scheme = Differences(Calculation);
+        ASSERT_EQ(Values.front(), TInteger(NextValue(Calculation)));
+        for (std::size_t i = 0; i < Values.size(); ++i) {
+            EXPECT_EQ(Values[i], TInteger(Scheme.Rows.front().Continued.at(i))) << Round;
+        }
+        if (const std::optional<TRule> Rule = FindRule(Calculation)) {
+            const std::vector<TRational> Values = RuleValues(*Rule, N + 3);
+            const std::vector<TRational> Continued(Values.begin() + N, Values.end());
+            ASSERT_EQ(Continued.size(), 3U);
+            for (std::size_t i = 0; i < Continued.size(); ++i) {
+                EXPECT_EQ(Continued[i], Rule->Next.at(i)) << Round;
+            }
+            // Check values that the rule gives keep it; one changed drops it.
+            std::vector<std::int32_t> Checks;
+            for (const TRational& Value : Continued) {
+                if (denominator(Value) == 1 && abs(numerator(Value)) < 1000000000) {
+                    Checks.push_back(numerator(Value).convert_to<std::int32_t>());
+                }
+            }
+            if (Checks.size() == 3) {
+                EXPECT_TRUE(Analyse(Calculation, {.Rule = true}, Checks).Rule) << Round;
+                Checks.back() += 1;
+                EXPECT_FALSE(Analyse(Calculation, {.Rule = true}, Checks).Rule) << Round;
+            }
+        }
+    }
 }
 
 }  // namespace

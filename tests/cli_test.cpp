@@ -57,6 +57,15 @@ TEST(CommandLine, FieldsGiveTheResultLines) {
 
 constexpr const char* UsageStart = "Aufruf: zelvanor-cli";
 
+// Count values "1", "2", … joined by Separator: with more than 1008, more than a line may hold.
+std::string Counting(int Count, const char* Separator) {
+    std::string Line;
+    for (int i = 1; i <= Count; ++i) {
+        Line.append(i == 1 ? "" : Separator).append(std::to_string(i));
+    }
+    return Line;
+}
+
 struct TArgumentCase {
     const char* Name;
     std::vector<std::string_view> Args;
@@ -196,7 +205,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "{\"error\":\"\u201e1.000\u201c kann 1000 oder eine Dezimalzahl sein.\",\"field\":null}\n",
                       "",
                       false},
-        TArgumentCase{"ListTooLong", {"1 2 3 4 5", "6 7 8 9"}, 2, "", "zelvanor-cli: h\u00f6chstens 8 Felder\n", true},
+        // A list's values after the eighth are check values, as separate arguments' are.
+        TArgumentCase{"ListWithACheckValue",
+                      {"1 2 3 4 5", "6 7 8 9"},
+                      0,
+                      "Ergebnis:\nF(X) = +1*X\nPr\u00fcfwert F(9): Formel trifft ihn\n",
+                      "",
+                      false},
         // A single number with a blank after it is the field's text, as it is in the window.
         TArgumentCase{"TrailingBlankStaysInTheField",
                       {"1", "2", "4", "8", "10", "20", "40 "},
@@ -226,12 +241,32 @@ INSTANTIATE_TEST_SUITE_P(
                       "",
                       "zelvanor-cli: unbekannte Option \u201e--x\u201c\n",
                       true},
+        // A ninth value is a check value, its line after the result.
         TArgumentCase{"NineFields",
                       {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
-                      2,
+                      0,
+                      "Ergebnis:\nF(X) = +1*X\nPr\u00fcfwert F(9): Formel trifft ihn\n",
                       "",
-                      "zelvanor-cli: h\u00f6chstens 8 Felder\n",
-                      true},
+                      false},
+        TArgumentCase{"CheckValueNotANumber",
+                      {"1", "2", "3", "4", "5", "6", "7", "8", "9", "x"},
+                      1,
+                      "",
+                      "Ganze Zahl eingeben! (Pr\u00fcfwert F(10))\n",
+                      false},
+        // A bad field is said before a bad check value.
+        TArgumentCase{"FieldBeforeCheckValue",
+                      {"1", "x", "3", "4", "5", "6", "7", "8", "9", "y"},
+                      1,
+                      "",
+                      "Ganze Zahl eingeben! (Feld Nr. 2)\n",
+                      false},
+        TArgumentCase{"CheckValueEmpty",
+                      {"1", "2", "3", "4", "5", "6", "7", "8", ""},
+                      1,
+                      "",
+                      "Pr\u00fcfwert F(9) ist leer!\n",
+                      false},
         TArgumentCase{"BatchNotAlone", {"--batch", "1"}, 2, "", "", true},
         TArgumentCase{"HelpNotAlone", {"1", "--help"}, 2, "", "", true},
         TArgumentCase{"ShortHelpNotAlone", {"-h", "-V"}, 2, "", "", true},
@@ -437,6 +472,27 @@ TEST(CommandLine, HelpAndVersion) {
     }
 }
 
+// More values than a line holds are refused as a usage error, the most that it holds are not.
+TEST(CommandLine, AtMostAThousandCheckValues) {
+    for (const int Count : {1008, 1009}) {
+        const std::string Line = Counting(Count, " ");
+        std::vector<std::string> Texts;
+        std::istringstream Words(Line);
+        for (std::string Word; Words >> Word;) {
+            Texts.push_back(Word);
+        }
+        const std::vector<std::string_view> Args(Texts.begin(), Texts.end());
+        const TRun R = RunCli(Args);
+        if (Count == 1008) {
+            EXPECT_EQ(R.Status, 0);
+            EXPECT_EQ(R.Out, "Ergebnis:\nF(X) = +1*X\nPr\u00fcfwerte F(9) bis F(1008): Formel trifft alle 1000\n");
+        } else {
+            EXPECT_EQ(R.Status, 2);
+            EXPECT_EQ(R.Err.rfind("zelvanor-cli: h\u00f6chstens 1008 Werte\n", 0), 0U) << R.Err;
+        }
+    }
+}
+
 TEST(CommandLine, BatchAnswersEveryLineInOrder) {
     const TRun R = RunCli({"--batch"},
                           "\xEF\xBB\xBF"
@@ -455,11 +511,11 @@ TEST(CommandLine, BatchAnswersEveryLineInOrder) {
                          "Feld Nr. 4 ist leer!\n"
                          "\n"
                          "Ergebnis:\nF(X) = +1*X^2\n"
-                         "Zu viele Felder!\n"
+                         "Ergebnis:\nF(X) = +1*X\nPr\u00fcfwert F(9): Formel trifft ihn\n"
                          "Ganze Zahl eingeben!\n"
                          "Ergebnis:\nF(X) = +1*X\n"
                          "Ergebnis:\nF(X) = +1*X^2+3\n");
-    EXPECT_EQ(R.Err, "zelvanor-cli: Zeile 5: mehr als 8 Felder\n");
+    EXPECT_EQ(R.Err, "");
 }
 
 // In batch mode too the scheme follows each result and a message stands alone.
@@ -507,11 +563,16 @@ TEST(CommandLine, BatchWithRule) {
         EXPECT_EQ(R.Status, 1);
         EXPECT_EQ(R.Out, std::string("Ergebnis:\n") + DoublingLine + DoublingRule +
                              "Ganze Zahl eingeben!\n"
-                             "Zu viele Felder!\n"
+                             "Ergebnis:\nF(X) = +1/5040*X^7 -1/240*X^6 +31/720*X^5 -11/48*X^4 +281/360*X^3 -19/15*X^2 "
+                             "+176/105*X\n"
+                             "Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1\n"
+                             "Nach dieser Regel geht es weiter mit 256, 512, 1024\n"
+                             "Geschlossene Form: F(X) = 2^(X-1)\n"
+                             "Pr\u00fcfwert F(9): Regel trifft ihn, die Formel weicht ab (256 statt 255)\n"
                              "Feld Nr. 3 ist leer!\n"
                              "Ergebnis:\n" +
                              SevenValueLine + NoRule);
-        EXPECT_EQ(R.Err, "zelvanor-cli: Zeile 3: mehr als 8 Felder\n");
+        EXPECT_EQ(R.Err, "");
     }
 }
 
@@ -853,7 +914,15 @@ INSTANTIATE_TEST_SUITE_P(
         TBatchLineCase{"MinusSigns", "\u22125, \u22123, \u22121, 1, 3, 5, 7", "Ergebnis:\nF(X) = +2*X -7\n", 0},
         TBatchLineCase{"LabelAndEllipsis", "a(n) = 1, 4, 9, 16, 25, 36, 49, ...", "Ergebnis:\nF(X) = +1*X^2\n", 0},
         TBatchLineCase{"ListTooShort", "1 2 3 4 5 6", "Feld Nr. 7 ist leer!\n", 1},
-        TBatchLineCase{"ListTooLong", "1 2 3 4 5 6 7 8 9", "Zu viele Felder!\n", 1},
+        TBatchLineCase{"ListTooLong", Counting(1009, " "), "Zu viele Felder!\n", 1},
+        TBatchLineCase{"TabsTooMany", Counting(1009, "\t"), "Zu viele Felder!\n", 1},
+        TBatchLineCase{"ListWithCheckValue", "1 2 3 4 5 6 7 8 9",
+                       "Ergebnis:\nF(X) = +1*X\nPr\u00fcfwert F(9): Formel trifft ihn\n", 0},
+        TBatchLineCase{"TabsWithCheckValues", "1\t4\t9\t16\t25\t36\t49\t64\t81\t99",
+                       "Ergebnis:\nF(X) = +1*X^2\nPr\u00fcfwerte F(9) bis F(10): die Formel weicht ab F(10) ab (99 "
+                       "statt 100)\n",
+                       0},
+        TBatchLineCase{"CheckValueNotANumber", "1 2 3 4 5 6 7 8 9 zehn", "Ganze Zahl eingeben!\n", 1},
         // Two semicolons enclose an empty cell, as in a spreadsheet's row.
         TBatchLineCase{"EmptyCell", "1;;3;4;5;6;7", "Feld Nr. 2 ist leer!\n", 1},
         TBatchLineCase{"ListWithNoNumber", "1 2 drei 4 5 6 7", "Ganze Zahl eingeben!\n", 1},
@@ -873,7 +942,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "Ergebnis:\nF(X) = +1*X^2\n", 0},
         TBatchLineCase{"CommentKeepsTheTabLinesFields", "1\t\t9\t16\t25\t36\t49 # x", "Feld Nr. 2 ist leer!\n", 1},
         TBatchLineCase{"CommentHidesTheNumbersInIt", "1 2 3 # 4 5 6 7", "Feld Nr. 4 ist leer!\n", 1},
-        TBatchLineCase{"CommentLeavesTooMany", "1 2 3 4 5 6 7 8 9 # neun", "Zu viele Felder!\n", 1},
+        TBatchLineCase{"CommentLeavesACheckValue", "1 2 3 4 5 6 7 8 9 # neun",
+                       "Ergebnis:\nF(X) = +1*X\nPr\u00fcfwert F(9): Formel trifft ihn\n", 0},
         TBatchLineCase{"CommentAfterMinusSigns", "\u22121 \u22122 \u22123 \u22124 \u22125 \u22126 \u22127 # fallend",
                        "Ergebnis:\nF(X) = -1*X\n", 0},
         // With a tab, a blank is part of its field's text and an empty field stays empty.
@@ -922,29 +992,30 @@ TEST_P(BatchNotes, SayWhatTheReadingDid) { EXPECT_EQ(RunCli({"--batch"}, GetPara
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BatchNotes,
-    testing::Values(
-        TBatchNoteCase{"Label", "1 2 3 4 5 6 7\n\n\u200ba(n) = 1, 4, 9, 16, 25, 36, 49\n",
-                       "zelvanor-cli: Zeile 3: Weggelassen: \u201ea(n) =\u201c.\n"},
-        TBatchNoteCase{"LabelAndRemark", "Folge: 1, 4, 9, 16, 25, 36, 49, \u2026 (Quadratzahlen)\n",
-                       "zelvanor-cli: Zeile 1: Weggelassen: \u201eFolge:\u201c, \u201e\u2026\u201c und "
-                       "\u201e(Quadratzahlen)\u201c.\n"},
-        TBatchNoteCase{"Items", "F(1)=1 F(2)=2 F(3)=3 F(4)=4 F(5)=5 F(6)=6 F(7)=7\n",
-                       "zelvanor-cli: Zeile 1: Weggelassen: \u201eF(1)=\u201c, \u201eF(2)=\u201c, \u201eF(3)=\u201c "
-                       "und 4 weitere.\n"},
-        TBatchNoteCase{"Joined", "1 2 3 4 5 6 7\n1\u00a0000 2 3 4 5 6 7\n",
-                       "zelvanor-cli: Zeile 2: Als eine Zahl gelesen: \u201e1\u00a0000\u201c (1000).\n"},
-        TBatchNoteCase{"Refused", "1.000 2 3 4 5 6 7\n",
-                       "zelvanor-cli: Zeile 1: \u201e1.000\u201c kann 1000 oder eine Dezimalzahl sein.\n"},
-        TBatchNoteCase{"NothingLeftOut", "\u22125 2 4 8 10 20 40 80\n1\t2\n", ""},
-        TBatchNoteCase{"NothingForCommentsAndBlankLines", "# a(n) = 1, 4, 9\n\n  \n", ""},
-        TBatchNoteCase{"LabelBeforeAComment", "# Quadrate\na(n) = 1, 4, 9, 16, 25, 36, 49 # bis 7\n",
-                       "zelvanor-cli: Zeile 2: Weggelassen: \u201ea(n) =\u201c.\n"},
-        TBatchNoteCase{"NoNoteForTooMany", "a(n) = 1 2 3 4 5 6 7 8 9\n", "zelvanor-cli: Zeile 1: mehr als 8 Felder\n"}),
+    testing::Values(TBatchNoteCase{"Label", "1 2 3 4 5 6 7\n\n\u200ba(n) = 1, 4, 9, 16, 25, 36, 49\n",
+                                   "zelvanor-cli: Zeile 3: Weggelassen: \u201ea(n) =\u201c.\n"},
+                    TBatchNoteCase{"LabelAndRemark", "Folge: 1, 4, 9, 16, 25, 36, 49, \u2026 (Quadratzahlen)\n",
+                                   "zelvanor-cli: Zeile 1: Weggelassen: \u201eFolge:\u201c, \u201e\u2026\u201c und "
+                                   "\u201e(Quadratzahlen)\u201c.\n"},
+                    TBatchNoteCase{
+                        "Items", "F(1)=1 F(2)=2 F(3)=3 F(4)=4 F(5)=5 F(6)=6 F(7)=7\n",
+                        "zelvanor-cli: Zeile 1: Weggelassen: \u201eF(1)=\u201c, \u201eF(2)=\u201c, \u201eF(3)=\u201c "
+                        "und 4 weitere.\n"},
+                    TBatchNoteCase{"Joined", "1 2 3 4 5 6 7\n1\u00a0000 2 3 4 5 6 7\n",
+                                   "zelvanor-cli: Zeile 2: Als eine Zahl gelesen: \u201e1\u00a0000\u201c (1000).\n"},
+                    TBatchNoteCase{"Refused", "1.000 2 3 4 5 6 7\n",
+                                   "zelvanor-cli: Zeile 1: \u201e1.000\u201c kann 1000 oder eine Dezimalzahl sein.\n"},
+                    TBatchNoteCase{"NothingLeftOut", "\u22125 2 4 8 10 20 40 80\n1\t2\n", ""},
+                    TBatchNoteCase{"NothingForCommentsAndBlankLines", "# a(n) = 1, 4, 9\n\n  \n", ""},
+                    TBatchNoteCase{"LabelBeforeAComment", "# Quadrate\na(n) = 1, 4, 9, 16, 25, 36, 49 # bis 7\n",
+                                   "zelvanor-cli: Zeile 2: Weggelassen: \u201ea(n) =\u201c.\n"},
+                    TBatchNoteCase{"NoNoteForTooMany", "a(n) = " + Counting(1009, " ") + "\n",
+                                   "zelvanor-cli: Zeile 1: mehr als 1008 Werte\n"}),
     [](const testing::TestParamInfo<TBatchNoteCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(CommandLine, BatchListTooLongIsNotedWithItsLine) {
-    const TRun R = RunCli({"--batch"}, "1 2 3 4 5 6 7\n1,2,3,4,5,6,7,8,9\n");
-    EXPECT_EQ(R.Err, "zelvanor-cli: Zeile 2: mehr als 8 Felder\n");
+    const TRun R = RunCli({"--batch"}, "1 2 3 4 5 6 7\n" + Counting(1009, ",") + "\n");
+    EXPECT_EQ(R.Err, "zelvanor-cli: Zeile 2: mehr als 1008 Werte\n");
 }
 
 using TJson = nlohmann::ordered_json;
@@ -1057,19 +1128,97 @@ TEST(CommandLineJson, MembersFollowTheFlags) {
 }
 
 TEST(CommandLineJson, BatchAnswersEveryLineWithAnObject) {
-    const TRun R = RunCli({"--batch", "--json"},
-                          "1\t2\n"
-                          "1\t2\t3\t4\t5\t6\t7\t8\t9\n"
-                          "1\tx\t3\t4\t5\t6\t7\n"
-                          "1 2 3 4 5 6 7\n");
+    const TRun R = RunCli({"--batch", "--json"}, "1\t2\n" + Counting(1009, "\t") +
+                                                     "\n"
+                                                     "1\tx\t3\t4\t5\t6\t7\n"
+                                                     "1 2 3 4 5 6 7\n");
     EXPECT_EQ(R.Status, 1);
-    EXPECT_EQ(R.Err, "zelvanor-cli: Zeile 2: mehr als 8 Felder\n");
+    EXPECT_EQ(R.Err, "zelvanor-cli: Zeile 2: mehr als 1008 Werte\n");
     const std::vector<TJson> Objects = JsonLines(R.Out);
     ASSERT_EQ(Objects.size(), 4U);
     EXPECT_EQ(Objects[0], TJson::parse(R"({"error": "Feld Nr. 3 ist leer!", "field": 3})"));
     EXPECT_EQ(Objects[1], TJson::parse(R"({"error": "Zu viele Felder!", "field": null})"));
     EXPECT_EQ(Objects[2], TJson::parse(R"({"error": "Ganze Zahl eingeben!", "field": 2})"));
     EXPECT_EQ(Objects[3].at("formula"), "F(X) = +1*X");
+}
+
+// Check values give "checks"; a named sequence says whether it comes through a transform.
+TEST(CommandLineJson, ChecksAndTransforms) {
+    const TRun Fibonacci = RunCli({"--json", "-rk", "1",   "1",   "2",   "3",   "5",   "8",    "13",   "21",   "34",
+                                   "55",     "89",  "144", "233", "377", "610", "987", "1597", "2584", "4181", "6765"});
+    ASSERT_EQ(Fibonacci.Status, 0);
+    const TJson Object = JsonLines(Fibonacci.Out).at(0);
+    EXPECT_EQ(Object.at("checks"), TJson::parse(R"({"values": ["34", "55", "89", "144", "233", "377", "610", "987",
+        "1597", "2584", "4181", "6765"], "formula": {"hits": 0, "first_miss": 9},
+        "rule": {"hits": 12, "first_miss": null}})"));
+    ASSERT_EQ(Object.at("known").size(), 1U);
+    EXPECT_EQ(Object.at("known").at(0).at("transform"), nullptr);
+    // Without the rule worked out, the checks have none.
+    const TRun Plain = RunCli({"--json", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    EXPECT_EQ(JsonLines(Plain.Out).at(0).at("checks").at("rule"), nullptr);
+    EXPECT_FALSE(JsonLines(RunCli({"--json", "1", "2", "3", "4", "5", "6", "7"}).Out).at(0).contains("checks"));
+    for (const auto& [Values, Transform] : std::vector<std::pair<std::vector<std::string_view>, std::string>>{
+             {{"-k", "3", "4", "6", "8", "12", "14", "18"}, R"({"kind": "plus", "c": "1"})"},
+             {{"-k", "4", "6", "10", "14", "22", "26", "34"}, R"({"kind": "times", "k": "2"})"},
+             {{"-k", "2", "5", "10", "17", "28", "41", "58"}, R"({"kind": "partial_sums"})"}}) {
+        std::vector<std::string_view> Args{"--json"};
+        Args.insert(Args.end(), Values.begin(), Values.end());
+        const TJson Known = JsonLines(RunCli(Args).Out).at(0).at("known");
+        ASSERT_FALSE(Known.empty()) << Transform;
+        EXPECT_EQ(Known.at(0).at("transform"), TJson::parse(Transform));
+    }
+}
+
+// Over a family of lines of 9 to 60 random values, tab lines and lists alike: the first eight are
+// the fields and the rest, in order, the check values, with the polynomial counted against them as
+// the scheme of the eight continues.
+TEST(CommandLineJson, LinesBeyondTheEighthValueGiveCheckValues) {
+    std::mt19937 Random(1218);
+    std::uniform_int_distribution<std::int32_t> Value(-100000, 100000);
+    std::string Input;
+    std::vector<std::vector<std::int32_t>> Lines;
+    for (int Line = 0; Line < 120; ++Line) {
+        const std::size_t Count = 9 + Random() % 52;
+        std::vector<std::int32_t> Values(Count);
+        for (std::int32_t& V : Values) {
+            V = Value(Random);
+        }
+        // Every other line's check values are the polynomial's own continuation: 1 .. 8 squared on.
+        if (Line % 2 == 1) {
+            for (std::size_t i = 0; i < Count; ++i) {
+                Values[i] = static_cast<std::int32_t>((i + 1) * (i + 1));
+            }
+        }
+        const char* Separator = Line % 3 == 0 ? "\t" : Line % 3 == 1 ? ", " : " ";
+        for (std::size_t i = 0; i < Count; ++i) {
+            Input.append(i == 0 ? "" : Separator).append(std::to_string(Values[i]));
+        }
+        Input.push_back('\n');
+        Lines.push_back(std::move(Values));
+    }
+    const TRun R = RunCli({"--batch", "--json"}, Input);
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Err, "");
+    const std::vector<TJson> Objects = JsonLines(R.Out);
+    ASSERT_EQ(Objects.size(), Lines.size());
+    for (std::size_t L = 0; L < Lines.size(); ++L) {
+        const TJson& Checks = Objects[L].at("checks");
+        std::vector<std::string> Wanted;
+        for (std::size_t i = 8; i < Lines[L].size(); ++i) {
+            Wanted.push_back(std::to_string(Lines[L][i]));
+        }
+        EXPECT_EQ(Checks.at("values"), TJson(Wanted)) << L;
+        EXPECT_EQ(Objects[L].at("values").size(), 8U) << L;
+        EXPECT_EQ(Checks.at("rule"), nullptr) << L;
+        if (L % 2 == 1) {
+            EXPECT_EQ(Checks.at("formula").at("hits"), Wanted.size()) << L;
+            EXPECT_EQ(Checks.at("formula").at("first_miss"), nullptr) << L;
+        } else {
+            // The first check value is the scheme's continuation or the first miss.
+            const bool FirstHit = Objects[L].at("next") == Wanted.front();
+            EXPECT_EQ(Checks.at("formula").at("first_miss") == 9, !FirstHit) << L;
+        }
+    }
 }
 
 TEST(CommandLineJson, RefusalOfALineThatIsNotUtf8IsStillJson) {
@@ -1321,6 +1470,16 @@ TEST(CommandLineJson, NumbersEqualTheTextForm) {
             for (const TJson& RuleLine : Rule.at("text")) {
                 EXPECT_EQ(NextLine(), RuleLine);
             }
+        }
+        if (Object.contains("checks")) {
+            const TJson& Checks = Object.at("checks");
+            const std::string CheckLine = NextLine();
+            EXPECT_TRUE(CheckLine.starts_with("Pr\u00fcfwert")) << CheckLine;
+            // The line names the rule as hitting where the JSON has a rule's count.
+            EXPECT_EQ(CheckLine.find("Regel") != std::string::npos, !Checks.at("rule").is_null()) << CheckLine;
+            EXPECT_EQ(CheckLine.find("Formel weicht") != std::string::npos,
+                      !Checks.at("formula").at("first_miss").is_null())
+                << CheckLine;
         }
     }
     EXPECT_EQ(At, Lines.size());

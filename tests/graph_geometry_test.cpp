@@ -205,6 +205,35 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A value lands where its share of the ranges puts it, the markers inside the plot's frame by
 // more than their radius.
+// Check values are a marker set of their own, under the hollow next value, at X = N+1 on, and the
+// X axis and the curve reach the last of them.
+TEST(GraphCheckValues, AreMarkersOfTheirOwn) {
+    TestSupport::TRecordingWindow Window({"1", "2", "4", "8", "16", "32", "64", "128"});
+    Window.Command.bRechneClick();
+    const std::vector<std::int32_t> Checks{256, 512, 1024, 2000};
+    const TGraphData Data =
+        Zelvanor2Impl1::GraphDataOf(Zelvanor2Impl1::Analyse(Window.Command.Result().value(), {}, Checks));
+    ASSERT_GE(Data.Markers.size(), 2U);
+    const auto& Set = Data.Markers[Data.Markers.size() - 2];
+    EXPECT_EQ(Set.Id, "pruefwerte");
+    EXPECT_EQ(Data.Markers.back().Id, "naechster");
+    ASSERT_EQ(Set.Points.size(), Checks.size());
+    for (std::size_t i = 0; i < Checks.size(); ++i) {
+        EXPECT_EQ(Set.Points[i].X, 9.0 + static_cast<double>(i));
+        EXPECT_EQ(Set.Points[i].Y, Checks[i]);
+    }
+    EXPECT_EQ(Set.Exact.back(), "F(12) = 2000 (Pr\u00fcfwert)");
+    EXPECT_GT(Data.XHigh, 12.0);
+    EXPECT_DOUBLE_EQ(Data.Curve.back().X, 12.0);
+    EXPECT_GE(Data.Y.High, 2000.0);
+    // Without check values there is no such set.
+    const TGraphData Plain = DataOf({"1", "2", "4", "8", "16", "32", "64", "128"});
+    for (const auto& Other : Plain.Markers) {
+        EXPECT_NE(Other.Id, "pruefwerte");
+    }
+    EXPECT_DOUBLE_EQ(Plain.Curve.back().X, 9.0);
+}
+
 TEST(GraphPlace, ValuesLandInsideThePlot) {
     const TGraphData Data = DataOf({"1", "2", "4", "8", "10", "20", "40"});
     const TBox Plot{100, 50, 400, 300};

@@ -48,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(Wordings, ShorterSummaryTable,
                              TWordingCase{{"2", "3", "5", "7", "11", "13", "17"},
                                           {"Primzahlen \u2013 weiter mit 19, 23, 29"}},
                              // A rule alone.
-                             TWordingCase{{"5", "7", "11", "19", "35", "67", "131"},
-                                          {"Regel F(X) = 2*F(X-1) - 3 \u2013 weiter mit 259, 515, 1027",
-                                           "Nach der Regel weiter mit 259, 515, 1027"}},
+                             TWordingCase{{"7", "12", "22", "42", "82", "162", "322"},
+                                          {"Regel F(X) = 2*F(X-1) - 2 \u2013 weiter mit 642, 1282, 2562",
+                                           "Nach der Regel weiter mit 642, 1282, 2562"}},
                              // Neither: the polynomial's next value is short already.
                              TWordingCase{{"1", "2", "4", "8", "10", "20", "40"}, {}}));
 

@@ -105,8 +105,12 @@ void TDifferenceWindow::ShowAnalysis(const TAnalysis& Analysis) {
                                                             : std::string(DifferencesUnavailableLine));
     NewtonForm->setText(Newton);
     NewtonForm->setAccessibleName(Newton);
-    // The rule, then the named sequences, as the copy has them.
-    const QString Lines = QString::fromStdString(AnalysisText(Analysis, {.Rule = true, .Known = true}));
+    // The rule, then the named sequences and the check line, as the copy has them; then the check
+    // values beside the formula's and the rule's values at their places.
+    QString Lines = QString::fromStdString(AnalysisText(Analysis, {.Rule = true, .Known = true}));
+    for (const std::string& Line : CheckValueLines(Analysis)) {
+        Lines += QString::fromStdString(Line) + QLatin1Char('\n');
+    }
     RuleForm->setText(Lines.chopped(1));
     RuleForm->setAccessibleName(RuleForm->text());
     const int N = Analysis.Calculation.N;

@@ -8,7 +8,9 @@
 #include <QUndoStack>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
+#include "calculator/Analysis.h"
 #include "calculator/StrToInt.h"
 #include "calculator/window/AccessibleRoles.h"
 #include "calculator/window/FieldChange.h"
@@ -40,7 +42,65 @@ QString PiecesWord(const QStringList& Pieces) {
     return Numbers ? QStringLiteral("Zahlen") : QStringLiteral("Eintr\u00e4gen");
 }
 
+// The texts as whole numbers, or nothing where one is not, or where there are too many to check.
+std::optional<std::vector<std::int32_t>> CheckValuesOf(const QStringList& Texts) {
+    if (Texts.size() > static_cast<qsizetype>(MaxCheckValues)) {
+        return std::nullopt;
+    }
+    std::vector<std::int32_t> Values;
+    for (const QString& Text : Texts) {
+        const std::optional<std::int32_t> Value = StrToInt(Text.toStdString());
+        if (!Value) {
+            return std::nullopt;
+        }
+        Values.push_back(*Value);
+    }
+    return Values;
+}
+
 }  // namespace
+
+// A paste that changes the check values: its field changes, its children, and then the check
+// values and the field texts they belong to. Dropping or bringing back check values here is the
+// paste's doing, which its own note speaks of.
+class TChecksStep : public QUndoCommand {
+public:
+    TChecksStep(TFieldRow& Row, std::vector<std::int32_t> After)
+        : Row(Row), AfterChecks(std::move(After)), BeforeChecks(Row.Checks), BeforeFields(Row.ChecksFields) {}
+
+    void redo() override {
+        Apply([this] { QUndoCommand::redo(); });
+        if (AfterFields.isEmpty()) {
+            AfterFields = Row.Texts();
+        }
+        Set(AfterChecks, AfterFields);
+    }
+
+    void undo() override {
+        Apply([this] { QUndoCommand::undo(); });
+        Set(BeforeChecks, BeforeFields);
+    }
+
+private:
+    template <class TWork>
+    void Apply(TWork&& Work) {
+        Row.InChecksStep = true;
+        Work();
+        Row.InChecksStep = false;
+    }
+
+    void Set(const std::vector<std::int32_t>& Checks, const QStringList& Fields) {
+        Row.Checks = Checks;
+        Row.ChecksFields = Fields;
+        Row.FollowChecks();
+    }
+
+    TFieldRow& Row;
+    std::vector<std::int32_t> AfterChecks;
+    QStringList AfterFields;
+    std::vector<std::int32_t> BeforeChecks;
+    QStringList BeforeFields;
+};
 
 TFieldRow::TFieldRow(QWidget* Window) : QObject(Window), Stack(new QUndoStack(this)), Note(new TRuleLine(Window)) {
     for (int i = 0; i < FieldCount; ++i) {
@@ -71,6 +131,7 @@ TFieldRow::TFieldRow(QWidget* Window) : QObject(Window), Stack(new QUndoStack(th
         // Any change to a field ends the note.
         connect(Edit, &QLineEdit::textChanged, this, [this] {
             HideNote();
+            FollowChecks();
             emit Changed();
         });
         connect(Edit, &TFieldWidget::ListPasted, this,
@@ -115,12 +176,24 @@ void TFieldRow::SpreadList(int First, const QStringList& Numbers, const QString&
             Cut.append(CutText(i + 1, Field(i)->maxLength(), Texts.last().size()));
         }
     }
-    ChangeFields(Targets, Texts);
+    // Only a sequence of its own, from the first field, has check values; a list pasted into a
+    // later field leaves them to the change of its fields.
+    const std::optional<std::vector<std::int32_t>> NewChecks = First != 0 ? Checks
+                                                               : Count < Numbers.size()
+                                                                   ? CheckValuesOf(Numbers.mid(Count))
+                                                                   : std::vector<std::int32_t>{};
+    ChangeFields(Targets, Texts, NewChecks.value_or(std::vector<std::int32_t>{}));
     TFieldWidget* Last = Field(First + Count - 1);
     Last->setFocus(Qt::OtherFocusReason);
     Last->end(false);
     QStringList Said;
-    if (Count < Numbers.size()) {
+    if (First == 0 && Count < Numbers.size() && NewChecks) {
+        const bool AllNumbers = PiecesWord(Numbers.mid(0, Count)) == QStringLiteral("Zahlen");
+        Said.append(QStringLiteral("%1 %2 in den Feldern, %3 weitere als Pr\u00fcfwerte.")
+                        .arg(Count)
+                        .arg(AllNumbers ? QStringLiteral("Zahlen") : QStringLiteral("Eintr\u00e4ge"))
+                        .arg(Numbers.size() - Count));
+    } else if (Count < Numbers.size()) {
         Said.append(QStringLiteral("Nur %1 von %2 %3 eingef\u00fcgt: nach %4 gibt es kein Feld mehr.")
                         .arg(Count)
                         .arg(Numbers.size())
@@ -157,12 +230,36 @@ void TFieldRow::ClearContinuation(QUndoCommand* Also) {
     Stack->push(Step);
 }
 
-void TFieldRow::ChangeFields(const QList<TFieldWidget*>& Targets, const QStringList& Texts) {
+QStringList TFieldRow::Texts() const {
+    QStringList Texts;
+    for (const TFieldWidget* Target : Fields) {
+        Texts.append(Target->text());
+    }
+    return Texts;
+}
+
+std::vector<std::int32_t> TFieldRow::CheckValues() const { return ChecksHeld ? Checks : std::vector<std::int32_t>{}; }
+
+void TFieldRow::FollowChecks() {
+    const bool Held = !Checks.empty() && Texts() == ChecksFields;
+    if (ChecksHeld && !Held && !InChecksStep) {
+        ShowNote(QStringLiteral("%1 Pr\u00fcfwerte verworfen: sie geh\u00f6rten zur eingef\u00fcgten Folge.")
+                     .arg(Checks.size()));
+    }
+    ChecksHeld = Held;
+}
+
+void TFieldRow::ChangeFields(const QList<TFieldWidget*>& Targets, const QStringList& Texts,
+                             const std::vector<std::int32_t>& NewChecks) {
     QStringList Before;
     for (const TFieldWidget* Target : Targets) {
         Before.append(Target->text());
     }
-    if (Before != Texts) {
+    if (NewChecks != Checks) {
+        auto* Step = new TChecksStep(*this, NewChecks);
+        new TFieldChange(Targets, Before, Texts, TFieldChange::OwnStep, Step);
+        Stack->push(Step);
+    } else if (Before != Texts) {
         Stack->push(new TFieldChange(Targets, Before, Texts, TFieldChange::OwnStep));
     }
 }

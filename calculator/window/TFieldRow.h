@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QStringList>
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "calculator/Fields.h"
 #include "calculator/Interpolation.h"
@@ -42,10 +44,17 @@ public:
 
     // Spreads the number texts of a pasted list over the fields from field First (from 0) on, as
     // far as there are fields, and puts the focus in the last one filled. A list of two or more
-    // from the first field on is a sequence of its own and empties the fields after it. The note
-    // says how many did not fit, which fields a new sequence emptied, and then Note, what the
+    // from the first field on is a sequence of its own and empties the fields after it. What does
+    // not fit is kept as check values when all of it are whole numbers, at most MaxCheckValues;
+    // otherwise it is left out. The note says how many went into the fields and how many are check
+    // values, or how many did not fit, which fields a new sequence emptied, and then Note, what the
     // reading of the list did beyond cutting it.
     void SpreadList(int First, const QStringList& Numbers, const QString& Note);
+
+    // The check values the last paste from the first field kept: F(9), F(10), … of the pasted
+    // sequence, as long as the fields hold what it left in them. Any change of a field's text
+    // drops them, with a note; undo back to the paste, or redoing it, brings them back.
+    [[nodiscard]] std::vector<std::int32_t> CheckValues() const;
     // Empties the continuation fields, from the last one back, as one step of the history; Also
     // becomes part of that step and is done after the fields and undone after them. Pushes
     // nothing if the fields are empty and Also is null.
@@ -69,13 +78,25 @@ signals:
     void NoteShown(bool Shown);
 
 private:
-    // Sets the fields Targets to Texts, as one step of the history; none if nothing changes.
-    void ChangeFields(const QList<TFieldWidget*>& Targets, const QStringList& Texts);
+    // Sets the fields Targets to Texts and the check values to NewChecks, as one step of the
+    // history; none if nothing changes.
+    void ChangeFields(const QList<TFieldWidget*>& Targets, const QStringList& Texts,
+                      const std::vector<std::int32_t>& NewChecks);
     // Puts the user's edit of a field into the history; typing on in the same field extends the
     // newest step.
     void RecordEdit(TFieldWidget* Target, const QString& Before, const QString& After);
+    friend class TChecksStep;
+    [[nodiscard]] QStringList Texts() const;
+    // Whether the fields still hold the texts the check values belong to; says so in the note when
+    // a change outside a paste drops them.
+    void FollowChecks();
 
     std::array<TFieldWidget*, FieldCount> Fields{};
+    std::vector<std::int32_t> Checks;
+    // The fields' texts that Checks belong to, and whether the fields hold them.
+    QStringList ChecksFields;
+    bool ChecksHeld = false;
+    bool InChecksStep = false;
     QUndoStack* Stack;
     TRuleLine* Note;
 };

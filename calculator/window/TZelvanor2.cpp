@@ -470,7 +470,8 @@ void TZelvanor2::bRechneClick() {
         return;
     }
     // The result lines are on screen; a part of the analysis that fails only says so in its place.
-    Newest = std::make_shared<const TAnalysis>(AnalyseGuarded(*Command.Result(), *Steps, FaultHandler()));
+    Newest = std::make_shared<const TAnalysis>(
+        AnalyseGuarded(*Command.Result(), *Steps, FaultHandler(), Row->CheckValues()));
     ShowNewest();
 }
 

@@ -471,6 +471,9 @@ void PaintWorksheet(QPainter& Painter, const QRectF& Page, const TAnalysis& Anal
     for (const QString& Line : Lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         Top = Paragraph(Painter, Page, Top, Printed(Line), Text);
     }
+    for (const std::string& Line : CheckValueLines(Analysis)) {
+        Top = Paragraph(Painter, Page, Top, Printed(QString::fromStdString(Line)), Text);
+    }
     Graph(Painter, Page, Top, GraphContentOf(Analysis, QString()));
     Painter.restore();
 }

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Seven or eight values, either taken from the input as they are or cut from a row of the table
-// of well-known sequences (at a place and with one value changed as the input says), so that
-// matches are found often. Every match shown must be the first window of its row that holds the
-// values, with the indices and the continuation of that window; and the matches must be exactly
-// those that a search of every window of every row finds, in their order, at most three. The
-// text must never throw.
+// Seven or eight values, or up to 31 as the fields and check values after them, either taken from
+// the input as they are or cut from a row of the table of well-known sequences (at a place, with
+// one value changed and through a transform as the input says), so that matches are found often.
+// Every match shown must be the first window of its row that holds the values, with the indices
+// and the continuation of that window; and the matches must be exactly those that a search of
+// every window of every row finds, in their order, at most three. Where none holds them, every
+// match must be a transform of its row's window that gives the values. The text must never throw.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -57,14 +58,21 @@ TInteger TermAt(const TKnownRow& Row, std::size_t At) {
 // those at the row's first term first, then by A-number.
 std::vector<std::tuple<bool, std::string, std::size_t>> Expected(const std::vector<std::int32_t>& Values) {
     std::vector<std::tuple<bool, std::string, std::size_t>> Found;
-    bool Line = true;
-    for (std::size_t i = 2; i < Values.size(); ++i) {
-        Line = Line && std::int64_t{Values[i]} - Values[i - 1] == std::int64_t{Values[1]} - Values[0];
-    }
-    if (Line) {
+    const auto OnLine = [&Values](std::size_t Count) {
+        bool Line = true;
+        for (std::size_t i = 2; i < Count; ++i) {
+            Line = Line && std::int64_t{Values[i]} - Values[i - 1] == std::int64_t{Values[1]} - Values[0];
+        }
+        return Line;
+    };
+    if (OnLine(Values.size())) {
         return Found;
     }
-    const bool Few = std::set<std::int32_t>(Values.begin(), Values.end()).size() < 3;
+    // The fields alone, the first eight values, decide whether a match must start at a first term.
+    const std::size_t Leading = std::min<std::size_t>(Values.size(), 8);
+    const bool Few =
+        std::set<std::int32_t>(Values.begin(), Values.begin() + static_cast<std::ptrdiff_t>(Leading)).size() < 3 ||
+        OnLine(Leading);
     for (const TKnownRow& Row : KnownTable().Rows) {
         for (std::size_t Start = 0; Start + Values.size() <= Row.Terms.size() && (Start == 0 || !Few); ++Start) {
             if (Row.Terms[Start] == Values[0] &&
@@ -81,12 +89,56 @@ std::vector<std::tuple<bool, std::string, std::size_t>> Expected(const std::vect
     return Found;
 }
 
+// A match through a transform must give every value from its row's window, and its next three.
+void CheckTransform(const TKnownMatch& Match, const std::vector<std::int32_t>& Values) {
+    if (!Match.Transform) {
+        Fail("a direct match where every window's search finds none", Match.Oeis);
+    }
+    const auto Row = std::find_if(KnownTable().Rows.begin(), KnownTable().Rows.end(),
+                                  [&](const TKnownRow& R) { return R.Oeis == Match.Oeis; });
+    if (Row == KnownTable().Rows.end()) {
+        Fail("match of no row", Match.Oeis);
+    }
+    const auto Start = static_cast<std::size_t>(Match.First - Row->Offset);
+    TInteger Sum = 0;
+    for (std::size_t i = 0; i < Start; ++i) {
+        Sum += TermAt(*Row, i);
+    }
+    const std::int64_t P = Match.Transform->Parameter;
+    for (std::size_t i = 0; i < Values.size() + Match.Next.size(); ++i) {
+        const TInteger A = TermAt(*Row, Start + i);
+        Sum += A;
+        TInteger Wanted;
+        switch (Match.Transform->Kind) {
+            case TTransformKind::Plus:
+                Wanted = A + P;
+                break;
+            case TTransformKind::Times:
+                Wanted = A * P;
+                break;
+            case TTransformKind::PartialSums:
+                Wanted = Sum;
+                break;
+            case TTransformKind::Differences:
+                Wanted = TermAt(*Row, Start + i + 1) - A;
+                break;
+        }
+        const TInteger Given = i < Values.size() ? TInteger(Values[i]) : Match.Next[i - Values.size()];
+        if (Given != Wanted) {
+            Fail("a transform that does not give the values", Match.Oeis);
+        }
+    }
+    if (KnownLines({Match}).front().rfind("Bekannte Folge, verwandelt: ", 0) != 0) {
+        Fail("text does not say that the match is transformed", Match.Oeis);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     TBytes In(Data, Size);
     const std::uint8_t Mode = In.Byte();
-    const std::size_t N = (Mode & 1U) != 0 ? 8 : 7;
+    const std::size_t N = ((Mode & 1U) != 0 ? 8 : 7) + ((Mode & 8U) != 0 ? In.Byte() % 24 : 0);
     const std::span<const TKnownRow> Rows = KnownTable().Rows;
     std::vector<std::int32_t> Values;
     if ((Mode & 2U) != 0) {
@@ -100,6 +152,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         if ((Mode & 4U) != 0) {
             Values[In.Byte() % N] += static_cast<std::int8_t>(In.Byte()) % 3;
         }
+        // A constant added or a multiple, within range, as a transform finds them.
+        if ((Mode & 16U) != 0) {
+            const std::int64_t By = std::int64_t{In.Byte()} - 128;
+            for (std::int32_t& Value : Values) {
+                const std::int64_t Wide = (Mode & 32U) != 0 ? Value * By : Value + By;
+                Value = static_cast<std::int32_t>(std::clamp<std::int64_t>(Wide, INT32_MIN, INT32_MAX));
+            }
+        }
     } else {
         for (std::size_t i = 0; i < N; ++i) {
             Values.push_back((Mode & 4U) != 0 ? static_cast<std::int8_t>(In.Byte()) / 16
@@ -109,6 +169,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const std::vector<TKnownMatch> Matches = FindKnownSequences(Values);
     const std::vector<std::string> Lines = KnownLines(Matches);
     const auto Wanted = Expected(Values);
+    if (Wanted.empty() && !Matches.empty()) {
+        for (const TKnownMatch& Match : Matches) {
+            CheckTransform(Match, Values);
+        }
+        return 0;
+    }
     if (Matches.size() != Wanted.size()) {
         Fail("matches other than every window's search", std::to_string(Matches.size()));
     }

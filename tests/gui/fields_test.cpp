@@ -6,7 +6,10 @@
 // and Clear taken back.
 
 #include <QRandomGenerator>
+#include <algorithm>
 
+#include "calculator/GraphGeometry.h"
+#include "calculator/StrToInt.h"
 #include "tests/gui/WindowFixture.h"
 
 using namespace WindowTests;
@@ -30,10 +33,122 @@ private:
         QTest::keyClick(Field(Index), Qt::Key_V, Qt::ControlModifier);
     }
 
+    // The first twenty Fibonacci numbers from 1, as a web page lists them.
+    static QString TwentyFibonacci() {
+        QStringList Numbers;
+        for (qint64 A = 1, B = 1; Numbers.size() < 20; B = A + B, A = B - A) {
+            Numbers.append(QString::number(A));
+        }
+        return Numbers.join(QStringLiteral(", "));
+    }
+
+    static constexpr const char* FibonacciChecks =
+        "Pr\u00fcfwerte F(9) bis F(20): Regel und Fibonacci-Folge treffen alle 12, die Formel weicht ab F(9) ab (34 "
+        "statt 21)";
+
 private slots:
     void initTestCase() { InitTestCase(); }
     void init() { Init(); }
     void cleanup() { Cleanup(); }
+
+    // Twenty terms pasted into the first field: eight in the fields, twelve check values, which the
+    // line below the fields, the difference window and the graph show after Rechne.
+    void pasteKeepsCheckValues() {
+        PasteInto(0, TwentyFibonacci());
+        QCOMPARE(FieldTexts(), (QStringList{"1", "1", "2", "3", "5", "8", "13", "21"}));
+        QCOMPARE(NoteLabel()->toolTip(), QStringLiteral("8 Zahlen in den Feldern, 12 weitere als Pr\u00fcfwerte."));
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QString());
+        const QString Whole = Line()->toolTip();
+        QVERIFY2(Whole.endsWith(QString::fromUtf8(FibonacciChecks)), qPrintable(Whole));
+        // One name: twenty terms leave no other sequence.
+        QCOMPARE(Whole.count(QStringLiteral("Bekannte Folge")), 1);
+        Action("aDifferenzen")->trigger();
+        QTRY_VERIFY(DifferencesShown());
+        const QString Rule = Differences()->findChild<QLabel*>(QStringLiteral("regel"))->text();
+        QVERIFY2(Rule.contains(QString::fromUtf8(FibonacciChecks)), qPrintable(Rule));
+        QVERIFY2(Rule.contains(QStringLiteral("Formel: 21 \u2260, -41 \u2260")), qPrintable(Rule));
+        QVERIFY2(Rule.contains(QStringLiteral("Regel: 34, 55, 89")), qPrintable(Rule));
+        Action("aGraph")->trigger();
+        QTRY_VERIFY(GraphShown());
+        const TMarkerSet* Checks = Set("pruefwerte");
+        QVERIFY(Checks != nullptr);
+        QCOMPARE(Checks->Points.size(), std::size_t{12});
+        QCOMPARE(Checks->Points.front().X, 9.0);
+        QCOMPARE(Checks->Points.back().Y, 6765.0);
+        // Every check value lies inside the plot.
+        const Zelvanor2Impl1::TGraphData& Data = Graph()->Content()->Data;
+        QVERIFY(Data.XHigh > 20 && Data.Y.High >= 6765);
+    }
+
+    // A change of a field's text, typed, pasted or by Clear, drops the check values with a note;
+    // undo brings them back with the paste, and redo drops them again.
+    void changeDropsCheckValues_data() {
+        QTest::addColumn<int>("Way");
+        QTest::newRow("typing") << 0;
+        QTest::newRow("a single number pasted") << 1;
+        QTest::newRow("clear") << 2;
+    }
+
+    void changeDropsCheckValues() {
+        QFETCH(int, Way);
+        PasteInto(0, TwentyFibonacci());
+        QLineEdit* Target = Field(7);
+        switch (Way) {
+            case 0:
+                Target->setFocus();
+                Target->end(false);
+                QTest::keyClicks(Target, QStringLiteral("0"));
+                break;
+            case 1:
+                PasteInto(3, QStringLiteral("7"));
+                break;
+            default:
+                QTest::mouseClick(Button("bMemoClear"), Qt::LeftButton);
+                break;
+        }
+        QCOMPARE(NoteLabel()->toolTip(),
+                 QStringLiteral("12 Pr\u00fcfwerte verworfen: sie geh\u00f6rten zur eingef\u00fcgten Folge."));
+        Field(0)->setFocus();
+        QTest::keyClick(Field(0), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(FieldTexts(), (QStringList{"1", "1", "2", "3", "5", "8", "13", "21"}));
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QString());
+        QVERIFY2(Line()->toolTip().endsWith(QString::fromUtf8(FibonacciChecks)), qPrintable(Line()->toolTip()));
+        Field(0)->setFocus();
+        QTest::keyClick(Field(0), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        if (Way != 2) {
+            QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QString());
+            QVERIFY2(!Line()->toolTip().contains(QStringLiteral("Pr\u00fcfwert")), qPrintable(Line()->toolTip()));
+        }
+    }
+
+    // Undoing the paste takes its check values with it, and redoing it brings them back; a shorter
+    // paste into the first field replaces them with none.
+    void undoTakesCheckValuesWithThePaste() {
+        PasteInto(0, TwentyFibonacci());
+        PasteInto(0, QStringLiteral("1 2 4 8 16 32 64 128"));
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QString());
+        QVERIFY(!Line()->toolTip().contains(QStringLiteral("Pr\u00fcfwert")));
+        Field(0)->setFocus();
+        QTest::keyClick(Field(0), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QString());
+        QVERIFY2(Line()->toolTip().endsWith(QString::fromUtf8(FibonacciChecks)), qPrintable(Line()->toolTip()));
+        // Before the first paste the fields hold their start, and redo brings the paste back whole.
+        QTest::keyClick(Field(0), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(FieldTexts(), (QStringList{"1", "2", "4", "8", "10", "20", "", ""}));
+        QTest::keyClick(Field(0), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QString());
+        QVERIFY2(Line()->toolTip().endsWith(QString::fromUtf8(FibonacciChecks)), qPrintable(Line()->toolTip()));
+    }
+
+    // What follows the fields is kept only where all of it are whole numbers; otherwise it is left
+    // out as before.
+    void checkValuesAreWholeNumbers() {
+        PasteInto(0, QStringLiteral("1 2 3 4 5 6 7 8 9 zehn"));
+        QCOMPARE(NoteLabel()->toolTip(),
+                 QStringLiteral("Nur 8 von 10 Eintr\u00e4gen eingef\u00fcgt: nach Feld Nr. 8 gibt es kein Feld mehr."));
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QString());
+        QVERIFY(!Line()->toolTip().contains(QStringLiteral("Pr\u00fcfwert")));
+    }
 
     // Lines as they come from the clipboard, pasted into the first field.
     void realCopies_data() {
@@ -51,7 +166,7 @@ private slots:
             << QStringLiteral("0, 1, 1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144, \u2026 (Folge A000045 in OEIS)")
             << QStringList{"0", "1", "1", "2", "3", "5", "8", "13"}
             << QStringLiteral(
-                   "Nur 8 von 13 Zahlen eingef\u00fcgt: nach Feld Nr. 8 gibt es kein Feld mehr. Weggelassen: "
+                   "8 Zahlen in den Feldern, 5 weitere als Pr\u00fcfwerte. Weggelassen: "
                    "\u201e\u2026\u201c und \u201e(Folge A000045 in OEIS)\u201c.");
         QTest::newRow("textbook") << QStringLiteral("a\u2081 = 3, a\u2082 = 5, a\u2083 = 7, \u2026")
                                   << QStringList{"3", "5", "7", "", "", "", "", ""}
@@ -469,8 +584,19 @@ private slots:
                 QVERIFY2(Field(First + i)->text() == Pieces[i], qPrintable(Case));
             }
             const QString Word = AllWhole ? QStringLiteral("Zahlen") : QStringLiteral("Eintr\u00e4gen");
+            // From the first field, what does not fit is kept as check values where it is all whole
+            // numbers.
+            const auto WholeFrom = [&Pieces](int From) {
+                return std::all_of(Pieces.begin() + From, Pieces.end(), [](const QString& Piece) {
+                    return Zelvanor2Impl1::StrToInt(Piece.toStdString()).has_value();
+                });
+            };
             QString Note;
-            if (Count < Size) {
+            if (First == 0 && Count < Size && WholeFrom(Count)) {
+                Note = QStringLiteral("8 %1 in den Feldern, %2 weitere als Pr\u00fcfwerte.")
+                           .arg(AllWhole ? QStringLiteral("Zahlen") : QStringLiteral("Eintr\u00e4ge"))
+                           .arg(Size - Count);
+            } else if (Count < Size) {
                 Note = QStringLiteral("Nur %1 von %2 %3 eingef\u00fcgt").arg(Count).arg(Size).arg(Word);
             } else if (First == 0 && Size < 6) {
                 Note = QStringLiteral("Neue Folge aus %1 %2:").arg(Size).arg(Word);

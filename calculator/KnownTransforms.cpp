@@ -1,0 +1,311 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <numeric>
+#include <span>
+#include <vector>
+
+#include "calculator/KnownSequences.h"
+#include "calculator/KnownTable.h"
+
+namespace Zelvanor2Impl1 {
+
+namespace {
+
+// What an index window hashes: six of a row's terms (for partial sums, whose values' differences
+// are terms), six of its first differences (for a constant added, and for the differences
+// themselves), or seven terms divided by their gcd (for a multiple).
+enum class TIndexKind : std::uint16_t { Terms, Differences, Normalised };
+
+constexpr std::size_t HashedLength = 6;
+constexpr std::size_t NormalisedLength = 7;
+// The values a transform is judged on at least: the fields' seven.
+constexpr std::size_t LeastCount = 7;
+// A transformed window starts among a row's first terms: far out, the dense rows (composite
+// numbers, semiprimes, pi(n)) shifted by a constant fit almost any run of small steps.
+constexpr std::size_t MaxTransformStart = 32;
+constexpr unsigned BucketBits = 14;
+constexpr unsigned KindShift = 14;
+
+template <class TValues>
+std::size_t Bucket(TIndexKind Kind, const TValues& Values, std::size_t Length) {
+    std::uint64_t Hash = static_cast<std::uint64_t>(Kind) + 1;
+    for (std::size_t I = 0; I < Length; ++I) {
+        Hash = (Hash ^ static_cast<std::uint64_t>(static_cast<std::int64_t>(Values[I]))) * 0x9E3779B97F4A7C15ULL;
+        Hash ^= Hash >> 29U;
+    }
+    return static_cast<std::size_t>(Hash >> (64U - BucketBits));
+}
+
+// Values divided by the gcd of their absolute values and signed so that the first that is not
+// zero is positive; false where all are zero.
+bool Normalise(const std::int64_t* Values, std::size_t Count, std::array<std::int64_t, NormalisedLength>& Out) {
+    std::int64_t Divisor = 0;
+    std::int64_t Sign = 0;
+    for (std::size_t I = 0; I < Count; ++I) {
+        Divisor = std::gcd(Divisor, Values[I] < 0 ? -Values[I] : Values[I]);
+        if (Sign == 0 && Values[I] != 0) {
+            Sign = Values[I] < 0 ? -1 : 1;
+        }
+    }
+    if (Divisor == 0) {
+        return false;
+    }
+    for (std::size_t I = 0; I < Count; ++I) {
+        Out.at(I) = Values[I] / Divisor * Sign;
+    }
+    return true;
+}
+
+struct TIndexEntry {
+    // The row in the low bits and the TIndexKind above KindShift.
+    std::uint16_t RowAndKind;
+    std::uint16_t Start;
+};
+
+// The windows of every row that a transform may match, by the hash of what TIndexKind names;
+// built from the compiled table the first time a transform is looked for.
+class TTransformIndex {
+public:
+    explicit TTransformIndex(const TKnownTable& Table) {
+        std::vector<std::uint32_t> Keys;
+        std::vector<TIndexEntry> Found;
+        const auto Add = [&](std::size_t Key, std::size_t Row, TIndexKind Kind, std::size_t Start) {
+            Keys.push_back(static_cast<std::uint32_t>(Key));
+            Found.push_back({static_cast<std::uint16_t>(Row | (static_cast<std::size_t>(Kind) << KindShift)),
+                             static_cast<std::uint16_t>(Start)});
+        };
+        std::array<std::int64_t, NormalisedLength + 1> Window{};
+        std::array<std::int64_t, NormalisedLength> Normalised{};
+        for (std::size_t R = 0; R < Table.Rows.size(); ++R) {
+            const std::span<const std::int32_t> Terms = Table.Rows[R].Terms;
+            if (Terms.size() < LeastCount + 1 || OnLine(Terms.data(), Terms.size())) {
+                continue;
+            }
+            for (std::size_t Start = 0; Start < MaxTransformStart && Start + LeastCount <= Terms.size(); ++Start) {
+                if (FewerThanThreeValues(Terms.data() + Start, LeastCount)) {
+                    continue;
+                }
+                for (std::size_t I = 0; I < LeastCount; ++I) {
+                    Window.at(I) = Terms[Start + I];
+                }
+                Add(Bucket(TIndexKind::Terms, Window.data() + 1, HashedLength), R, TIndexKind::Terms, Start);
+                if (Start + LeastCount < Terms.size()) {
+                    Window.at(LeastCount) = Terms[Start + LeastCount];
+                    std::array<std::int64_t, HashedLength> Differences{};
+                    for (std::size_t I = 0; I < HashedLength; ++I) {
+                        Differences.at(I) = Window.at(I + 1) - Window.at(I);
+                    }
+                    Add(Bucket(TIndexKind::Differences, Differences, HashedLength), R, TIndexKind::Differences, Start);
+                }
+                if (Normalise(Window.data(), NormalisedLength, Normalised)) {
+                    Add(Bucket(TIndexKind::Normalised, Normalised, NormalisedLength), R, TIndexKind::Normalised, Start);
+                }
+            }
+        }
+        // A counting sort by bucket keeps each bucket's windows in the order of row and start.
+        const std::size_t Buckets = std::size_t{1} << BucketBits;
+        BucketStart.assign(Buckets + 1, 0);
+        for (const std::uint32_t Key : Keys) {
+            ++BucketStart[Key + 1];
+        }
+        for (std::size_t B = 0; B < Buckets; ++B) {
+            BucketStart[B + 1] += BucketStart[B];
+        }
+        Entries.resize(Found.size());
+        std::vector<std::uint32_t> Next(BucketStart.begin(), BucketStart.end() - 1);
+        for (std::size_t I = 0; I < Found.size(); ++I) {
+            Entries[Next[Keys[I]]++] = Found[I];
+        }
+    }
+
+    // Calls Visit(Row, Start) for the windows of Kind in the bucket, in order of row and start.
+    template <class TVisit>
+    void ForEach(std::size_t Key, TIndexKind Kind, TVisit&& Visit) const {
+        for (std::uint32_t I = BucketStart[Key]; I < BucketStart[Key + 1]; ++I) {
+            const TIndexEntry Entry = Entries[I];
+            if (static_cast<TIndexKind>(Entry.RowAndKind >> KindShift) == Kind) {
+                Visit(std::size_t{Entry.RowAndKind} & ((std::size_t{1} << KindShift) - 1), std::size_t{Entry.Start});
+            }
+        }
+    }
+
+    [[nodiscard]] std::size_t Bytes() const {
+        return BucketStart.capacity() * sizeof(std::uint32_t) + Entries.capacity() * sizeof(TIndexEntry);
+    }
+
+private:
+    std::vector<std::uint32_t> BucketStart;
+    std::vector<TIndexEntry> Entries;
+};
+
+const TTransformIndex& Index(const TKnownTable& Table) {
+    static const TTransformIndex Built(Table);
+    return Built;
+}
+
+// a(Offset + At): a term within range, or one of the three kept after them.
+TInteger TermAt(const TKnownRow& Row, std::size_t At) {
+    return At < Row.Terms.size() ? TInteger(Row.Terms[At]) : TInteger(Row.After.at(At - Row.Terms.size()));
+}
+
+// A candidate: the row, where its window starts and how it gives the values.
+struct TCandidate {
+    std::size_t Row;
+    std::size_t Start;
+    TKnownTransform Transform;
+};
+
+TKnownMatch MatchOf(const TKnownTable& Table, const TCandidate& Candidate, std::span<const std::int32_t> Values) {
+    const TKnownRow& Row = Table.Rows[Candidate.Row];
+    const std::size_t Count = Values.size();
+    const std::size_t End = Candidate.Start + Count;
+    TKnownMatch Match;
+    Match.Oeis = Row.Oeis;
+    Match.Name = Row.Name;
+    Match.First = Row.Offset + static_cast<int>(Candidate.Start);
+    Match.Last = Match.First + static_cast<int>(Count) - 1;
+    Match.Transform = Candidate.Transform;
+    TInteger Sum(Values.back());
+    for (std::size_t I = 0; I < Match.Next.size(); ++I) {
+        switch (Candidate.Transform.Kind) {
+            case TTransformKind::Plus:
+                Match.Next[I] = TermAt(Row, End + I) + Candidate.Transform.Parameter;
+                break;
+            case TTransformKind::Times:
+                Match.Next[I] = TermAt(Row, End + I) * Candidate.Transform.Parameter;
+                break;
+            case TTransformKind::PartialSums:
+                Sum += TermAt(Row, End + I);
+                Match.Next[I] = Sum;
+                break;
+            case TTransformKind::Differences:
+                Match.Next[I] = TermAt(Row, End + I + 1) - TermAt(Row, End + I);
+                break;
+        }
+    }
+    return Match;
+}
+
+// Each test below is handed a window of the index whose hash agrees and checks every value.
+struct TSearch {
+    const TKnownTable& Table;
+    std::span<const std::int32_t> Values;
+    std::vector<std::int64_t> ValueDifferences;
+    std::vector<TCandidate> Found;
+
+    std::span<const std::int32_t> Terms(std::size_t Row) const { return Table.Rows[Row].Terms; }
+
+    void Plus(std::size_t Row, std::size_t Start) {
+        const std::span<const std::int32_t> T = Terms(Row);
+        if (Start + Values.size() > T.size()) {
+            return;
+        }
+        for (std::size_t I = 0; I < ValueDifferences.size(); ++I) {
+            if (std::int64_t{T[Start + I + 1]} - T[Start + I] != ValueDifferences[I]) {
+                return;
+            }
+        }
+        const std::int64_t Shift = std::int64_t{Values[0]} - T[Start];
+        // A shift as large as the window's spread of values or larger says more than the row does.
+        const auto [Low, High] = std::minmax_element(T.begin() + static_cast<std::ptrdiff_t>(Start),
+                                                     T.begin() + static_cast<std::ptrdiff_t>(Start + Values.size()));
+        const std::int64_t Spread = std::int64_t{*High} - *Low;
+        if (Shift != 0 && (Shift < 0 ? -Shift : Shift) < Spread) {
+            Found.push_back({Row, Start, {TTransformKind::Plus, Shift}});
+        }
+    }
+
+    void Times(std::size_t Row, std::size_t Start) {
+        const std::span<const std::int32_t> T = Terms(Row);
+        if (Start + Values.size() > T.size()) {
+            return;
+        }
+        const auto NonZero = std::find_if(T.begin() + static_cast<std::ptrdiff_t>(Start),
+                                          T.begin() + static_cast<std::ptrdiff_t>(Start + Values.size()),
+                                          [](std::int32_t Term) { return Term != 0; });
+        const auto At = static_cast<std::size_t>(NonZero - T.begin()) - Start;
+        const std::int64_t Factor = std::int64_t{Values[At]} / *NonZero;
+        if (Factor == 0 || Factor == 1 || Factor == -1) {
+            return;
+        }
+        for (std::size_t I = 0; I < Values.size(); ++I) {
+            if (Factor * T[Start + I] != Values[I]) {
+                return;
+            }
+        }
+        Found.push_back({Row, Start, {TTransformKind::Times, Factor}});
+    }
+
+    void PartialSums(std::size_t Row, std::size_t Start) {
+        const std::span<const std::int32_t> T = Terms(Row);
+        if (Start + Values.size() > T.size()) {
+            return;
+        }
+        for (std::size_t I = 0; I < ValueDifferences.size(); ++I) {
+            if (T[Start + I + 1] != ValueDifferences[I]) {
+                return;
+            }
+        }
+        // At most a thousand 32-bit terms: the sum stays far inside 64 bits.
+        const std::int64_t Sum =
+            std::accumulate(T.begin(), T.begin() + static_cast<std::ptrdiff_t>(Start + 1), std::int64_t{0});
+        if (Sum == Values[0]) {
+            Found.push_back({Row, Start, {TTransformKind::PartialSums, 0}});
+        }
+    }
+
+    void Differences(std::size_t Row, std::size_t Start) {
+        const std::span<const std::int32_t> T = Terms(Row);
+        if (Start + Values.size() + 1 > T.size()) {
+            return;
+        }
+        for (std::size_t I = 0; I < Values.size(); ++I) {
+            if (std::int64_t{T[Start + I + 1]} - T[Start + I] != Values[I]) {
+                return;
+            }
+        }
+        Found.push_back({Row, Start, {TTransformKind::Differences, 0}});
+    }
+};
+
+}  // namespace
+
+std::vector<TKnownMatch> FindTransformedSequences(const TKnownTable& Table, std::span<const std::int32_t> Values,
+                                                  std::size_t Limit) {
+    const TTransformIndex& Windows = Index(Table);
+    TSearch Search{Table, Values, {}, {}};
+    for (std::size_t I = 0; I + 1 < Values.size(); ++I) {
+        Search.ValueDifferences.push_back(std::int64_t{Values[I + 1]} - Values[I]);
+    }
+    Windows.ForEach(Bucket(TIndexKind::Differences, Search.ValueDifferences, HashedLength), TIndexKind::Differences,
+                    [&](std::size_t Row, std::size_t Start) { Search.Plus(Row, Start); });
+    std::array<std::int64_t, NormalisedLength> Wide{};
+    std::copy_n(Values.begin(), NormalisedLength, Wide.begin());
+    std::array<std::int64_t, NormalisedLength> Normalised{};
+    if (Normalise(Wide.data(), NormalisedLength, Normalised)) {
+        Windows.ForEach(Bucket(TIndexKind::Normalised, Normalised, NormalisedLength), TIndexKind::Normalised,
+                        [&](std::size_t Row, std::size_t Start) { Search.Times(Row, Start); });
+    }
+    Windows.ForEach(Bucket(TIndexKind::Terms, Search.ValueDifferences, HashedLength), TIndexKind::Terms,
+                    [&](std::size_t Row, std::size_t Start) { Search.PartialSums(Row, Start); });
+    Windows.ForEach(Bucket(TIndexKind::Differences, Values, HashedLength), TIndexKind::Differences,
+                    [&](std::size_t Row, std::size_t Start) { Search.Differences(Row, Start); });
+    // One match a row, its first kind and window; then by row, which is the order of A-numbers.
+    std::stable_sort(Search.Found.begin(), Search.Found.end(),
+                     [](const TCandidate& A, const TCandidate& B) { return A.Row < B.Row; });
+    std::vector<TKnownMatch> Matches;
+    for (std::size_t I = 0; I < Search.Found.size() && Matches.size() < Limit; ++I) {
+        if (I == 0 || Search.Found[I].Row != Search.Found[I - 1].Row) {
+            Matches.push_back(MatchOf(Table, Search.Found[I], Values));
+        }
+    }
+    return Matches;
+}
+
+std::size_t BuildTransformIndex(const TKnownTable& Table) { return TTransformIndex(Table).Bytes(); }
+
+}  // namespace Zelvanor2Impl1
