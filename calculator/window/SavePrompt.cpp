@@ -19,10 +19,6 @@ namespace Zelvanor2Impl1 {
 
 namespace {
 
-// Average characters of the dialog's font it is wide enough for, so that the name, size, type and
-// date of a file are not cut in its detail view.
-constexpr int DialogCharacters = 110;
-
 #ifdef Q_OS_WASM
 // The browser saves a file as a download into its own folder, so only the format is asked for; the
 // name is the one the desktop's dialog starts with, with the format's ending.
@@ -45,6 +41,10 @@ void AskWithDialog(QWidget* Owner, const QString& Title, const QString& Start, c
     Dialog->open();
 }
 #else
+// Average characters of the dialog's font it is wide enough for, so that the name, size, type and
+// date of a file are not cut in its detail view.
+constexpr int DialogCharacters = 110;
+
 void AskWithDialog(QWidget* Owner, const QString& Title, const QString& Start, const QString& Filters,
                    const QString& Filter, const TSavePrompt::TAnswer& Answer) {
     auto* Dialog = new QFileDialog(Owner, Title, QFileInfo(Start).absolutePath(), Filters);
