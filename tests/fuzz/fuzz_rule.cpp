@@ -32,6 +32,19 @@ using Zelvanor2Impl1::TRule;
     __builtin_trap();
 }
 
+// The values as whole 32-bit numbers, or nothing.
+std::optional<std::vector<std::int32_t>> Whole(const std::vector<TRational>& F) {
+    std::vector<std::int32_t> Values;
+    for (const TRational& V : F) {
+        if (boost::multiprecision::denominator(V) != 1 || V > std::numeric_limits<std::int32_t>::max() ||
+            V < std::numeric_limits<std::int32_t>::min()) {
+            return std::nullopt;
+        }
+        Values.push_back(static_cast<std::int32_t>(V));
+    }
+    return Values;
+}
+
 // Reads the input a byte at a time, zeros once it is used up.
 class TBytes {
 public:
@@ -76,15 +89,7 @@ std::optional<std::vector<std::int32_t>> Grown(TBytes& In, int N, int Start) {
         }
         F.push_back((TRational(P) * X + Q) / Denominator * At(X - 1) + A * At(X - 2) + B * At(X - 3) + C);
     }
-    std::vector<std::int32_t> Values;
-    for (const TRational& V : F) {
-        if (boost::multiprecision::denominator(V) != 1 || V > std::numeric_limits<std::int32_t>::max() ||
-            V < std::numeric_limits<std::int32_t>::min()) {
-            return std::nullopt;
-        }
-        Values.push_back(static_cast<std::int32_t>(V));
-    }
-    return Values;
+    return Whole(F);
 }
 
 // F(1) .. F(Count) of one of the families that a single recurrence above does not cover: Kind 0
@@ -116,19 +121,6 @@ std::vector<TRational> GrownByParity(TBytes& In, int Count, int Kind) {
         }
     }
     return F;
-}
-
-// The values as whole 32-bit numbers, or nothing.
-std::optional<std::vector<std::int32_t>> Whole(const std::vector<TRational>& F) {
-    std::vector<std::int32_t> Values;
-    for (const TRational& V : F) {
-        if (boost::multiprecision::denominator(V) != 1 || V > std::numeric_limits<std::int32_t>::max() ||
-            V < std::numeric_limits<std::int32_t>::min()) {
-            return std::nullopt;
-        }
-        Values.push_back(static_cast<std::int32_t>(V));
-    }
-    return Values;
 }
 
 }  // namespace
