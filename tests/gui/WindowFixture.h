@@ -130,8 +130,9 @@ inline QList<int> PdfFontSizes(const QString& Path) {
         return {};
     }
     QList<int> Sizes;
-    const QRegularExpression Spec(QStringLiteral("<fontspec [^>]*size=\"(-?\\d+)\""));
-    for (const QRegularExpressionMatch& Match : Spec.globalMatch(QString::fromUtf8(Reader.readAllStandardOutput()))) {
+    const QRegularExpression FontEntry(QStringLiteral("<fontspec [^>]*size=\"(-?\\d+)\""));
+    for (const QRegularExpressionMatch& Match :
+         FontEntry.globalMatch(QString::fromUtf8(Reader.readAllStandardOutput()))) {
         Sizes.append(Match.captured(1).toInt());
     }
     return Sizes;
