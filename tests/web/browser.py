@@ -28,7 +28,7 @@ MODIFIERS = {"Alt": (1, "Alt", "AltLeft", 18), "Ctrl": (2, "Control", "ControlLe
              "Shift": (8, "Shift", "ShiftLeft", 16)}
 NAMED_KEYS = {"Enter": ("Enter", "Enter", 13, "\r"), "Tab": ("Tab", "Tab", 9, None),
               "Escape": ("Escape", "Escape", 27, None), "Backspace": ("Backspace", "Backspace", 8, None),
-              "Space": (" ", "Space", 32, " ")}
+              "Space": (" ", "Space", 32, " "), "F1": ("F1", "F1", 112, None)}
 # The page's state as one JSON text: what the probe leaves in zelvanorSeen, with the document's
 # title, or null while the program is not running yet (or the document is still the one before the
 # last navigation).

@@ -109,6 +109,8 @@ CASES = (
                                                           & window_in_front(MAIN)))),
     Case("copy_and_paste_between_fields", (READY, Step("<Shift+Tab><Ctrl+A><Ctrl+C><Tab><Tab><Ctrl+V>",
                                                        shows("fields", ["1", "2", "4", "8", "10", "20", "", "20"])))),
+    Case("help_on_f1_and_back", (READY, Step("<F1>", window_in_front(f"{MAIN} \u2013 Hilfe")),
+                                 Step("<Escape>", window_in_front(MAIN) & shows("focus", 7)))),
     Case("keyboard_back_after_a_view_closes", (READY, RESULT, Step("<Ctrl+G>", window_in_front(f"{MAIN} \u2013 Graph")),
                                                Step("<Escape>", window_in_front(MAIN)),
                                                Step("<Backspace><Backspace>3<Enter>", shows("fields", ["1", "2", "4", "8", "10", "20", "3", ""])))),
