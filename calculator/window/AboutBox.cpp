@@ -51,8 +51,9 @@ TAboutBox::TAboutBox(QWidget* Parent) : QDialog(Parent), Text(new QLabel(this)) 
     Text->setObjectName(QStringLiteral("ueberText"));
     Text->setTextFormat(Qt::RichText);
     Text->setWordWrap(true);
-    // Links by Tab and Enter as well as by the mouse.
-    Text->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    // Links by Tab and Enter as well as by the mouse. The text is not selected with the mouse: a
+    // selection would be dragged out with QDrag's own event loop, which stops a browser page.
+    Text->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     Text->setText(AboutText());
     connect(Text, &QLabel::linkActivated, this, [this](const QString& Link) {
         if (Link == LicenceLink) {
