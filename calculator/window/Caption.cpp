@@ -16,7 +16,7 @@ namespace {
 // The icon and three buttons of a title bar, with their gaps, are about four title lines wide;
 // the rest is the frame's margins.
 constexpr int TitleLinesBeside = 4;
-constexpr int FrameRoom = 24;
+constexpr int FrameRoom = 32;
 
 }  // namespace
 

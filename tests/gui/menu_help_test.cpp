@@ -31,7 +31,11 @@ constexpr int TitleBarButtons = 100;
 
 bool CaptionFits(const QWidget& Dialog) {
     const QFontMetrics Metrics(QApplication::font("QMdiSubWindowTitleBar"));
-    return Dialog.width() >= Metrics.horizontalAdvance(Dialog.windowTitle()) + TitleBarButtons;
+    const int Wanted = Metrics.horizontalAdvance(Dialog.windowTitle()) + TitleBarButtons;
+    if (Dialog.width() < Wanted) {
+        qWarning("%s: %d pixels wide, its caption needs %d", qPrintable(Dialog.windowTitle()), Dialog.width(), Wanted);
+    }
+    return Dialog.width() >= Wanted;
 }
 
 }  // namespace
