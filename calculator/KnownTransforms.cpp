@@ -173,10 +173,10 @@ TKnownMatch MatchOf(const TKnownTable& Table, const TCandidate& Candidate, std::
     for (std::size_t I = 0; I < Match.Next.size(); ++I) {
         switch (Candidate.Transform.Kind) {
             case TTransformKind::Plus:
-                Match.Next[I] = TermAt(Row, End + I) + Candidate.Transform.Parameter;
+                Match.Next[I] = TermAt(Row, End + I) + TInteger(Candidate.Transform.Parameter);
                 break;
             case TTransformKind::Times:
-                Match.Next[I] = TermAt(Row, End + I) * Candidate.Transform.Parameter;
+                Match.Next[I] = TermAt(Row, End + I) * TInteger(Candidate.Transform.Parameter);
                 break;
             case TTransformKind::PartialSums:
                 Sum += TermAt(Row, End + I);
