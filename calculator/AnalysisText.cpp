@@ -87,18 +87,6 @@ std::vector<TPart> Unavailable(const TAnalysis& Analysis) {
 
 namespace {
 
-// "A", "A und B", "A, B und C".
-std::string Enumeration(const std::vector<std::string>& Items) {
-    std::string Text;
-    for (std::size_t I = 0; I < Items.size(); ++I) {
-        if (I > 0) {
-            Text += I + 1 == Items.size() ? " und " : ", ";
-        }
-        Text += Items[I];
-    }
-    return Text;
-}
-
 std::string ValueText(const TInteger& Value) { return Value.str(); }
 std::string ValueText(const TRational& Value) { return RationalText(Value); }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "calculator/CommandTexts.h"
 #include "calculator/StrToInt.h"
 
 namespace Zelvanor2Impl1 {
@@ -46,18 +47,6 @@ std::string_view Span(std::string_view Begin, std::string_view End) {
 }
 
 std::string InQuotes(std::string_view Text) { return "\u201e" + std::string(Text) + "\u201c"; }
-
-// "a, b und c".
-std::string Enumeration(const std::vector<std::string>& Items) {
-    std::string Text;
-    for (std::size_t i = 0; i < Items.size(); ++i) {
-        if (i > 0) {
-            Text += i + 1 == Items.size() ? " und " : ", ";
-        }
-        Text += Items[i];
-    }
-    return Text;
-}
 
 std::size_t DigitsAt(std::string_view Text, std::size_t At) {
     std::size_t End = At;
