@@ -13,7 +13,7 @@ namespace Zelvanor2Impl1 {
 
 namespace {
 
-// The next terms right after the fields, where no place is named.
+// The next terms right after the fields, whose text names no place, so that none is needed.
 TContinuation AfterFields(const TKnownMatch& Match) { return KnownContinuation(Match, 0, false); }
 
 }  // namespace

@@ -113,7 +113,7 @@ std::vector<TFamilyLine> FamilyLines(std::int64_t S) {
          {static_cast<std::int32_t>(S), 1},
          [=](const TF& F, int X) { return (X % 2 == 1 ? 2 : 3) * At(F, X - 2); }},
         {"A2", {1, static_cast<std::int32_t>(S)}, [=](const TF& F, int X) { return At(F, X - 1) + At(F, X - 2) + 1; }},
-        {"P", {}, [=](const TF& /*F*/, int X) { return S * (std::int64_t{1} << X) + X * X; }},
+        {"P", {}, [=](const TF& /*F*/, int X) { return S * (std::int64_t{1} << X) + std::int64_t{X} * X; }},
         {"T",
          {static_cast<std::int32_t>(S)},
          [=](const TF& F, int X) { return X % 2 == 0 ? At(F, X - 1) + 2 : 2 * At(F, X - 1); }},
@@ -174,8 +174,8 @@ TEST(ContinuationProperty, EveryFamilyGoesOnAfterItsCheckValues) {
                               TRational(Line[static_cast<std::size_t>(Given + I)]))
                         << Where << " at F(" << Given + 1 + I << ")";
                 }
-                for (std::size_t I = 0; I < Analysis.KnownContinued.size(); ++I) {
-                    EXPECT_EQ(Analysis.KnownContinued[I].First, Given + 1) << Where;
+                for (const TContinuation& Known : Analysis.KnownContinued) {
+                    EXPECT_EQ(Known.First, Given + 1) << Where;
                 }
                 std::string Texts = AnalysisText(Analysis, AllSections) + SummaryLine(Analysis) + "\n";
                 for (const std::string& Shorter : ShorterSummaryLines(Analysis)) {
