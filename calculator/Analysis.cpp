@@ -3,9 +3,12 @@
 
 #include "calculator/Analysis.h"
 
+#include <algorithm>
 #include <exception>
 #include <span>
 #include <stdexcept>
+
+#include "calculator/KnownText.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -21,6 +24,14 @@ TCheckCount CountOf(std::span<const std::int32_t> Wanted, std::size_t Given, con
         }
     }
     return Count;
+}
+
+// The continuation in the last ContinuedCount of Values, which end at X = Given + ContinuedCount.
+template <class TValue>
+TContinuation Continued(const std::vector<TValue>& Values, int Given, bool AfterChecks) {
+    TContinuation Next{.First = Given + 1, .AfterChecks = AfterChecks, .Values = {}};
+    std::copy(Values.end() - ContinuedCount, Values.end(), Next.Values.begin());
+    return Next;
 }
 
 // Works out the parts in Parts by Steps, each through Run(Part, Work), which does Work and says
@@ -40,23 +51,33 @@ TAnalysis AnalyseWith(const TCalculation& Calculation, const TSections& Parts, c
     Analysis.Next = NextValue(Calculation);
     TChecks& Checks = Analysis.Checks;
     Checks.Values.assign(CheckValues.begin(), CheckValues.end());
-    Checks.Formula = PolynomialValues(Calculation, CheckValues.size());
+    const int Given = Calculation.N + static_cast<int>(CheckValues.size());
+    const bool AfterChecks = !CheckValues.empty();
+    // One run of the scheme gives the check values' places and the three after them.
+    std::vector<TInteger> Formula = PolynomialValues(Calculation, CheckValues.size() + ContinuedCount);
+    Analysis.FormulaContinued = Continued(Formula, Given, AfterChecks);
+    Formula.resize(CheckValues.size());
+    Checks.Formula = std::move(Formula);
     Checks.FormulaCount = CountOf(
         CheckValues, Checks.Formula.size(), [&](std::size_t I) { return Checks.Formula[I]; }, Calculation.N);
     const std::vector<TInteger> Wanted(CheckValues.begin(), CheckValues.end());
     if (Parts.Differences) {
         Run(TPart::Differences, [&] { Analysis.Scheme = Steps.Scheme(Calculation); });
     }
-    if ((Parts.Rule || Parts.Known) && Run(TPart::Rule, [&] { Analysis.Rule = Steps.Rule(Calculation, Wanted); })) {
-        if (Analysis.Rule && Analysis.Rule->Next[0] != TRational(Analysis.Next)) {
-            Analysis.RuleNext = Analysis.Rule->Next[0];
-        }
-        if (Analysis.Rule && !CheckValues.empty()) {
-            const std::vector<TRational> Values =
-                RuleValues(*Analysis.Rule, Calculation.N + static_cast<int>(CheckValues.size()));
-            Checks.Rule.assign(Values.begin() + Calculation.N, Values.end());
+    if ((Parts.Rule || Parts.Known) && Run(TPart::Rule, [&] { Analysis.Rule = Steps.Rule(Calculation, Wanted); }) &&
+        Analysis.Rule) {
+        if (AfterChecks) {
+            std::vector<TRational> Values = RuleValues(*Analysis.Rule, Given + ContinuedCount);
+            Analysis.RuleContinued = Continued(Values, Given, AfterChecks);
+            Checks.Rule.assign(Values.begin() + Calculation.N, Values.begin() + Given);
             Checks.RuleCount = CountOf(
                 CheckValues, Checks.Rule.size(), [&](std::size_t I) { return Checks.Rule[I]; }, Calculation.N);
+        } else {
+            Analysis.RuleContinued = FieldsContinuation(*Analysis.Rule);
+        }
+        const TRational& RuleFirst = Analysis.RuleContinued->Values[0];
+        if (RuleFirst != Analysis.FormulaContinued.Values[0]) {
+            Analysis.RuleNext = RuleFirst;
         }
     }
     if (Parts.Known) {
@@ -66,11 +87,15 @@ TAnalysis AnalyseWith(const TCalculation& Calculation, const TSections& Parts, c
             Analysis.Known = Steps.Known(Values);
         });
     }
-    // With check values a named sequence goes on after the last of them, not at F(N+1).
-    if (!Analysis.Known.empty() && CheckValues.empty()) {
+    // Matched on the fields and the check values together, a named sequence goes on after the
+    // last of them.
+    for (const TKnownMatch& Match : Analysis.Known) {
+        Analysis.KnownContinued.push_back(KnownContinuation(Match, Given + 1, AfterChecks));
+    }
+    if (!Analysis.Known.empty()) {
         const TInteger& Next = Analysis.Known.front().Next[0];
-        const bool ByRule = Analysis.Rule && Analysis.Rule->Next[0] == TRational(Next);
-        if (Next != Analysis.Next && !ByRule) {
+        const bool ByRule = Analysis.RuleContinued && Analysis.RuleContinued->Values[0] == TRational(Next);
+        if (TRational(Next) != Analysis.FormulaContinued.Values[0] && !ByRule) {
             Analysis.KnownNext = Next;
         }
     }

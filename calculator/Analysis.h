@@ -14,6 +14,7 @@
 #include "calculator/Differences.h"
 #include "calculator/KnownSequences.h"
 #include "calculator/Rule.h"
+#include "calculator/RuleText.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -64,16 +65,23 @@ inline constexpr std::size_t MaxCheckValues = 1000;
 // new, so that no view computes a part of it again or decides about it on its own.
 struct TAnalysis {
     TCalculation Calculation;
-    // F(N+1) of the polynomial.
+    // F(N+1) of the polynomial, where its difference scheme goes on; what comes after the last
+    // value given is FormulaContinued.
     std::int64_t Next = 0;
     TDifferenceScheme Scheme;
     std::optional<TRule> Rule;
-    // The rule's F(N+1) where it is not the polynomial's, so that a view marks it apart.
-    std::optional<TRational> RuleNext;
     // The well-known sequences that have the values as terms, the first to show first.
     std::vector<TKnownMatch> Known;
-    // The first named sequence's next term where it is neither the polynomial's nor the rule's;
-    // nothing with check values, after which the sequence goes on.
+    // How the polynomial, the rule and each named sequence (in the order of Known) go on after
+    // the last value given, field or check value: from X = N+K+1 with K check values. Every view
+    // and text of a next value reads these.
+    TContinuation FormulaContinued;
+    std::optional<TContinuation> RuleContinued;
+    std::vector<TContinuation> KnownContinued;
+    // The rule's first next value where it is not the polynomial's, so that a view marks it apart.
+    std::optional<TRational> RuleNext;
+    // The first named sequence's first next value where it is neither the polynomial's nor the
+    // rule's.
     std::optional<TInteger> KnownNext;
     // The parts that could not be worked out (AnalyseGuarded): they hold nothing, and every text
     // of them says so.

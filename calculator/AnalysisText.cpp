@@ -44,14 +44,14 @@ std::string AnalysisText(const TAnalysis& Analysis, const TSections& Sections) {
         if (Analysis.Failed.Rule) {
             AppendUnavailable(TPart::Rule);
         } else {
-            AppendLines(RuleLines(Analysis.Rule));
+            AppendLines(Analysis.Rule ? RuleLines(*Analysis.Rule, *Analysis.RuleContinued) : RuleLines(std::nullopt));
         }
     }
     if (Sections.Known) {
         if (Analysis.Failed.Known) {
             AppendUnavailable(TPart::Known);
         } else {
-            AppendLines(KnownLines(Analysis.Known));
+            AppendLines(KnownLines(Analysis.Known, Analysis.KnownContinued));
         }
     }
     if (!Analysis.Checks.Values.empty()) {
@@ -62,12 +62,17 @@ std::string AnalysisText(const TAnalysis& Analysis, const TSections& Sections) {
 
 namespace {
 
+// "F(8) = ": the place of the first value after the last one given.
+std::string NextPlace(const TAnalysis& Analysis) {
+    return "F(" + std::to_string(Analysis.FormulaContinued.First) + ") = ";
+}
+
 // "Nächster Wert: F(8) = 1", the polynomial's next value (the umlaut as its UTF-8 bytes, whatever
 // the compiler takes the source's characters for).
 std::string PolynomialNext(const TAnalysis& Analysis) {
     return "N\xC3\xA4"
-           "chster Wert: F(" +
-           std::to_string(Analysis.Calculation.N + 1) + ") = " + std::to_string(Analysis.Next);
+           "chster Wert: " +
+           NextPlace(Analysis) + RationalText(Analysis.FormulaContinued.Values[0]);
 }
 
 // The parts that the next value and the line below the fields speak of and that could not be
@@ -132,8 +137,16 @@ std::string CheckLine(const TAnalysis& Analysis) {
                                         std::to_string(N + 1) + ") bis F(" +
                                         std::to_string(N + static_cast<int>(Count)) + "): ";
     if (!Hits.empty()) {
-        const std::string Object = Count == 1 ? "ihn" : Count == 2 ? "beide" : "alle " + std::to_string(Count);
-        Misses.insert(Misses.begin(), Enumeration(Hits) + (Hits.size() == 1 ? " trifft " : " treffen ") + Object);
+        const std::string Object = Count == 1   ? "ihn"
+                                   : Count == 2 ? "beide Pr\xC3\xBC"
+                                                  "fwerte"
+                                                : "alle " + std::to_string(Count);
+        // A sequence's name may be plural ("Primzahlen") or singular ("Fibonacci-Folge"); alone it
+        // is named after "die Folge", which takes the singular whatever the name.
+        const bool NameAlone = Hits.size() == 1 && !Analysis.Known.empty();
+        const std::string Subject =
+            NameAlone ? "die Folge \xE2\x80\x9E" + Hits.front() + "\xE2\x80\x9C" : Enumeration(Hits);
+        Misses.insert(Misses.begin(), Subject + (Hits.size() == 1 ? " trifft " : " treffen ") + Object);
     }
     for (std::size_t I = 0; I < Misses.size(); ++I) {
         Line.append(I == 0 ? "" : ", ").append(Misses[I]);
@@ -193,7 +206,7 @@ std::string NextValueLine(const TAnalysis& Analysis) {
     }
     // The named sequence's and the rule's ways of going on first, the formula's last, so that the
     // line does not lead with the value that the sequence says otherwise.
-    const std::string At = "F(" + std::to_string(Analysis.Calculation.N + 1) + ") = ";
+    const std::string At = NextPlace(Analysis);
     std::vector<std::string> Ways;
     if (Analysis.KnownNext) {
         Ways.push_back(At + Analysis.KnownNext->str() + " (" + KnownName(Analysis.Known.front()) + ")");
@@ -201,7 +214,7 @@ std::string NextValueLine(const TAnalysis& Analysis) {
     if (Analysis.RuleNext) {
         Ways.push_back(At + RationalText(*Analysis.RuleNext) + " (nach der Regel)");
     }
-    Ways.push_back(At + std::to_string(Analysis.Next) + " (nach der Formel)");
+    Ways.push_back(At + RationalText(Analysis.FormulaContinued.Values[0]) + " (nach der Formel)");
     std::string Text =
         "N\xC3\xA4"
         "chster Wert: " +
@@ -215,19 +228,26 @@ std::string NextValueLine(const TAnalysis& Analysis) {
     return Text;
 }
 
+namespace {
+
+// Whether the rule and the first named sequence go on with the same values, which are then said
+// once.
+bool GoOnAlike(const TAnalysis& Analysis) {
+    return Analysis.RuleContinued && !Analysis.KnownContinued.empty() &&
+           Analysis.RuleContinued->Values == Analysis.KnownContinued.front().Values;
+}
+
+}  // namespace
+
 std::string SummaryLine(const TAnalysis& Analysis) {
     std::vector<std::string> Items;
     if (Analysis.Rule) {
-        Items.push_back(RuleSummary(*Analysis.Rule));
+        Items.push_back(RuleSummary(*Analysis.Rule, *Analysis.RuleContinued));
     }
     if (!Analysis.Known.empty()) {
         const TKnownMatch& Known = Analysis.Known.front();
         // Beside a rule that goes on alike, the sequence's name says it all.
-        const bool Alike =
-            Analysis.Rule &&
-            std::equal(Known.Next.begin(), Known.Next.end(), Analysis.Rule->Next.begin(),
-                       [](const TInteger& Term, const TRational& Value) { return TRational(Term) == Value; });
-        Items.push_back(Alike ? KnownTitle(Known) : KnownSummary(Known));
+        Items.push_back(GoOnAlike(Analysis) ? KnownTitle(Known) : KnownSummary(Known, Analysis.KnownContinued.front()));
     }
     if (Items.empty()) {
         Items.push_back(PolynomialNext(Analysis));
@@ -254,19 +274,17 @@ std::vector<std::string> ShorterSummaryLines(const TAnalysis& Analysis) {
     std::string Name;
     if (!Analysis.Known.empty()) {
         Name = KnownName(Analysis.Known.front());
-        for (const TInteger& Term : Analysis.Known.front().Next) {
-            KnownNext += (KnownNext.empty() ? "" : ", ") + Term.str();
-        }
+        KnownNext = ContinuationText(Analysis.KnownContinued.front());
     }
     std::string Compact;
     std::string Shortest;
     if (Analysis.Rule) {
         const std::string Recurrence = RuleRecurrence(*Analysis.Rule);
-        const std::string RuleNext = RuleContinuation(*Analysis.Rule);
+        const std::string RuleNext = ContinuationText(*Analysis.RuleContinued);
         if (Name.empty()) {
             Compact = "Regel " + Recurrence + GoesOn + RuleNext;
             Shortest = "Nach der Regel weiter mit " + RuleNext;
-        } else if (KnownNext == RuleNext) {
+        } else if (GoOnAlike(Analysis)) {
             Compact = Name + ": " + Recurrence + GoesOn + RuleNext;
             Shortest = Name + GoesOn + RuleNext;
         } else {

@@ -24,19 +24,20 @@ std::string_view UnavailableLine(TPart Part);
 // difference window copies.
 std::string AnalysisText(const TAnalysis& Analysis, const TSections& Sections);
 
-// The next value as the graph and the worksheet state it: the polynomial's alone, "Nächster
-// Wert: F(8) = 1", or, where other ways of going on differ, the named sequence's first, then the
-// rule's, then the formula's: "Nächster Wert: F(8) = 19 (Primzahlen), F(8) = 72 (nach der
-// Formel)", "Nächster Wert: F(8) = 128 (nach der Regel), F(8) = 127 (nach der Formel)"; and
-// those that could not be worked out: "Nächster Wert: F(8) = 1 (Regel: nicht berechenbar)"
-// (UTF-8).
+// The next value after the last one given, field or check value, as the graph and the worksheet
+// state it: the polynomial's alone, "Nächster Wert: F(8) = 1", or, where other ways of going on
+// differ, the named sequence's first, then the rule's, then the formula's: "Nächster Wert: F(8) =
+// 19 (Primzahlen), F(8) = 72 (nach der Formel)", "Nächster Wert: F(8) = 128 (nach der Regel),
+// F(8) = 127 (nach der Formel)"; and those that could not be worked out: "Nächster Wert: F(8) = 1
+// (Regel: nicht berechenbar)" (UTF-8).
 std::string NextValueLine(const TAnalysis& Analysis);
 
 // How the formula, the rule and the named sequences fare against the check values, empty without
 // them: "Prüfwerte F(9) bis F(20): Regel und Fibonacci-Folge treffen alle 12, die Formel weicht ab
-// F(9) ab (34 statt 29)" ("Prüfwert F(9): Formel trifft ihn" for one, "beide" for two). Only the
-// parts worked out are named: the rule where there is one, every named sequence (which gives
-// every check value, being matched on them).
+// F(9) ab (34 statt 29)" ("Prüfwert F(9): Formel trifft ihn" for one, "beide Prüfwerte" for two).
+// Only the parts worked out are named: the rule where there is one, every named sequence (which
+// gives every check value, being matched on them); a named sequence alone as "die Folge
+// „Primzahlen“ trifft alle 4", whatever the number of its name.
 std::string CheckLine(const TAnalysis& Analysis);
 
 // The check values and beside them the formula's and the rule's values at the same places, each
@@ -47,16 +48,17 @@ inline constexpr std::size_t ShownCheckValues = 20;
 std::vector<std::string> CheckValueLines(const TAnalysis& Analysis);
 
 // The result on the window's line below the fields: the simpler rule as RuleSummary gives it and
-// the first named sequence as KnownSummary does (by its name alone where it goes on as the rule
-// does), or where there is neither the polynomial's next value, "Nächster Wert: F(8) = 1"; then
-// the UnavailableLine of the rule and of the named sequences where they could not be worked out;
-// then the CheckLine; all joined by "; " (UTF-8).
+// the first named sequence as KnownSummary does, each with its continuation after the last value
+// given (the sequence by its name alone where it goes on as the rule does), or where there is neither the polynomial's
+// next value, "Nächster Wert: F(8) = 1"; then the UnavailableLine of the rule and of the named sequences where they
+// could not be worked out; then the CheckLine; all joined by "; " (UTF-8).
 std::string SummaryLine(const TAnalysis& Analysis);
 
 // Shorter wordings of SummaryLine where there is a rule or a named sequence, shortest last, for a
 // line too narrow for it: without the initial values and the labels, "Zweierpotenzen: F(X) =
 // 2*F(X-1) – weiter mit 128, 256, 512", then without the formula, "Zweierpotenzen – weiter mit
-// 128, 256, 512". Each keeps all three next values and the parts that could not be worked out.
+// 128, 256, 512". Each keeps all three next values (after check values with the place of the
+// first, as ContinuationText writes them) and the parts that could not be worked out.
 std::vector<std::string> ShorterSummaryLines(const TAnalysis& Analysis);
 
 }  // namespace Zelvanor2Impl1

@@ -174,8 +174,9 @@ TGraphData GraphDataOf(const TAnalysis& Analysis) {
     const TCalculation& Calculation = Analysis.Calculation;
     const int N = Calculation.N;
     const int Checked = static_cast<int>(Analysis.Checks.Values.size());
-    // The curve reaches the last check value where there are more than one.
-    const double XLast = std::max(N + 1, N + Checked);
+    // The next values stand after the last value given, where the curve ends.
+    const int At = Analysis.FormulaContinued.First;
+    const double XLast = At;
     TGraphData Data;
     Data.Curve.reserve(CurveSamples + 1);
     for (int i = 0; i <= CurveSamples; ++i) {
@@ -185,12 +186,12 @@ TGraphData GraphDataOf(const TAnalysis& Analysis) {
     Data.Markers = GivenMarkers(Calculation, true);
     // The next values of other ways to go on, each beside the polynomial's.
     if (Analysis.RuleNext) {
-        Data.Markers.push_back(OtherNext("regel", "nach der Regel", TMarkerShape::Square, RuleRgb, N + 1,
+        Data.Markers.push_back(OtherNext("regel", "nach der Regel", TMarkerShape::Square, RuleRgb, At,
                                          *Analysis.RuleNext, "nach der Regel", "Regel"));
     }
     if (Analysis.KnownNext) {
         const std::string Name = KnownName(Analysis.Known.front());
-        Data.Markers.push_back(OtherNext("bekannt", Name, TMarkerShape::Diamond, KnownRgb, N + 1,
+        Data.Markers.push_back(OtherNext("bekannt", Name, TMarkerShape::Diamond, KnownRgb, At,
                                          TRational(*Analysis.KnownNext), Name, Name));
     }
     if (Checked > 0) {
@@ -204,13 +205,14 @@ TGraphData GraphDataOf(const TAnalysis& Analysis) {
     }
     // Alone, the polynomial's next value is hollow and larger; beside others it weighs as they do.
     const bool Alone = !Analysis.RuleNext && !Analysis.KnownNext;
-    const std::string Next = std::to_string(Analysis.Next);
+    const TRational& NextValue = Analysis.FormulaContinued.Values[0];
+    const std::string Next = RationalText(NextValue);
     Data.Markers.push_back({"naechster",
                             "nach der Formel",
                             TMarkerShape::Circle,
                             Alone ? std::nullopt : std::optional<std::uint32_t>(WhiteRgb),
-                            {{N + 1.0, static_cast<double>(Analysis.Next)}},
-                            {ValueText(N + 1, Next)},
+                            {{static_cast<double>(At), NextValue.convert_to<double>()}},
+                            {ValueText(At, Next)},
                             true,
                             {Signed(Next) + " \u00b7 Formel"}});
     Data.XLow = -XEdgeRoom;

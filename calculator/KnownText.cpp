@@ -3,24 +3,26 @@
 
 #include "calculator/KnownText.h"
 
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
 #include "calculator/CommandTexts.h"
 
 namespace Zelvanor2Impl1 {
 
 namespace {
 
-std::string Continuation(const TKnownMatch& Match) {
-    std::string Text;
-    for (const TInteger& Term : Match.Next) {
-        if (!Text.empty()) {
-            Text += ", ";
-        }
-        Text += Term.str();
-    }
-    return Text;
-}
+// The next terms right after the fields, whose text names no place, so that none is needed.
+TContinuation AfterFields(const TKnownMatch& Match) { return KnownContinuation(Match, 0, false); }
 
 }  // namespace
+
+TContinuation KnownContinuation(const TKnownMatch& Match, int First, bool AfterChecks) {
+    TContinuation Next{.First = First, .AfterChecks = AfterChecks, .Values = {}};
+    std::copy(Match.Next.begin(), Match.Next.end(), Next.Values.begin());
+    return Next;
+}
 
 std::string KnownName(const TKnownMatch& Match) {
     if (!Match.Transform) {
@@ -46,20 +48,33 @@ std::string KnownTitle(const TKnownMatch& Match) {
 }
 
 std::vector<std::string> KnownLines(const std::vector<TKnownMatch>& Matches) {
+    std::vector<TContinuation> Next;
+    Next.reserve(Matches.size());
+    std::transform(Matches.begin(), Matches.end(), std::back_inserter(Next), AfterFields);
+    return KnownLines(Matches, Next);
+}
+
+std::vector<std::string> KnownLines(const std::vector<TKnownMatch>& Matches, std::span<const TContinuation> Next) {
     if (Matches.empty()) {
         return {"Keine bekannte Folge gefunden."};
     }
+    if (Next.size() != Matches.size()) {
+        throw std::invalid_argument("KnownLines: one continuation for each match");
+    }
     std::vector<std::string> Lines;
-    for (const TKnownMatch& Match : Matches) {
+    for (std::size_t I = 0; I < Matches.size(); ++I) {
+        const TKnownMatch& Match = Matches[I];
         Lines.push_back(KnownTitle(Match) + " (OEIS " + Match.Oeis + "), a(" + std::to_string(Match.First) +
                         ") bis a(" + std::to_string(Match.Last) + ")");
-        Lines.push_back("Weiter mit " + Continuation(Match));
+        Lines.push_back("Weiter mit " + ContinuationText(Next[I]));
     }
     return Lines;
 }
 
-std::string KnownSummary(const TKnownMatch& Match) {
-    return KnownTitle(Match) + " " + EnDash + " weiter mit " + Continuation(Match);
+std::string KnownSummary(const TKnownMatch& Match) { return KnownSummary(Match, AfterFields(Match)); }
+
+std::string KnownSummary(const TKnownMatch& Match, const TContinuation& Next) {
+    return KnownTitle(Match) + " " + EnDash + " weiter mit " + ContinuationText(Next);
 }
 
 }  // namespace Zelvanor2Impl1

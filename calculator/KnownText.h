@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calculator/KnownSequences.h"
+#include "calculator/RuleText.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -22,14 +24,22 @@ std::string KnownTitle(const TKnownMatch& Match);
 //   "Bekannte Folge: Primzahlen (OEIS A000040), a(1) bis a(7)"
 //   "Weiter mit 19, 23, 29"
 // ("Bekannte Folge, verwandelt: Primzahlen + 1 (OEIS A000040), a(1) bis a(7)" for a transform)
-// or the single line "Keine bekannte Folge gefunden." for none.
+// or the single line "Keine bekannte Folge gefunden." for none. Next holds each match's
+// continuation (ContinuationText: after check values with its place, "Weiter mit F(11) = 144,
+// 233, 377"); without it each goes on with its own next terms, right after the fields.
 std::vector<std::string> KnownLines(const std::vector<TKnownMatch>& Matches);
+std::vector<std::string> KnownLines(const std::vector<TKnownMatch>& Matches, std::span<const TContinuation> Next);
 
 // The named sequences' line in every view where they could not be worked out.
 inline constexpr std::string_view KnownUnavailableLine = "Bekannte Folgen: nicht berechenbar";
 
 // One match on one line, for the window: "Bekannte Folge: Primzahlen – weiter mit 19, 23, 29"
-// (with an en dash, UTF-8), its title as KnownTitle gives it.
+// (with an en dash, UTF-8), its title as KnownTitle gives it; with its continuation as
+// ContinuationText gives it where Next is given.
 std::string KnownSummary(const TKnownMatch& Match);
+std::string KnownSummary(const TKnownMatch& Match, const TContinuation& Next);
+
+// The match's next terms, right after the values it was matched on, which start at X = First.
+TContinuation KnownContinuation(const TKnownMatch& Match, int First, bool AfterChecks);
 
 }  // namespace Zelvanor2Impl1

@@ -125,14 +125,6 @@ std::string StepInWords(const TRational& A, const TRational& B) {
 const char* const Odd = " f\xC3\xBCr ungerade X";
 const char* const Even = " f\xC3\xBCr gerade X";
 
-std::string Continuation(const TRule& Rule) {
-    std::string Text;
-    for (const TRational& Value : Rule.Next) {
-        Text += (Text.empty() ? "" : ", ") + RationalText(Value);
-    }
-    return Text;
-}
-
 }  // namespace
 
 std::string RationalText(const TRational& Value) {
@@ -184,7 +176,19 @@ std::string RuleFormula(const TRule& Rule) {
     return Text;
 }
 
-std::string RuleContinuation(const TRule& Rule) { return Continuation(Rule); }
+std::string RuleContinuation(const TRule& Rule) { return ContinuationText(FieldsContinuation(Rule)); }
+
+TContinuation FieldsContinuation(const TRule& Rule) {
+    return {.First = Rule.N + 1, .AfterChecks = false, .Values = Rule.Next};
+}
+
+std::string ContinuationText(const TContinuation& Next) {
+    std::string Text = Next.AfterChecks ? "F(" + std::to_string(Next.First) + ") = " : std::string();
+    for (std::size_t i = 0; i < Next.Values.size(); ++i) {
+        Text += (i == 0 ? "" : ", ") + RationalText(Next.Values[i]);
+    }
+    return Text;
+}
 
 std::string RuleSchoolFormula(const TRule& Rule) { return School(RuleFormula(Rule)); }
 
@@ -239,18 +243,24 @@ std::vector<std::string> RuleLines(const std::optional<TRule>& Rule) {
     if (!Rule) {
         return {"Keine einfachere Regel gefunden."};
     }
-    std::vector<std::string> Lines{"Einfachere Regel: " + RuleFormula(*Rule)};
-    if (const std::optional<std::string> Words = RuleInWords(*Rule)) {
+    return RuleLines(*Rule, FieldsContinuation(*Rule));
+}
+
+std::vector<std::string> RuleLines(const TRule& Rule, const TContinuation& Next) {
+    std::vector<std::string> Lines{"Einfachere Regel: " + RuleFormula(Rule)};
+    if (const std::optional<std::string> Words = RuleInWords(Rule)) {
         Lines.push_back("Kurz: " + *Words);
     }
-    Lines.push_back("Nach dieser Regel geht es weiter mit " + Continuation(*Rule));
-    if (Rule->Closed) {
-        Lines.push_back("Geschlossene Form: " + ClosedFormFormula(*Rule->Closed));
+    Lines.push_back("Nach dieser Regel geht es weiter mit " + ContinuationText(Next));
+    if (Rule.Closed) {
+        Lines.push_back("Geschlossene Form: " + ClosedFormFormula(*Rule.Closed));
     }
     return Lines;
 }
 
-std::string RuleSummary(const TRule& Rule) {
+std::string RuleSummary(const TRule& Rule) { return RuleSummary(Rule, FieldsContinuation(Rule)); }
+
+std::string RuleSummary(const TRule& Rule, const TContinuation& Next) {
     const auto& C = Rule.Coefficients;
     std::string Rest;
     if (Rule.Family == TRuleFamily::IA) {
@@ -260,7 +270,7 @@ std::string RuleSummary(const TRule& Rule) {
     } else {
         Rest = RuleInWords(Rule).value_or(RuleFormula(Rule));
     }
-    return "Einfachere Regel: " + Rest + " " + EnDash + " weiter mit " + Continuation(Rule);
+    return "Einfachere Regel: " + Rest + " " + EnDash + " weiter mit " + ContinuationText(Next);
 }
 
 }  // namespace Zelvanor2Impl1

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,24 @@ std::string RuleFormula(const TRule& Rule);
 // The rule's next values joined by ", ": "128, 256, 512".
 std::string RuleContinuation(const TRule& Rule);
 
+// How one way of going on continues after the last value given: its values at X = First,
+// First+1 and First+2, exactly.
+struct TContinuation {
+    // N+K+1 after the N fields and K check values.
+    int First = 0;
+    // Whether check values stand between the fields and First: the reader does not see the last
+    // value given, so the text names First.
+    bool AfterChecks = false;
+    std::array<TRational, ContinuedCount> Values{};
+};
+
+// The rule's own continuation, right after the fields: F(N+1) .. F(N+3).
+TContinuation FieldsContinuation(const TRule& Rule);
+
+// The values joined by ", ", "128, 256, 512", and after check values with the place of the
+// first, "F(11) = 144, 233, 377".
+std::string ContinuationText(const TContinuation& Next);
+
 // The same in school notation, in UTF-8: "F(X) = 3·F(X−1) − 2·F(X−2) − 1, F(1) = 1, F(2) = 3",
 // "F(X) = 2^X + X²", with a raised dot, real minus signs (U+2212) and X² (powers of a base keep
 // their "^").
@@ -49,10 +68,12 @@ std::string ClosedFormFormula(const TClosedForm& Form);
 // The lines of every view of the rule, without line ends:
 //   "Einfachere Regel: " and the formula,
 //   "Kurz: " and the rule in words, where RuleInWords gives them,
-//   "Nach dieser Regel geht es weiter mit " and F(N+1), F(N+2), F(N+3) joined by ", ",
+//   "Nach dieser Regel geht es weiter mit " and the continuation as ContinuationText gives it,
 //   "Geschlossene Form: " and the closed form, where the rule has one;
-// or the single line "Keine einfachere Regel gefunden." for no rule.
+// or the single line "Keine einfachere Regel gefunden." for no rule. Without a continuation the
+// rule's own, right after the fields.
 std::vector<std::string> RuleLines(const std::optional<TRule>& Rule);
+std::vector<std::string> RuleLines(const TRule& Rule, const TContinuation& Next);
 
 // The rule's line in every view where it could not be worked out.
 inline constexpr std::string_view RuleUnavailableLine = "Regel: nicht berechenbar";
@@ -62,7 +83,8 @@ inline constexpr std::string_view RuleUnavailableLine = "Regel: nicht berechenba
 // Regel: abwechselnd +2 und ·2 – weiter mit 38, 76, 78", and IA and IG with the step within each of
 // their sequences, short enough for the continuation to stay in sight beside the fields that hold
 // the sequences: "Einfachere Regel: zwei Folgen, +1 und +10 – weiter mit 40, 5, 50", "zwei Folgen,
-// ·2 und ·3".
+// ·2 und ·3". Without a continuation the rule's own, right after the fields.
 std::string RuleSummary(const TRule& Rule);
+std::string RuleSummary(const TRule& Rule, const TContinuation& Next);
 
 }  // namespace Zelvanor2Impl1

@@ -47,8 +47,8 @@ TJson DifferenceRows(const Zelvanor2Impl1::TDifferenceScheme& Scheme) {
 }
 
 // The rule as data: its formula without and its initial values apart, its closed form or null,
-// its next three values and the lines the text output prints.
-TJson RuleObject(const Zelvanor2Impl1::TRule& Rule) {
+// its next three values after the last value given and the lines the text output prints.
+TJson RuleObject(const Zelvanor2Impl1::TRule& Rule, const Zelvanor2Impl1::TContinuation& Continued) {
     TJson Object;
     Object["formula"] = Zelvanor2Impl1::RuleRecurrence(Rule);
     TJson Initial = TJson::array();
@@ -59,11 +59,11 @@ TJson RuleObject(const Zelvanor2Impl1::TRule& Rule) {
     const std::optional<std::string> Closed = Zelvanor2Impl1::RuleClosedForm(Rule);
     Object["closed_form"] = Closed ? TJson(*Closed) : TJson(nullptr);
     TJson Next = TJson::array();
-    for (const Zelvanor2Impl1::TRational& Value : Rule.Next) {
+    for (const Zelvanor2Impl1::TRational& Value : Continued.Values) {
         Next.push_back(Zelvanor2Impl1::RationalText(Value));
     }
     Object["next"] = std::move(Next);
-    Object["text"] = Zelvanor2Impl1::RuleLines(Rule);
+    Object["text"] = Zelvanor2Impl1::RuleLines(Rule, Continued);
     return Object;
 }
 
@@ -100,7 +100,8 @@ TJson CountObject(const Zelvanor2Impl1::TCheckCount& Count) {
     return Object;
 }
 
-TJson ChecksObject(const Zelvanor2Impl1::TChecks& Checks) {
+// The check values, how the formula and the rule fare, and the X where every "next" starts.
+TJson ChecksObject(const Zelvanor2Impl1::TChecks& Checks, int NextAt) {
     TJson Object;
     TJson Values = TJson::array();
     for (const std::int32_t Value : Checks.Values) {
@@ -109,6 +110,7 @@ TJson ChecksObject(const Zelvanor2Impl1::TChecks& Checks) {
     Object["values"] = std::move(Values);
     Object["formula"] = CountObject(Checks.FormulaCount);
     Object["rule"] = Checks.RuleCount ? CountObject(*Checks.RuleCount) : TJson(nullptr);
+    Object["next_at"] = NextAt;
     return Object;
 }
 
@@ -134,12 +136,12 @@ void AppendJsonResult(std::string& Out, const Zelvanor2Impl1::TAnalysis& Analysi
         Coefficients.push_back(CoefficientText(Calculation.Coefficients.at(k)));
     }
     Object["coefficients"] = std::move(Coefficients);
-    Object["next"] = std::to_string(Analysis.Next);
+    Object["next"] = Zelvanor2Impl1::RationalText(Analysis.FormulaContinued.Values[0]);
     if (Sections.Differences) {
         Object["differences"] = DifferenceRows(Analysis.Scheme);
     }
     if (Sections.Rule) {
-        Object["rule"] = Analysis.Rule ? RuleObject(*Analysis.Rule) : TJson(nullptr);
+        Object["rule"] = Analysis.Rule ? RuleObject(*Analysis.Rule, *Analysis.RuleContinued) : TJson(nullptr);
     }
     if (Sections.Known) {
         TJson Known = TJson::array();
@@ -159,7 +161,7 @@ void AppendJsonResult(std::string& Out, const Zelvanor2Impl1::TAnalysis& Analysi
         Object["known"] = std::move(Known);
     }
     if (!Analysis.Checks.Values.empty()) {
-        Object["checks"] = ChecksObject(Analysis.Checks);
+        Object["checks"] = ChecksObject(Analysis.Checks, Analysis.FormulaContinued.First);
     }
     AppendLine(Out, Object);
 }

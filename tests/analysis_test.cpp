@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    0,
                    -1,
-                   "Pr\u00fcfwerte F(9) bis F(10): Formel und Quadratzahlen treffen beide"},
+                   "Pr\u00fcfwerte F(9) bis F(10): Formel und Quadratzahlen treffen beide Pr\u00fcfwerte"},
         TCheckCase{"FormulaMissesLater",
                    {"1", "4", "9", "16", "25", "36", "49", "64"},
                    {81, 99, 121},

@@ -566,7 +566,7 @@ TEST(CommandLine, BatchWithRule) {
                              "Ergebnis:\nF(X) = +1/5040*X^7 -1/240*X^6 +31/720*X^5 -11/48*X^4 +281/360*X^3 -19/15*X^2 "
                              "+176/105*X\n"
                              "Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1\n"
-                             "Nach dieser Regel geht es weiter mit 256, 512, 1024\n"
+                             "Nach dieser Regel geht es weiter mit F(10) = 512, 1024, 2048\n"
                              "Geschlossene Form: F(X) = 2^(X-1)\n"
                              "Pr\u00fcfwert F(9): Regel trifft ihn, die Formel weicht ab (256 statt 255)\n"
                              "Feld Nr. 3 ist leer!\n"
@@ -1150,7 +1150,7 @@ TEST(CommandLineJson, ChecksAndTransforms) {
     const TJson Object = JsonLines(Fibonacci.Out).at(0);
     EXPECT_EQ(Object.at("checks"), TJson::parse(R"({"values": ["34", "55", "89", "144", "233", "377", "610", "987",
         "1597", "2584", "4181", "6765"], "formula": {"hits": 0, "first_miss": 9},
-        "rule": {"hits": 12, "first_miss": null}})"));
+        "rule": {"hits": 12, "first_miss": null}, "next_at": 21})"));
     ASSERT_EQ(Object.at("known").size(), 1U);
     EXPECT_EQ(Object.at("known").at(0).at("transform"), nullptr);
     // Without the rule worked out, the checks have none.
@@ -1447,7 +1447,13 @@ TEST(CommandLineJson, NumbersEqualTheTextForm) {
         for (int i = 0; i < N; ++i) {
             EXPECT_EQ(Top[i], std::to_string(Object.at("values")[i].get<std::int32_t>()));
         }
-        EXPECT_EQ(Top[N], Object.at("next"));
+        // The scheme goes on right after the fields; "next" after the last value given.
+        if (Object.contains("checks")) {
+            EXPECT_EQ(Object.at("checks").at("next_at"),
+                      N + static_cast<int>(Object.at("checks").at("values").size()) + 1);
+        } else {
+            EXPECT_EQ(Top[N], Object.at("next"));
+        }
         EXPECT_EQ(NextLine(), "Newton-Form:");
         NextLine();
         if (Object.at("rule").is_null()) {

@@ -205,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A value lands where its share of the ranges puts it, the markers inside the plot's frame by
 // more than their radius.
-// Check values are a marker set of their own, under the hollow next value, at X = N+1 on, and the
-// X axis and the curve reach the last of them.
+// Check values are a marker set of their own, under the hollow next value, at X = N+1 on; the next
+// value stands after the last of them, where the X axis and the curve reach.
 TEST(GraphCheckValues, AreMarkersOfTheirOwn) {
     TestSupport::TRecordingWindow Window({"1", "2", "4", "8", "16", "32", "64", "128"});
     Window.Command.bRechneClick();
@@ -223,8 +223,10 @@ TEST(GraphCheckValues, AreMarkersOfTheirOwn) {
         EXPECT_EQ(Set.Points[i].Y, Checks[i]);
     }
     EXPECT_EQ(Set.Exact.back(), "F(12) = 2000 (Pr\u00fcfwert)");
-    EXPECT_GT(Data.XHigh, 12.0);
-    EXPECT_DOUBLE_EQ(Data.Curve.back().X, 12.0);
+    EXPECT_GT(Data.XHigh, 13.0);
+    EXPECT_DOUBLE_EQ(Data.Curve.back().X, 13.0);
+    EXPECT_EQ(Data.Markers.back().Points.front().X, 13.0);
+    EXPECT_EQ(Data.Markers.back().Exact.front(), "F(13) = 3302");
     EXPECT_GE(Data.Y.High, 2000.0);
     // Without check values there is no such set.
     const TGraphData Plain = DataOf({"1", "2", "4", "8", "16", "32", "64", "128"});

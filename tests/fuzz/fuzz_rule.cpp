@@ -9,6 +9,7 @@
 // values, it must give them too. The search and its text must never throw.
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "calculator/Analysis.h"
+#include "calculator/AnalysisText.h"
 #include "calculator/Rule.h"
 #include "calculator/RuleText.h"
 #include "tests/RecordingHost.h"
@@ -123,6 +126,37 @@ std::vector<TRational> GrownByParity(TBytes& In, int Count, int Kind) {
     return F;
 }
 
+// The analysis goes on after the last check value, by the rule's own values there, and its rule
+// line says where; check values beyond the fields' range are not ones a user gives.
+void CheckContinuation(const Zelvanor2Impl1::TCalculation& Calculation,
+                       const std::vector<Zelvanor2Impl1::TInteger>& Checks) {
+    std::vector<std::int32_t> Given;
+    for (const Zelvanor2Impl1::TInteger& Check : Checks) {
+        if (Check < std::numeric_limits<std::int32_t>::min() || Check > std::numeric_limits<std::int32_t>::max()) {
+            return;
+        }
+        Given.push_back(Check.convert_to<std::int32_t>());
+    }
+    const Zelvanor2Impl1::TAnalysis Analysis = Zelvanor2Impl1::Analyse(Calculation, {.Rule = true}, Given);
+    const int First = Calculation.N + static_cast<int>(Given.size()) + 1;
+    if (Analysis.FormulaContinued.First != First) {
+        Fail("the formula does not go on after the last value given", std::to_string(First));
+    }
+    if (!Analysis.RuleContinued) {
+        return;
+    }
+    const std::vector<TRational> Values = Zelvanor2Impl1::RuleValues(*Analysis.Rule, First + 2);
+    if (Analysis.RuleContinued->First != First ||
+        !std::equal(Values.end() - 3, Values.end(), Analysis.RuleContinued->Values.begin())) {
+        Fail("the rule does not go on after the last value given", Zelvanor2Impl1::RuleFormula(*Analysis.Rule));
+    }
+    const std::string Place = Given.empty() ? "mit " : "mit F(" + std::to_string(First) + ") = ";
+    const std::string Text = Zelvanor2Impl1::AnalysisText(Analysis, {.Rule = true});
+    if (Text.find("Nach dieser Regel geht es weiter " + Place) == std::string::npos) {
+        Fail("the rule's continuation does not say where it starts", Text);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
@@ -180,5 +214,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
             }
         }
     }
+    CheckContinuation(*Window.Command.Result(), Checks);
     return 0;
 }

@@ -62,12 +62,24 @@ private slots:
         QVERIFY2(Whole.endsWith(QString::fromUtf8(FibonacciChecks)), qPrintable(Whole));
         // One name: twenty terms leave no other sequence.
         QCOMPARE(Whole.count(QStringLiteral("Bekannte Folge")), 1);
+        // The rule and the sequence go on after the last check value, alike, which is said once.
+        QVERIFY2(Whole.contains(QStringLiteral("weiter mit F(21) = 10946, 17711, 28657; Bekannte Folge: "
+                                               "Fibonacci-Folge; ")),
+                 qPrintable(Whole));
+        const QString Shortest = QStringLiteral("Fibonacci-Folge \u2013 weiter mit F(21) = 10946, 17711, 28657");
+        const QMargins Margins = Line()->contentsMargins();
+        Line()->resize(Line()->fontMetrics().horizontalAdvance(Shortest) + Margins.left() + Margins.right() + 8,
+                       Line()->height());
+        QCOMPARE(Line()->text(), Shortest);
         Action("aDifferenzen")->trigger();
         QTRY_VERIFY(DifferencesShown());
         const QString Rule = Differences()->findChild<QLabel*>(QStringLiteral("regel"))->text();
         QVERIFY2(Rule.contains(QString::fromUtf8(FibonacciChecks)), qPrintable(Rule));
         QVERIFY2(Rule.contains(QStringLiteral("Formel: 21 \u2260, -41 \u2260")), qPrintable(Rule));
         QVERIFY2(Rule.contains(QStringLiteral("Regel: 34, 55, 89")), qPrintable(Rule));
+        QVERIFY2(Rule.contains(QStringLiteral("Nach dieser Regel geht es weiter mit F(21) = 10946, 17711, 28657\n")),
+                 qPrintable(Rule));
+        QVERIFY2(Rule.contains(QStringLiteral("Weiter mit F(21) = 10946, 17711, 28657\n")), qPrintable(Rule));
         Action("aGraph")->trigger();
         QTRY_VERIFY(GraphShown());
         const TMarkerSet* Checks = Set("pruefwerte");
@@ -75,9 +87,16 @@ private slots:
         QCOMPARE(Checks->Points.size(), std::size_t{12});
         QCOMPARE(Checks->Points.front().X, 9.0);
         QCOMPARE(Checks->Points.back().Y, 6765.0);
-        // Every check value lies inside the plot.
+        // Every check value lies inside the plot, and the next values after the last of them.
         const Zelvanor2Impl1::TGraphData& Data = Graph()->Content()->Data;
-        QVERIFY(Data.XHigh > 20 && Data.Y.High >= 6765);
+        QVERIFY(Data.XHigh > 21 && Data.Y.High >= 6765);
+        const TMarkerSet* RuleNext = Set("regel");
+        QVERIFY(RuleNext != nullptr);
+        QCOMPARE(RuleNext->Points.front().X, 21.0);
+        QCOMPARE(RuleNext->Points.front().Y, 10946.0);
+        QCOMPARE(
+            NextValueText(),
+            QStringLiteral("N\u00e4chster Wert: F(21) = 10946 (nach der Regel), F(21) = -464131 (nach der Formel)"));
     }
 
     // A change of a field's text, typed, pasted or by Clear, drops the check values with a note;
