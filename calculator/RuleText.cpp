@@ -15,8 +15,8 @@ namespace Zelvanor2Impl1 {
 
 namespace {
 
-// "a*X+b" without blanks: "4*X-6", "-X+5", "X", "3"; whether it has two terms, so it needs
-// parentheses beside another factor.
+// "a*X+b" without blanks: "4*X-6", "-X+5", "2*X", "X", "3"; whether it has two terms, so it
+// needs parentheses beside another factor.
 std::string Linear(const TInteger& A, const TInteger& B, bool& TwoTerms) {
     std::string Text;
     if (A == 1) {
@@ -38,14 +38,17 @@ std::string Linear(const TInteger& A, const TInteger& B, bool& TwoTerms) {
 
 std::string Parenthesised(const std::string& Text, bool TwoTerms) { return TwoTerms ? "(" + Text + ")" : Text; }
 
-// The factor (aX+b)/(cX+d) of H1 and H2, the denominator left out where it is 1.
+// The factor (aX+b)/(cX+d) of H1 and H2, the denominator left out where it is 1. A denominator
+// of two terms or a product such as "2*X" is parenthesised, since what follows a "/" is read
+// from the left: (X+3)/2*X would multiply by X.
 std::string FactorText(const TRuleFactor& Factor) {
     bool TwoTerms = false;
     const std::string Numerator = Linear(Factor.A, Factor.B, TwoTerms);
     std::string Text = Parenthesised(Numerator, TwoTerms);
     if (Factor.C != 0 || Factor.D != 1) {
         const std::string Denominator = Linear(Factor.C, Factor.D, TwoTerms);
-        Text += "/" + Parenthesised(Denominator, TwoTerms);
+        const bool Product = Factor.D == 0 && Factor.C != 1;
+        Text += "/" + Parenthesised(Denominator, TwoTerms || Product);
     }
     return Text;
 }

@@ -18,10 +18,11 @@ std::string RationalText(const TRational& Value);
 
 // The rule's formula alone: "F(X) = 3*F(X-1) - 2*F(X-2) - 1". Coefficients reduced, 1 left out
 // and -1 written "-", terms joined by " + " or " - ", the constant last; the factor of H1 and H2
-// with whole coprime coefficients, as in "X*F(X-1)", "(-X+5)*F(X-1)", "(X+1)/2*F(X-1)" or
-// "(4*X-6)/X*F(X-1)"; IA, IG and T with both of their formulas, "F(X) = F(X-1) + 2 für gerade
-// X, 2*F(X-1) für ungerade X" (odd X first for IA and IG, whose F(1) is odd); P as its closed
-// form, "F(X) = 2^X + X^2", "F(X) = -1/3*(-2)^(X-1) + 1/2*X^2 - X".
+// with whole coprime coefficients, as in "X*F(X-1)", "(-X+5)*F(X-1)", "(X+1)/2*F(X-1)",
+// "(4*X-6)/X*F(X-1)" or "(X+3)/(2*X)*F(X-1)" (a denominator of two terms or a product in
+// parentheses, so that the text reads as written); IA, IG and T with both of their formulas,
+// "F(X) = F(X-1) + 2 für gerade X, 2*F(X-1) für ungerade X" (odd X first for IA and IG, whose
+// F(1) is odd); P as its closed form, "F(X) = 2^X + X^2", "F(X) = -1/3*(-2)^(X-1) + 1/2*X^2 - X".
 std::string RuleRecurrence(const TRule& Rule);
 
 // The rule with its initial values: "F(X) = 3*F(X-1) - 2*F(X-2) - 1, F(1) = 1, F(2) = 3" (P has

@@ -23,6 +23,7 @@
 #include "calculator/AnalysisText.h"
 #include "calculator/Differences.h"
 #include "calculator/PolynomialText.h"
+#include "calculator/PrintNotation.h"
 #include "calculator/window/DisabledShortcut.h"
 #include "calculator/window/Export.h"
 #include "calculator/window/GraphPainter.h"
@@ -64,57 +65,8 @@ QFont Sized(int Pixels, bool Bold = false) {
     return Font;
 }
 
-// A text of the program's notation as print writes it: the minus sign U+2212 for "-" between
-// blanks or before a number, X, F or a parenthesis (not in a hyphenated name), "·" for "*", and
-// raised powers.
-QString Printed(const QString& Text) {
-    QString Out;
-    for (qsizetype i = 0; i < Text.size(); ++i) {
-        const QChar C = Text[i];
-        const QChar Before = i > 0 ? Text[i - 1] : QChar();
-        const QChar After = i + 1 < Text.size() ? Text[i + 1] : QChar();
-        const bool Operand = After.isDigit() || After == u'X' || After == u'F' || After == u'(';
-        if (C == u'-' && ((Operand && !(Before.isLetter() && Before != u'X')) || (Before == u' ' && After == u' '))) {
-            Out += QChar(0x2212);
-        } else if (C == u'*') {
-            Out += QChar(0x00b7);
-        } else {
-            Out += C;
-        }
-    }
-    // Powers: "^2" and "^X" raised, and "^(X-1)" raised whole.
-    static const QString Plain = QStringLiteral("0123456789X+\u2212()");
-    static const QString Raised =
-        QStringLiteral("\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079\u02e3\u207a\u207b\u207d\u207e");
-    QString Result;
-    for (qsizetype i = 0; i < Out.size(); ++i) {
-        if (Out[i] != u'^' || i + 1 >= Out.size()) {
-            Result += Out[i];
-            continue;
-        }
-        qsizetype End = i + 1;
-        if (Out[End] == u'(') {
-            End = Out.indexOf(u')', End);
-            End = End < 0 ? Out.size() : End + 1;
-        } else {
-            while (End < Out.size() && (Out[End].isDigit() || Out[End] == u'X')) {
-                ++End;
-            }
-        }
-        const QString Power = Out.mid(i + 1, End - i - 1);
-        const bool Raisable =
-            !Power.isEmpty() && std::all_of(Power.begin(), Power.end(), [](QChar P) { return Plain.contains(P); });
-        if (!Raisable) {
-            Result += Out[i];
-            continue;
-        }
-        for (const QChar P : Power) {
-            Result += Raised[Plain.indexOf(P)];
-        }
-        i = End - 1;
-    }
-    return Result;
-}
+// A text of the program's notation as print writes it.
+QString Printed(const QString& Text) { return QString::fromStdString(PrintNotation(Text.toStdString())); }
 
 // Writes Text from Top down, broken at its blanks into lines as wide as Page; returns where the
 // next part starts.

@@ -6,7 +6,8 @@
 // interleaved sequences, so that rules are found often. Any rule the search shows must give back
 // every value after its initial ones, continue with its own next values, meet its family's
 // conditions and be simpler than the polynomial; with the grown values after the fields as check
-// values, it must give them too. The search and its text must never throw.
+// values, it must give them too. Each of its texts, read as written, gives the values and the next
+// ones. The search and its text must never throw.
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "calculator/RuleText.h"
 #include "tests/RecordingHost.h"
 #include "tests/RuleCheck.h"
+#include "tests/RuleReading.h"
 
 namespace {
 
@@ -201,6 +203,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (Rule) {
         if (const std::string Fault = TestSupport::RuleFault(Values, *Rule); !Fault.empty()) {
             Fail(Fault.c_str(), Lines.front());
+        }
+        if (const std::string Fault = TestSupport::RuleReading::TextFault(*Rule, Values); !Fault.empty()) {
+            Fail("a text does not read as the rule", Fault);
         }
     }
     if (const std::optional<TRule> Checked = Zelvanor2Impl1::FindRule(*Window.Command.Result(), Checks)) {
