@@ -26,6 +26,9 @@ constexpr std::string_view Ellipsis = "\u2026";
 constexpr std::array<std::string_view, 3> GroupSpaces{"\u00a0", "\u2009", "\u202f"};
 // The most left-out texts and joined numbers the note quotes; the rest it counts.
 constexpr std::size_t Quoted = 3;
+// The most characters of a text that a note or a refusal quotes; a longer text is cut after them.
+constexpr std::size_t QuotedCharacters = 60;
+constexpr std::string_view Replacement = "\ufffd";
 
 bool IsDigit(char C) { return std::isdigit(static_cast<unsigned char>(C)) != 0; }
 bool IsHexDigit(char C) { return std::isxdigit(static_cast<unsigned char>(C)) != 0; }
@@ -46,7 +49,69 @@ std::string_view Span(std::string_view Begin, std::string_view End) {
     return {Begin.data(), static_cast<std::size_t>(End.data() + End.size() - Begin.data())};
 }
 
-std::string InQuotes(std::string_view Text) { return "\u201e" + std::string(Text) + "\u201c"; }
+// The length of the well-formed UTF-8 character at At, or 0 where its bytes are not one: a stray
+// byte, an overlong form, a surrogate, a code point beyond U+10FFFF, a character cut short.
+std::size_t CharacterLength(std::string_view Text, std::size_t At) {
+    const auto Byte = [Text, At](std::size_t I) {
+        return At + I < Text.size() ? static_cast<unsigned char>(Text[At + I]) : 0U;
+    };
+    const auto Continues = [&Byte](std::size_t I, unsigned Low = 0x80, unsigned High = 0xBF) {
+        return Byte(I) >= Low && Byte(I) <= High;
+    };
+    const unsigned Lead = Byte(0);
+    if (Lead < 0x80) {
+        return 1;
+    }
+    if (Lead >= 0xC2 && Lead <= 0xDF) {
+        return Continues(1) ? 2 : 0;
+    }
+    if (Lead >= 0xE0 && Lead <= 0xEF) {
+        return Continues(1, Lead == 0xE0 ? 0xA0 : 0x80, Lead == 0xED ? 0x9F : 0xBF) && Continues(2) ? 3 : 0;
+    }
+    if (Lead >= 0xF0 && Lead <= 0xF4) {
+        return Continues(1, Lead == 0xF0 ? 0x90 : 0x80, Lead == 0xF4 ? 0x8F : 0xBF) && Continues(2) && Continues(3) ? 4
+                                                                                                                    : 0;
+    }
+    return 0;
+}
+
+// A C0 or C1 control character or DEL, of a well-formed character.
+bool IsControl(std::string_view Character) {
+    const auto Lead = static_cast<unsigned char>(Character[0]);
+    return Lead < 0x20 || Lead == 0x7F || (Lead == 0xC2 && static_cast<unsigned char>(Character[1]) < 0xA0);
+}
+
+// Text in German quotes, as a note or a refusal quotes what it speaks of: of a long text its first
+// QuotedCharacters characters and an ellipsis, so that the note stays short; a run of line
+// breaks, tabs and other control characters between two characters as one blank, since the note
+// is one line; and each byte that is no part of a UTF-8 character as U+FFFD, so that the note is
+// UTF-8 whatever was pasted.
+std::string InQuotes(std::string_view Text) {
+    std::string Quote = "\u201e";
+    std::size_t Characters = 0;
+    bool Blank = false;
+    for (std::size_t At = 0; At < Text.size();) {
+        const std::size_t Length = CharacterLength(Text, At);
+        const std::string_view Character = Text.substr(At, std::max<std::size_t>(Length, 1));
+        At += Character.size();
+        if (Length != 0 && IsControl(Character)) {
+            Blank = Characters > 0;
+            continue;
+        }
+        if (Characters + (Blank ? 1 : 0) >= QuotedCharacters) {
+            Quote += Ellipsis;
+            break;
+        }
+        if (Blank) {
+            Quote += ' ';
+            ++Characters;
+            Blank = false;
+        }
+        Quote += Length == 0 ? Replacement : Character;
+        ++Characters;
+    }
+    return Quote + "\u201c";
+}
 
 std::size_t DigitsAt(std::string_view Text, std::size_t At) {
     std::size_t End = At;

@@ -3,7 +3,10 @@
 
 #include "calculator/Report.h"
 
+#include <algorithm>
+
 #include "calculator/Fields.h"
+#include "calculator/NotWhole.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -16,6 +19,31 @@ std::string MessageText(const TReport& Report, TFieldMention Mention) {
                                                        : "Ganze Zahl eingeben!";
         case TProblem::ResultTooLarge:
             return "Ergebnis zu groß!";
+    }
+    return {};
+}
+
+std::string MessageNote(const TReport& Report, std::span<TEditField* const, FieldCount> Fields) {
+    // The fields that a calculation of seven values takes.
+    constexpr std::size_t Seven = FirstContinuationField + 1;
+    const auto Number = static_cast<std::size_t>(Report.Field);
+    if (Number < 1 || Number > Fields.size()) {
+        return {};
+    }
+    switch (Report.Problem) {
+        case TProblem::EmptyField: {
+            // A value after the empty field makes it a gap, not a sign of too few values.
+            const auto Holds = [](const TEditField* Field) { return !Field->Text().empty(); };
+            if (Number > Seven || std::any_of(Fields.begin() + static_cast<std::ptrdiff_t>(Number),
+                                              Fields.begin() + static_cast<std::ptrdiff_t>(Seven), Holds)) {
+                return {};
+            }
+            return "Zelvanor rechnet mit sieben oder acht Werten, hier sind es " + std::to_string(Number - 1) + ".";
+        }
+        case TProblem::NotAWholeNumber:
+            return NotWholeNote(Report.Field, Fields[Number - 1]->Text());
+        case TProblem::ResultTooLarge:
+            break;
     }
     return {};
 }

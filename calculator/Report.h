@@ -3,7 +3,11 @@
 
 #pragma once
 
+#include <span>
 #include <string>
+
+#include "calculator/Fields.h"
+#include "calculator/Platform.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -34,5 +38,12 @@ enum class TFieldMention {
 // The text of a report: "Feld Nr. 7 ist leer!", "Ganze Zahl eingeben!" (with Mention WithField
 // followed by " (Feld Nr. k)") or "Ergebnis zu groß!".
 std::string MessageText(const TReport& Report, TFieldMention Mention);
+
+// What the message does not say and the fields do not show, for the line beside it (Fields[i] is
+// field i+1, as the command reads it): after "Ganze Zahl eingeben!" why the text is no whole
+// number (NotWholeNote); after "Feld Nr. k ist leer!", where field k and every field after it up
+// to the seventh are empty, that a calculation takes seven or eight values. Empty otherwise. The
+// window shows it below the fields, zelvanor-cli on standard error.
+std::string MessageNote(const TReport& Report, std::span<TEditField* const, FieldCount> Fields);
 
 }  // namespace Zelvanor2Impl1

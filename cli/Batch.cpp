@@ -139,8 +139,12 @@ int RunBatch(const TStreams& Streams, const TSettings& Settings) {
                             << " Werte\n";
                 AllSucceeded = false;
             } else if (!Calculator.Calculate()) {
-                // Batch answers keep the window's words; they come in the order of the lines.
+                // Batch answers keep the window's words; they come in the order of the lines. Why
+                // is said beside them, as the window's note says it.
                 Calculator.AppendMessage(Calculator.Message(), Calculator.MessageField());
+                if (const std::string Why = Calculator.MessageNote(); !Why.empty()) {
+                    Streams.Err << "zelvanor-cli: Zeile " << Reader.LineNumber() << ": " << Why << '\n';
+                }
                 AllSucceeded = false;
             }
             Output.Drain();

@@ -76,6 +76,11 @@ std::string TCalculator::MessageWithField() const {
            std::to_string(CheckField) + "))";
 }
 
+std::string TCalculator::MessageNote() const {
+    const auto& Report = Host.Command.Report();
+    return CheckField == 0 && Report ? Zelvanor2Impl1::MessageNote(*Report, Host.Command.eFeld) : std::string();
+}
+
 void TCalculator::AppendMessage(std::string_view Text, int Field) {
     if (Settings.Format == TFormat::Json) {
         AppendJsonError(Results, Text, Field);

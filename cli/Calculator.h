@@ -44,6 +44,10 @@ public:
     // The message naming its field or check value: "Ganze Zahl eingeben! (Feld Nr. 3)",
     // "Ganze Zahl eingeben! (Prüfwert F(9))".
     [[nodiscard]] std::string MessageWithField() const;
+    // What the message does not say about its field, as the window's note below the fields says
+    // it: "In Feld Nr. 7 steht am Ende ein Leerzeichen."; empty for a check value, and where there
+    // is nothing to tell.
+    [[nodiscard]] std::string MessageNote() const;
 
     // The texts of the values after the eighth, F(9), F(10), …: they must outlive Calculate.
     std::vector<std::string_view> Checks;

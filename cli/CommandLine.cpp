@@ -116,6 +116,10 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
         // The window shows which field is bad by moving the focus there; here the message says so.
         Err << Calculator.MessageWithField() << '\n';
     }
+    // Why, where the window says it below the fields.
+    if (const std::string Note = Calculator.MessageNote(); !Note.empty()) {
+        Err << "zelvanor-cli: " << Note << '\n';
+    }
     return Finish(Output, Err, ExitBadInput);
 }
 

@@ -71,11 +71,16 @@ struct TArgumentCase {
     std::vector<std::string_view> Args;
     int Status;
     std::string Out;  // exactly
-    const char* Err;  // exactly, or where it starts when it ends in the usage
+    std::string Err;  // exactly, or where it starts when it ends in the usage
     bool ErrEndsInUsage;
 };
 
 class CommandLineArguments : public testing::TestWithParam<TArgumentCase> {};
+
+// The window's note after "Feld Nr. k ist leer!" with Count values before field k, on standard error.
+std::string TooFew(int Count) {
+    return "zelvanor-cli: Zelvanor rechnet mit sieben oder acht Werten, hier sind es " + std::to_string(Count) + ".\n";
+}
 
 TEST_P(CommandLineArguments, GiveTheStatusAndTheTexts) {
     const TArgumentCase& C = GetParam();
@@ -90,10 +95,74 @@ TEST_P(CommandLineArguments, GiveTheStatusAndTheTexts) {
     }
 }
 
+// A field's text that is no whole number, or an empty field, and what the window's note says of it.
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, CommandLineArguments,
+    testing::Values(
+        TArgumentCase{"Decimal",
+                      {"1", "2", "3", "4,5", "5", "6", "7"},
+                      1,
+                      "",
+                      "Ganze Zahl eingeben! (Feld Nr. 4)\n"
+                      "zelvanor-cli: In Feld Nr. 4 steht eine Dezimalzahl: Zelvanor rechnet mit ganzen Zahlen.\n",
+                      false},
+        TArgumentCase{"DecimalPoint",
+                      {"-0.5", "2", "3", "4", "5", "6", "7"},
+                      1,
+                      "",
+                      "Ganze Zahl eingeben! (Feld Nr. 1)\n"
+                      "zelvanor-cli: In Feld Nr. 1 steht eine Dezimalzahl: Zelvanor rechnet mit ganzen Zahlen.\n",
+                      false},
+        TArgumentCase{
+            "OutOfRange",
+            {"1", "2", "3", "99999999999", "5", "6", "7"},
+            1,
+            "",
+            "Ganze Zahl eingeben! (Feld Nr. 4)\n"
+            "zelvanor-cli: Die Zahl in Feld Nr. 4 liegt au\u00dferhalb von \u22122\u202f147\u202f483\u202f648 "
+            "\u2026 2\u202f147\u202f483\u202f647.\n",
+            false},
+        TArgumentCase{
+            "JustOutOfRange",
+            {"1", "2", "3", "4", "5", "6", "7", "2147483648"},
+            1,
+            "",
+            "Ganze Zahl eingeben! (Feld Nr. 8)\n"
+            "zelvanor-cli: Die Zahl in Feld Nr. 8 liegt au\u00dferhalb von \u22122\u202f147\u202f483\u202f648 "
+            "\u2026 2\u202f147\u202f483\u202f647.\n",
+            false},
+        TArgumentCase{"JsonTrailingBlank",
+                      {"--json", "1", "2", "3", "4", "5", "6", "7\t"},
+                      1,
+                      "{\"error\":\"Ganze Zahl eingeben!\",\"field\":7}\n",
+                      "zelvanor-cli: In Feld Nr. 7 steht am Ende ein Leerzeichen.\n",
+                      false},
+        TArgumentCase{"OneValue", {"5"}, 1, "", "Feld Nr. 2 ist leer!\n" + TooFew(1), false},
+        TArgumentCase{"NoValues", {""}, 1, "", "Feld Nr. 1 ist leer!\n" + TooFew(0), false},
+        // The eighth field is a value of its own: an empty seventh is still one value too few.
+        TArgumentCase{"EmptySeventhBeforeTheEighth",
+                      {"1", "2", "4", "8", "10", "20", "", "80"},
+                      1,
+                      "",
+                      "Feld Nr. 7 ist leer!\n" + TooFew(6),
+                      false},
+        // Nothing more to say: a letter, a gap among the values, a check value that is no number.
+        TArgumentCase{
+            "Letter", {"1", "2", "3", "a", "5", "6", "7"}, 1, "", "Ganze Zahl eingeben! (Feld Nr. 4)\n", false},
+        TArgumentCase{"Gap", {"1", "", "3", "4", "5", "6", "7"}, 1, "", "Feld Nr. 2 ist leer!\n", false},
+        TArgumentCase{"DecimalCheckValue",
+                      {"1", "2", "3", "4", "5", "6", "7", "8", "9,5"},
+                      1,
+                      "",
+                      "Ganze Zahl eingeben! (Pr\u00fcfwert F(9))\n",
+                      false}),
+    [](const testing::TestParamInfo<TArgumentCase>& Info) { return std::string(Info.param.Name); });
+
 INSTANTIATE_TEST_SUITE_P(
     Rules, CommandLineArguments,
     testing::Values(
-        TArgumentCase{"Empty", {"1", "2", "4", "8", "10", "20"}, 1, "", "Feld Nr. 7 ist leer!\n", false},
+        // After the message, why, where the window says it below the fields.
+        TArgumentCase{"Empty", {"1", "2", "4", "8", "10", "20"}, 1, "", "Feld Nr. 7 ist leer!\n" + TooFew(6), false},
         // The bad field is named, as the window names it by its focus.
         TArgumentCase{
             "NotANumber", {"1", "2", "x", "8", "10", "20", "40"}, 1, "", "Ganze Zahl eingeben! (Feld Nr. 3)\n", false},
@@ -193,6 +262,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "zelvanor-cli: Als eine Zahl gelesen: \u201e1 000\u201c (1000).\n",
                       false},
         TArgumentCase{"ListWithAnEmptyCell", {"1;;3;4;5;6;7"}, 1, "", "Feld Nr. 2 ist leer!\n", false},
+        TArgumentCase{"ListOfTooFewValues",
+                      {"a(n) = 1, 4, 9, 16"},
+                      1,
+                      "",
+                      "zelvanor-cli: Weggelassen: \u201ea(n) =\u201c.\nFeld Nr. 5 ist leer!\n" + TooFew(4),
+                      false},
         TArgumentCase{"RefusedList",
                       {"1.000 2 3 4 5 6 7"},
                       1,
@@ -217,7 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"1", "2", "4", "8", "10", "20", "40 "},
                       1,
                       "",
-                      "Ganze Zahl eingeben! (Feld Nr. 7)\n",
+                      "Ganze Zahl eingeben! (Feld Nr. 7)\n"
+                      "zelvanor-cli: In Feld Nr. 7 steht am Ende ein Leerzeichen.\n",
                       false},
         TArgumentCase{"AfterSeparatorAllAreFields",
                       {"--", "--help", "2", "4", "8", "10", "20", "40"},
@@ -342,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"-d", "-r", "1", "2", "4", "8", "16", "32", ""},
                       1,
                       "",
-                      "Feld Nr. 7 ist leer!\n",
+                      "Feld Nr. 7 ist leer!\n" + TooFew(6),
                       false},
         TArgumentCase{"RuleAfterSeparatorIsAField",
                       {"--", "-r", "2", "4", "8", "16", "32", "64"},
@@ -451,6 +527,13 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       "{\"error\":\"Feld Nr. 3 ist leer!\",\"field\":3}\n",
                       "",
+                      false},
+        // JSON's answer keeps the window's message; why goes to standard error.
+        TArgumentCase{"JsonTooFewValues",
+                      {"--json", "1", "2", "4"},
+                      1,
+                      "{\"error\":\"Feld Nr. 4 ist leer!\",\"field\":4}\n",
+                      TooFew(3),
                       false}),
     [](const testing::TestParamInfo<TArgumentCase>& Info) { return std::string(Info.param.Name); });
 
@@ -515,7 +598,8 @@ TEST(CommandLine, BatchAnswersEveryLineInOrder) {
                          "Ganze Zahl eingeben!\n"
                          "Ergebnis:\nF(X) = +1*X\n"
                          "Ergebnis:\nF(X) = +1*X^2+3\n");
-    EXPECT_EQ(R.Err, "");
+    // Why the second line has no result is said beside it, as the window's note says it.
+    EXPECT_EQ(R.Err, "zelvanor-cli: Zeile 2: Zelvanor rechnet mit sieben oder acht Werten, hier sind es 3.\n");
 }
 
 // In batch mode too the scheme follows each result and a message stands alone.
@@ -572,7 +656,7 @@ TEST(CommandLine, BatchWithRule) {
                              "Feld Nr. 3 ist leer!\n"
                              "Ergebnis:\n" +
                              SevenValueLine + NoRule);
-        EXPECT_EQ(R.Err, "");
+        EXPECT_EQ(R.Err, "zelvanor-cli: Zeile 4: Zelvanor rechnet mit sieben oder acht Werten, hier sind es 2.\n");
     }
 }
 
@@ -826,7 +910,8 @@ INSTANTIATE_TEST_SUITE_P(
         TReadErrorCase{
             "CutOffLineUnanswered", {"--batch"}, {OneToSeven + "1 2 4 8 10 20 4"}, EIO, OneToSevenAnswer, InputOutput},
         TReadErrorCase{"CutOffBeforeItsCarriageReturn", {"--batch"}, {"1\t2\r"}, EIO, "", InputOutput},
-        TReadErrorCase{"AfterAMessage", {"--batch", "-d"}, {"1\t2\n"}, EIO, "Feld Nr. 3 ist leer!\n", InputOutput},
+        TReadErrorCase{
+            "AfterAMessage", {"--batch", "-d"}, {"1\t\t3\t4\t5\t6\t7\n"}, EIO, "Feld Nr. 2 ist leer!\n", InputOutput},
         // A JSON reader gets its answers on standard output, the failure on standard error.
         TReadErrorCase{
             "Json",
@@ -1005,12 +1090,33 @@ INSTANTIATE_TEST_SUITE_P(
                                    "zelvanor-cli: Zeile 2: Als eine Zahl gelesen: \u201e1\u00a0000\u201c (1000).\n"},
                     TBatchNoteCase{"Refused", "1.000 2 3 4 5 6 7\n",
                                    "zelvanor-cli: Zeile 1: \u201e1.000\u201c kann 1000 oder eine Dezimalzahl sein.\n"},
-                    TBatchNoteCase{"NothingLeftOut", "\u22125 2 4 8 10 20 40 80\n1\t2\n", ""},
+                    TBatchNoteCase{"NothingLeftOut", "\u22125 2 4 8 10 20 40 80\n1\t\t3\n", ""},
                     TBatchNoteCase{"NothingForCommentsAndBlankLines", "# a(n) = 1, 4, 9\n\n  \n", ""},
                     TBatchNoteCase{"LabelBeforeAComment", "# Quadrate\na(n) = 1, 4, 9, 16, 25, 36, 49 # bis 7\n",
                                    "zelvanor-cli: Zeile 2: Weggelassen: \u201ea(n) =\u201c.\n"},
                     TBatchNoteCase{"NoNoteForTooMany", "a(n) = " + Counting(1009, " ") + "\n",
-                                   "zelvanor-cli: Zeile 1: mehr als 1008 Werte\n"}),
+                                   "zelvanor-cli: Zeile 1: mehr als 1008 Werte\n"},
+                    // Why a line has no result, where its answer does not say it, as the window's
+                    // note says it; after what the reading left out.
+                    TBatchNoteCase{"TooFewValues", "1 2 3 4 5 6 7\n1 2 3\n",
+                                   "zelvanor-cli: Zeile 2: Zelvanor rechnet mit sieben oder acht Werten, hier sind es "
+                                   "3.\n"},
+                    TBatchNoteCase{"LabelAndTooFewValues", "a(n) = 1 4 9 16 25 36\n",
+                                   "zelvanor-cli: Zeile 1: Weggelassen: \u201ea(n) =\u201c.\n"
+                                   "zelvanor-cli: Zeile 1: Zelvanor rechnet mit sieben oder acht Werten, hier sind es "
+                                   "6.\n"},
+                    TBatchNoteCase{"TrailingBlankInATabLine", "1\t2\t3\t4 \t5\t6\t7\n",
+                                   "zelvanor-cli: Zeile 1: In Feld Nr. 4 steht am Ende ein Leerzeichen.\n"},
+                    TBatchNoteCase{"DecimalBetweenSemicolons", "1; 2; 3; 4,5; 5; 6; 7\n",
+                                   "zelvanor-cli: Zeile 1: In Feld Nr. 4 steht eine Dezimalzahl: Zelvanor rechnet mit "
+                                   "ganzen Zahlen.\n"},
+                    TBatchNoteCase{"OutOfRange", "1 2 3 -3000000000 5 6 7\n",
+                                   "zelvanor-cli: Zeile 1: Die Zahl in Feld Nr. 4 liegt au\u00dferhalb von "
+                                   "\u22122\u202f147\u202f483\u202f648 \u2026 2\u202f147\u202f483\u202f647.\n"},
+                    // A gap among the values and a text that is no number have nothing more to say.
+                    TBatchNoteCase{"NothingForAGapOrAWord", "1\t\t3\t4\t5\t6\t7\n1 2 drei 4 5 6 7\n", ""},
+                    // A check value is no field: its message names it.
+                    TBatchNoteCase{"NothingForACheckValue", "1 2 3 4 5 6 7 8 9.5\n", ""}),
     [](const testing::TestParamInfo<TBatchNoteCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(CommandLine, BatchListTooLongIsNotedWithItsLine) {
@@ -1133,7 +1239,9 @@ TEST(CommandLineJson, BatchAnswersEveryLineWithAnObject) {
                                                      "1\tx\t3\t4\t5\t6\t7\n"
                                                      "1 2 3 4 5 6 7\n");
     EXPECT_EQ(R.Status, 1);
-    EXPECT_EQ(R.Err, "zelvanor-cli: Zeile 2: mehr als 1008 Werte\n");
+    EXPECT_EQ(R.Err,
+              "zelvanor-cli: Zeile 1: Zelvanor rechnet mit sieben oder acht Werten, hier sind es 2.\n"
+              "zelvanor-cli: Zeile 2: mehr als 1008 Werte\n");
     const std::vector<TJson> Objects = JsonLines(R.Out);
     ASSERT_EQ(Objects.size(), 4U);
     EXPECT_EQ(Objects[0], TJson::parse(R"({"error": "Feld Nr. 3 ist leer!", "field": 3})"));
@@ -1327,8 +1435,10 @@ TEST(CommandLineProperty, CommentsAndBlankLinesKeepTheOtherAnswersInPlace) {
                 Out.append(Alone.Out);
                 std::string Said = Alone.Err;
                 const std::string LineOne = "Zeile 1:";
-                if (const std::size_t At = Said.find(LineOne); At != std::string::npos) {
-                    Said.replace(At, LineOne.size(), "Zeile " + std::to_string(Number) + ":");
+                const std::string ThisLine = "Zeile " + std::to_string(Number) + ":";
+                for (std::size_t At = Said.find(LineOne); At != std::string::npos;
+                     At = Said.find(LineOne, At + ThisLine.size())) {
+                    Said.replace(At, LineOne.size(), ThisLine);
                 }
                 Err.append(Said);
                 Status = std::max(Status, Alone.Status);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -385,6 +386,49 @@ INSTANTIATE_TEST_SUITE_P(
                     TPasteCase{"tab CR and LF separate", "1\t2\r3\n4", {"1", "2", "3", "4"}, ""}),
     CaseName<TPasteCase>);
 
+// A note or a refusal quotes at most 60 characters of a text, cut between two characters, on one
+// line and in UTF-8 whatever the text holds.
+INSTANTIATE_TEST_SUITE_P(
+    Quotes, Pastes,
+    testing::Values(
+        TPasteCase{"a long sentence before the numbers",
+                   "Die ersten Werte der Folge, die ich in meinem alten Heft gefunden habe, sind: 1 2 3",
+                   {"1", "2", "3"},
+                   "Weggelassen: \u201eDie ersten Werte der Folge, die ich in meinem alten Heft gef\u2026\u201c."},
+        // The sixtieth character ends at the 62nd byte.
+        TPasteCase{
+            "cut between characters",
+            "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\u00e4\u00f6\u00fc 1 2",
+            {"1", "2"},
+            "Weggelassen: \u201eaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\u00e4\u00f6\u2026\u201c."},
+        TPasteCase{"sixty characters are not cut",
+                   "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb 1 2",
+                   {"1", "2"},
+                   "Weggelassen: \u201ebbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\u201c."},
+        TPasteCase{
+            "a long remark with a number",
+            "1 2 4 8 (Werte aus dem Schulbuch der achten Klasse, Seite 80, Aufgabe 12 und folgende)",
+            {},
+            "In \u201e(Werte aus dem Schulbuch der achten Klasse, Seite 80, Aufgab\u2026\u201c am Ende steht eine "
+            "Zahl: ein Wert oder eine Anmerkung?"},
+        TPasteCase{"bytes of no character",
+                   "Werte\xff\xfe: 1 2 3",
+                   {"1", "2", "3"},
+                   "Weggelassen: \u201eWerte\ufffd\ufffd:\u201c."},
+        TPasteCase{"a character cut short", "Wert\xc3 1 2", {"1", "2"}, "Weggelassen: \u201eWert\ufffd\u201c."},
+        // A surrogate, an overlong "/" and a code point beyond U+10FFFF are no characters either.
+        TPasteCase{"forms that are no characters",
+                   "W\xed\xa0\x80\xc0\xaf\xf4\x90\x80\x80: 1 2",
+                   {"1", "2"},
+                   "Weggelassen: \u201eW\ufffd\ufffd\ufffd\ufffd\ufffd\ufffd\ufffd\ufffd\ufffd:\u201c."},
+        TPasteCase{"line breaks in the text before the numbers",
+                   "Die Folge\r\nlautet:\r\n1\r\n2\r\n3",
+                   {"1", "2", "3"},
+                   "Weggelassen: \u201eDie Folge lautet:\u201c."},
+        TPasteCase{
+            "a control character at its end", "Werte\x1b 1 2 3", {"1", "2", "3"}, "Weggelassen: \u201eWerte\u201c."}),
+    CaseName<TPasteCase>);
+
 // A sequence as a person might write it, and the numbers meant.
 struct TWrittenList {
     std::string Text;
@@ -528,4 +572,130 @@ TEST(NumberListProperty, SeparateOrdinaryNumbersStaySeparate) {
         "decimal number\n",
         Lists, Wrong, DecimalCommas);
     EXPECT_LE(Wrong, Lists / 10000);
+}
+
+// The number of characters of Text where it is well-formed UTF-8, or nothing: each character
+// decoded, then its code point held to the shortest form and to the range of Unicode scalars.
+std::optional<std::size_t> Utf8Characters(std::string_view Text) {
+    constexpr std::array<char32_t, 5> Least{0, 0, 0x80, 0x800, 0x10000};
+    std::size_t Count = 0;
+    for (std::size_t At = 0; At < Text.size(); ++Count) {
+        const auto Lead = static_cast<unsigned char>(Text[At]);
+        const std::size_t Length = Lead < 0x80   ? 1
+                                   : Lead < 0xC0 ? 0
+                                   : Lead < 0xE0 ? 2
+                                   : Lead < 0xF0 ? 3
+                                   : Lead < 0xF8 ? 4
+                                                 : 0;
+        if (Length == 0 || At + Length > Text.size()) {
+            return std::nullopt;
+        }
+        char32_t Code = Length == 1 ? Lead : Lead & (0x7FU >> Length);
+        for (std::size_t i = 1; i < Length; ++i) {
+            const auto Next = static_cast<unsigned char>(Text[At + i]);
+            if ((Next & 0xC0U) != 0x80U) {
+                return std::nullopt;
+            }
+            Code = (Code << 6U) | (Next & 0x3FU);
+        }
+        if (Code < Least[Length] || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) {
+            return std::nullopt;
+        }
+        At += Length;
+    }
+    return Count;
+}
+
+// Whether well-formed UTF-8 holds a C0 or C1 control character or DEL.
+bool HoldsAControl(std::string_view Text) {
+    for (std::size_t At = 0; At < Text.size(); ++At) {
+        const auto Byte = static_cast<unsigned char>(Text[At]);
+        if (Byte < 0x20 || Byte == 0x7F ||
+            (Byte == 0xC2 && At + 1 < Text.size() && static_cast<unsigned char>(Text[At + 1]) < 0xA0)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Bytes as a paste may bring them: letters, blanks, digits, UTF-8 characters, control characters,
+// and bytes of no character at all.
+std::string RandomBytes(std::mt19937& Random, std::size_t Most) {
+    constexpr std::array<std::string_view, 12> Characters{"\u00e4", "\u2026", "\u2212", "\u20ac", "\U0001F600", "\n",
+                                                          "\t",     "\r\n",   "\x1b",   "\u0085", " ",          "="};
+    std::string Text;
+    const std::size_t Count = std::uniform_int_distribution<std::size_t>(0, Most)(Random);
+    while (Text.size() < Count) {
+        const int Kind = std::uniform_int_distribution<int>(0, 9)(Random);
+        if (Kind < 4) {
+            Text.push_back(static_cast<char>(std::uniform_int_distribution<int>('a', 'z')(Random)));
+        } else if (Kind < 6) {
+            Text += Pick(Random, Characters);
+        } else if (Kind < 7) {
+            Text.push_back(static_cast<char>(std::uniform_int_distribution<int>('0', '9')(Random)));
+        } else {
+            Text.push_back(static_cast<char>(std::uniform_int_distribution<int>(0, 255)(Random)));
+        }
+    }
+    return Text;
+}
+
+// Over random bytes before, among and after numbers: every note and refusal is UTF-8 and quotes at
+// most 60 characters of a text (then "…"), and a left-out text that is UTF-8 on one line is quoted
+// as it stands, up to its cut.
+TEST(NumberListProperty, NotesQuoteSixtyCharactersOfUtf8) {
+    const std::string_view Open = "\u201e";
+    const std::string_view Close = "\u201c";
+    const std::string_view Ellipsis = "\u2026";
+    std::mt19937 Random(60);
+    int Cut = 0;
+    int Replaced = 0;
+    for (int i = 0; i < 20000; ++i) {
+        std::string Text = Chance(Random, 10) ? RandomBytes(Random, 200) : RandomBytes(Random, 150) + " 1 2 3";
+        if (Chance(Random, 30)) {
+            Text += (Chance(Random, 50) ? " (" : " ") + RandomBytes(Random, 100) + ")";
+        }
+        if (Text.find(Open) != std::string::npos || Text.find(Close) != std::string::npos) {
+            continue;
+        }
+        const std::string Plain = PlainText(Text);
+        const Zelvanor2Impl1::TNumberList List = ReadNumberList(Plain);
+        const std::string Said = List.Refusal.empty() ? Zelvanor2Impl1::ListNote(List) : List.Refusal;
+        ASSERT_TRUE(Utf8Characters(Said)) << Text;
+        for (std::size_t At = Said.find(Open); At != std::string::npos; At = Said.find(Open, At)) {
+            At += Open.size();
+            const std::size_t End = Said.find(Close, At);
+            ASSERT_NE(End, std::string::npos) << Said;
+            std::string_view Quote = std::string_view(Said).substr(At, End - At);
+            if (Quote.ends_with(Ellipsis)) {
+                Quote.remove_suffix(Ellipsis.size());
+                ++Cut;
+            }
+            ASSERT_LE(*Utf8Characters(Quote), 60U) << Said;
+            ASSERT_FALSE(HoldsAControl(Quote)) << Said;
+            Replaced += Quote.find("\ufffd") != std::string_view::npos ? 1 : 0;
+        }
+        for (std::size_t k = 0; k < List.LeftOut.size() && k < 3 && List.Refusal.empty(); ++k) {
+            const std::string_view LeftOut = List.LeftOut[k];
+            const std::optional<std::size_t> Length = Utf8Characters(LeftOut);
+            if (!Length || HoldsAControl(LeftOut)) {
+                continue;
+            }
+            // The first 60 characters of well-formed UTF-8 end before its 61st lead byte.
+            std::size_t Bytes = 0;
+            for (std::size_t Leads = 0; Bytes < LeftOut.size(); ++Bytes) {
+                if ((static_cast<unsigned char>(LeftOut[Bytes]) & 0xC0U) != 0x80U && ++Leads > 60) {
+                    break;
+                }
+            }
+            const std::string Quoted = std::string(Open) + std::string(LeftOut.substr(0, Bytes)) +
+                                       (*Length > 60 ? std::string(Ellipsis) : "") + std::string(Close);
+            EXPECT_NE(Said.find(Quoted), std::string::npos) << Said << "\n" << Quoted;
+        }
+    }
+    // The random texts reach both limits.
+    std::printf("of 20000 random pastes, %d quotes cut at 60 characters, %d with bytes of no character\n", Cut,
+                Replaced);
+    EXPECT_GT(Cut, 50);
+    EXPECT_GT(Replaced, 100);
 }

@@ -291,16 +291,4 @@ void TFieldRow::HideNote() {
 
 bool TFieldRow::NoteIsShown() const { return !Note->isHidden(); }
 
-void TFieldRow::NoteTooFewValues(int Number) {
-    if (Number > FirstContinuationField + 1) {
-        return;
-    }
-    for (int i = Number - 1; i < FirstContinuationField + 1; ++i) {
-        if (!Field(i)->text().isEmpty()) {
-            return;
-        }
-    }
-    ShowNote(QStringLiteral("Zelvanor rechnet mit sieben oder acht Werten, hier sind es %1.").arg(Number - 1));
-}
-
 }  // namespace Zelvanor2Impl1

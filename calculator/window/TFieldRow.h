@@ -65,9 +65,6 @@ public:
     void ShowNote(const QString& Text);
     void HideNote();
     [[nodiscard]] bool NoteIsShown() const;
-    // After the message that field Number (from 1) is empty: when it and every field after it up
-    // to the seventh are empty, the note says how many values a calculation takes.
-    void NoteTooFewValues(int Number);
 
 signals:
     // A field's text changed, by the user or by a step of the history.

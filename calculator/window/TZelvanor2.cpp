@@ -27,8 +27,8 @@
 
 #include "calculator/Analysis.h"
 #include "calculator/AnalysisText.h"
-#include "calculator/NotWhole.h"
 #include "calculator/PolynomialText.h"
+#include "calculator/Report.h"
 #include "calculator/window/AboutBox.h"
 #include "calculator/window/AccessibleRoles.h"
 #include "calculator/window/FieldChange.h"
@@ -456,14 +456,9 @@ void TZelvanor2::bRechneClick() {
     Command.bRechneClick();
     // A message leaves the newest result, the graph and the difference window as they were.
     if (!Command.Result()) {
-        if (Command.Report() && Command.Report()->Problem == TProblem::EmptyField) {
-            Row->NoteTooFewValues(Command.Report()->Field);
-        }
         // The box keeps its short text; the note says what is wrong where it is not to be seen.
-        if (Command.Report() && Command.Report()->Problem == TProblem::NotAWholeNumber) {
-            const int Number = Command.Report()->Field;
-            const std::string Why = NotWholeNote(Number, Row->Field(Number - 1)->text().toStdString());
-            if (!Why.empty()) {
+        if (Command.Report()) {
+            if (const std::string Why = MessageNote(*Command.Report(), Command.eFeld); !Why.empty()) {
                 Row->ShowNote(QString::fromStdString(Why));
             }
         }

@@ -3,8 +3,9 @@
 
 // Any text, read as a pasted list: a refused text has no pieces and a reason; every piece is a
 // view into the text or the sign and digits of a joined number, every left-out text a view into
-// the text; and keeping only the first pieces gives the same pieces and counts. (That the reading
-// is linear in the text's length is the benchmark's to show.)
+// the text; keeping only the first pieces gives the same pieces and counts; and the note and the
+// refusal are UTF-8 whatever the text holds. (That the reading is linear in the text's length is
+// the benchmark's to show.)
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,37 @@ namespace {
 
 bool Inside(std::string_view Part, std::string_view Whole) {
     return Part.data() >= Whole.data() && Part.data() + Part.size() <= Whole.data() + Whole.size();
+}
+
+// Whether Text is well-formed UTF-8: no stray byte, overlong form, surrogate or code point beyond
+// U+10FFFF.
+bool WellFormed(std::string_view Text) {
+    for (std::size_t At = 0; At < Text.size();) {
+        const auto Lead = static_cast<unsigned char>(Text[At]);
+        const std::size_t Length = Lead < 0x80   ? 1
+                                   : Lead < 0xC2 ? 0
+                                   : Lead < 0xE0 ? 2
+                                   : Lead < 0xF0 ? 3
+                                   : Lead < 0xF5 ? 4
+                                                 : 0;
+        if (Length == 0 || At + Length > Text.size()) {
+            return false;
+        }
+        std::uint32_t Code = Length == 1 ? Lead : Lead & (0x7FU >> Length);
+        for (std::size_t i = 1; i < Length; ++i) {
+            const auto Next = static_cast<unsigned char>(Text[At + i]);
+            if ((Next & 0xC0U) != 0x80U) {
+                return false;
+            }
+            Code = (Code << 6U) | (Next & 0x3FU);
+        }
+        if ((Length == 3 && Code < 0x800) || (Length == 4 && Code < 0x10000) || Code > 0x10FFFF ||
+            (Code >= 0xD800 && Code <= 0xDFFF)) {
+            return false;
+        }
+        At += Length;
+    }
+    return true;
 }
 
 bool IsJoinedNumber(std::string_view Piece) {
@@ -57,6 +89,9 @@ void Check(std::string_view Text) {
         if (!Inside(Joined.Written, Text) || !IsJoinedNumber(Joined.Digits)) {
             Fail("joined", Joined.Written);
         }
+    }
+    if (!WellFormed(List.Refusal) || !WellFormed(Zelvanor2Impl1::ListNote(List))) {
+        Fail("note not UTF-8", Text);
     }
     const Zelvanor2Impl1::TNumberList Kept = ReadNumberList(Text, 2);
     if (Kept.PieceCount != List.PieceCount || Kept.LeftOutCount != List.LeftOutCount ||

@@ -330,7 +330,7 @@ private slots:
             }
         }
         for (const char* Needed : {"behauptet", "felder", "einfuegen", "ergebnis", "graph", "differenzen", "regel",
-                                   "arbeitsblatt", "tasten", "cli"}) {
+                                   "pruefwerte", "tippfehler", "arbeitsblatt", "tasten", "cli"}) {
             QVERIFY2(Anchors.contains(QString::fromLatin1(Needed)), Needed);
         }
         for (QTextBlock Block = Page->document()->begin(); Block.isValid(); Block = Block.next()) {
@@ -341,6 +341,31 @@ private slots:
                 }
             }
         }
+    }
+
+    // What the help quotes of the line below the fields is what the line says for the values it
+    // names, so that its explanation is of the words the window uses.
+    void helpQuotesTheLineBelowTheFields_data() {
+        QTest::addColumn<QString>("Pasted");
+        QTest::addColumn<QString>("Quote");
+        QTest::newRow("check values") << "1, 1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144"
+                                      << "die Formel weicht ab F(9) ab (34 statt 21)";
+        QTest::newRow("a constant added") << "3, 4, 6, 8, 12, 14, 18, 20"
+                                          << "Primzahlen + 1";
+        QTest::newRow("a factor") << "2, 8, 18, 32, 50, 72, 98"
+                                  << "2 \u00b7 Quadratzahlen";
+    }
+
+    void helpQuotesTheLineBelowTheFields() {
+        QFETCH(QString, Pasted);
+        QFETCH(QString, Quote);
+        Paste(Field(0), Pasted, CtrlV, true);
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QString());
+        const QString Line = Window->findChild<QLabel*>(QStringLiteral("regelZeile"))->toolTip();
+        QVERIFY2(Line.contains(Quote), qPrintable(Line));
+        Window->ShowHelp();
+        QVERIFY(HelpPage() != nullptr);
+        QVERIFY2(HelpPage()->toPlainText().contains(Quote), qPrintable(Quote));
     }
 
     void aboutBoxShowsTheVersion() {
