@@ -500,8 +500,8 @@ std::pair<int, int> TransformedLinesOfDigits(int Stride) {
         ExpectSound(Matches, Values);
         Transformed += !Matches.empty() && Matches.front().Transform ? 1 : 0;
     }
-    std::cout << "transformed names of " << Lines << " lines of seven digits, every " << Stride << "th: " << Transformed
-              << "\n";
+    std::cout << "transformed names of " << Lines << " lines of seven digits (one in " << Stride
+              << " of all): " << Transformed << "\n";
     return {Lines, Transformed};
 }
 
