@@ -24,8 +24,10 @@ constexpr std::size_t HashedLength = 6;
 constexpr std::size_t NormalisedLength = 7;
 // The values a transform is judged on at least: the fields' seven.
 constexpr std::size_t LeastCount = 7;
-// A transformed window starts at one of a row's first two terms: deeper inside, the dense rows
-// (palindromes, composite numbers, pi(n)) shifted or scaled fit almost any run of small steps.
+// A transformed window starts at one of a row's first two terms, not counting the zeros that it
+// starts with (the tetranacci numbers' three, the pentatope numbers' four): deeper inside, the
+// dense rows (palindromes, composite numbers, pi(n)) shifted or scaled fit almost any run of small
+// steps.
 constexpr std::size_t EarlyStarts = 2;
 // As many values as this, the fields and check values together, confirm a window further out, up
 // to MaxTransformStart; the index holds the windows that far.
@@ -215,16 +217,28 @@ TKnownMatch MatchOf(const TKnownTable& Table, const TCandidate& Candidate, std::
 struct TSearch {
     const TKnownTable& Table;
     std::span<const std::int32_t> Values;
-    // How far out a window may start, by how many values confirm it.
-    std::size_t StartLimit;
+    // Whether there are values enough to confirm a window further out than the row's first terms.
+    bool Confirmed;
     std::vector<std::int64_t> ValueDifferences;
     std::vector<TCandidate> Found;
+
+    // Where the windows of a row with these terms may start: before this.
+    [[nodiscard]] std::size_t StartLimit(std::span<const std::int32_t> Terms) const {
+        if (Confirmed) {
+            return MaxTransformStart;
+        }
+        std::size_t Zeros = 0;
+        while (Zeros < Terms.size() && Zeros < MaxTransformStart && Terms[Zeros] == 0) {
+            ++Zeros;
+        }
+        return Zeros + EarlyStarts;
+    }
 
     // The row's Length terms from Start that a transform reads, or none where the window starts too
     // far out, runs past the row's terms or holds a run.
     [[nodiscard]] std::span<const std::int32_t> Window(std::size_t Row, std::size_t Start, std::size_t Length) const {
         const std::span<const std::int32_t> Terms = Table.Rows[Row].Terms;
-        if (Start >= StartLimit || Start + Length > Terms.size() || HoldsRun(Terms.subspan(Start, Length))) {
+        if (Start >= StartLimit(Terms) || Start + Length > Terms.size() || HoldsRun(Terms.subspan(Start, Length))) {
             return {};
         }
         return Terms.subspan(Start, Length);
@@ -306,7 +320,7 @@ struct TSearch {
 std::vector<TKnownMatch> FindTransformedSequences(const TKnownTable& Table, std::span<const std::int32_t> Values,
                                                   std::size_t Limit) {
     const TTransformIndex& Windows = Index(Table);
-    TSearch Search{Table, Values, Values.size() >= ConfirmingCount ? MaxTransformStart : EarlyStarts, {}, {}};
+    TSearch Search{Table, Values, Values.size() >= ConfirmingCount, {}, {}};
     for (std::size_t I = 0; I + 1 < Values.size(); ++I) {
         Search.ValueDifferences.push_back(std::int64_t{Values[I + 1]} - Values[I]);
     }

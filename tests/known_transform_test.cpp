@@ -30,6 +30,12 @@ constexpr std::size_t ConfirmingCount = 12;
 constexpr std::size_t EarlyStarts = 2;
 constexpr std::size_t MaxTransformStart = 32;
 
+// The zeros that a row starts with, which the first two terms do not count.
+std::size_t LeadingZeros(const TKnownRow& Row) {
+    const auto NonZero = std::find_if(Row.Terms.begin(), Row.Terms.end(), [](std::int32_t Term) { return Term != 0; });
+    return static_cast<std::size_t>(NonZero - Row.Terms.begin());
+}
+
 // Whether Terms count through four whole numbers somewhere, each one more than the last.
 bool CountsThroughFour(std::span<const std::int32_t> Terms) {
     for (std::size_t I = 0; I + 3 < Terms.size(); ++I) {
@@ -104,13 +110,12 @@ bool LeftOut(const TKnownRow& Row, std::size_t Start, const std::vector<std::int
     return OnLine(Row.Terms.data(), Row.Terms.size()) || FewerThanThreeValues(Window.data(), 7) ||
            CountsThroughFour(Window) || OnLine(Values.data(), Values.size()) ||
            FewerThanThreeValues(Values.data(), Values.size()) ||
-           Start >= (Values.size() >= ConfirmingCount ? MaxTransformStart : EarlyStarts) ||
+           Start >= (Values.size() >= ConfirmingCount ? MaxTransformStart : LeadingZeros(Row) + EarlyStarts) ||
            (Transform.Kind == TTransformKind::Plus &&
             (Transform.Parameter < 0 ? -Transform.Parameter : Transform.Parameter) >= std::int64_t{*High} - *Low);
 }
 
-// Every transformed match gives the values from its row's window and keeps to the rules: a start
-// among the row's first two terms unless there are twelve values or more, no run of four.
+// Every transformed match gives the values from its row's window and keeps to the rules (LeftOut).
 void ExpectSound(const std::vector<TKnownMatch>& Matches, const std::vector<std::int32_t>& Values) {
     for (const TKnownMatch& Match : Matches) {
         if (!Match.Transform) {
@@ -204,6 +209,20 @@ INSTANTIATE_TEST_SUITE_P(
                        "Bekannte Folge, verwandelt: Fibonacci-Folge + 1 (OEIS A000045), a(0) bis a(6)",
                        "Weiter mit 14, 22, 35",
                        TKnownTransform{TTransformKind::Plus, 1}},
+        // The zeros a row starts with do not count among its first two terms: C(n, 5), the sums of
+        // the pentatope numbers C(n, 4) from their fifth term, and the tetranacci numbers plus one
+        // from their fourth term, where their fifth is as far as it goes.
+        TTransformCase{"SumsOfThePentatopeNumbers",
+                       {1, 6, 21, 56, 126, 252, 462, 792},
+                       "Bekannte Folge, verwandelt: Teilsummen der Pentatopzahlen (OEIS A000332), a(4) bis a(11)",
+                       "Weiter mit 1287, 2002, 3003",
+                       TKnownTransform{TTransformKind::PartialSums, 0}},
+        TTransformCase{"TetranacciPlusOne",
+                       {2, 2, 3, 5, 9, 16, 30},
+                       "Bekannte Folge, verwandelt: Tetranacci-Folge + 1 (OEIS A000078), a(3) bis a(9)",
+                       "Weiter mit 57, 109, 209",
+                       TKnownTransform{TTransformKind::Plus, 1}},
+        TTransformCase{"TetranacciPlusOneFromTheSixth", {3, 5, 9, 16, 30, 57, 109}, "", "", std::nullopt},
         // Deep inside a dense row a shifted window is a coincidence: the palindromes minus 4 at a(4),
         // the Harshad numbers minus 5 at a(5), the number of distinct prime factors minus 1 at a(24).
         TTransformCase{"PalindromesShiftedDeep", {0, 1, 2, 3, 4, 5, 7}, "", "", std::nullopt},
@@ -312,7 +331,8 @@ TEST(KnownSequencesWithCheckValues, MoreValuesNameFewer) {
     EXPECT_GT(Broken, 0);
 }
 
-// The starts of every row, from its first or its second term, as seven, eight, ten, twelve or
+// The starts of every row, from its first or its second term (and from those after the zeros
+// it starts with), as seven, eight, ten, twelve or
 // sixteen values, shifted by a family of constants, scaled by a family of factors, summed and
 // differenced: each is named through a transform of that row that gives the values, or by a row
 // that holds them, or behind three other rows that give them too, or the rules leave it out.
@@ -332,7 +352,8 @@ TEST(KnownTransformsProperty, TheStartsOfEveryRowAreNamedThroughTheirTransform) 
     int Crowded = 0;
     int Excluded = 0;
     for (const TKnownRow& Row : KnownTable().Rows) {
-        for (const std::size_t Start : {std::size_t{0}, std::size_t{1}}) {
+        const std::size_t Zeros = LeadingZeros(Row);
+        for (const std::size_t Start : std::set<std::size_t>{0, 1, Zeros, Zeros + 1}) {
             for (const std::size_t Count : {7, 8, 10, 12, 16}) {
                 for (const TKnownTransform& Transform : Family) {
                     const std::optional<std::vector<std::int32_t>> Values = Transformed(Row, Start, Count, Transform);
@@ -376,8 +397,9 @@ TEST(KnownTransformsProperty, TheStartsOfEveryRowAreNamedThroughTheirTransform) 
     EXPECT_GT(Exact, Checked * 9 / 10);
 }
 
-// Windows further out, at a random start up to the 32nd term, of 7 to 21 values: twelve values or
-// more name the row through the transform, fewer never name a window that far out.
+// Windows further out, at a random start from the third to the 32nd term, of 7 to 21 values:
+// twelve values or more name the row through the transform, fewer never name a window that far out
+// unless the row starts with zeros.
 TEST(KnownTransformsProperty, WindowsFurtherOutNeedTwelveValues) {
     const TKnownTable& Table = KnownTable();
     std::mt19937 Random(20261218);
@@ -506,7 +528,7 @@ std::pair<int, int> TransformedLinesOfDigits(int Stride) {
 }
 
 // Every 37th line of seven digits here; all ten million, which the disabled test below counts
-// (--gtest_also_run_disabled_tests), gave 279 transformed names of 9,999,982 lines.
+// (--gtest_also_run_disabled_tests), gave 304 transformed names of 9,999,982 lines.
 TEST(KnownTransformsFalseHits, AreRareOnLinesOfDigits) {
     const auto [Lines, Transformed] = TransformedLinesOfDigits(37);
     EXPECT_GT(Lines, 250000);

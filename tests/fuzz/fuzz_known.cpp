@@ -8,8 +8,8 @@
 // and the continuation of that window; and the matches must be exactly those that a search of
 // every window of every row finds, in their order, at most three. Where none holds them, every
 // match must be a transform of its row's window that gives the values, starting at one of the
-// row's first two terms (among its first 32 with twelve values or more) and not counting through
-// four whole numbers. The text must never throw.
+// row's first two terms after its leading zeros (among its first 32 with twelve values or more)
+// and not counting through four whole numbers. The text must never throw.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -102,8 +102,12 @@ void CheckTransform(const TKnownMatch& Match, const std::vector<std::int32_t>& V
         Fail("match of no row", Match.Oeis);
     }
     const auto Start = static_cast<std::size_t>(Match.First - Row->Offset);
-    // Fewer than twelve values start at one of the row's first two terms, more among its first 32.
-    if (Start >= (Values.size() >= 12 ? 32 : 2)) {
+    // Fewer than twelve values start at one of the row's first two terms after the zeros it starts
+    // with, more among its first 32.
+    const auto Zeros = static_cast<std::size_t>(
+        std::find_if(Row->Terms.begin(), Row->Terms.end(), [](std::int32_t Term) { return Term != 0; }) -
+        Row->Terms.begin());
+    if (Start >= (Values.size() >= 12 ? 32 : Zeros + 2)) {
         Fail("a transformed window too far out", Match.Oeis);
     }
     const std::size_t Read = Values.size() + (Match.Transform->Kind == TTransformKind::Differences ? 1 : 0);
