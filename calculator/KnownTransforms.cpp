@@ -235,13 +235,21 @@ struct TSearch {
     }
 
     // The row's Length terms from Start that a transform reads, or none where the window starts too
-    // far out, runs past the row's terms or holds a run.
+    // far out or runs past the row's terms.
     [[nodiscard]] std::span<const std::int32_t> Window(std::size_t Row, std::size_t Start, std::size_t Length) const {
         const std::span<const std::int32_t> Terms = Table.Rows[Row].Terms;
-        if (Start >= StartLimit(Terms) || Start + Length > Terms.size() || HoldsRun(Terms.subspan(Start, Length))) {
+        if (Start >= StartLimit(Terms) || Start + Length > Terms.size()) {
             return {};
         }
         return Terms.subspan(Start, Length);
+    }
+
+    // Keeps a transform that gives the values from the window W, unless W holds a run; that is
+    // looked at last, as few windows get this far.
+    void Keep(std::size_t Row, std::size_t Start, std::span<const std::int32_t> W, TKnownTransform Transform) {
+        if (!HoldsRun(W)) {
+            Found.push_back({Row, Start, Transform});
+        }
     }
 
     void Plus(std::size_t Row, std::size_t Start) {
@@ -259,7 +267,7 @@ struct TSearch {
         const auto [Low, High] = std::minmax_element(W.begin(), W.end());
         const std::int64_t Spread = std::int64_t{*High} - *Low;
         if (Shift != 0 && (Shift < 0 ? -Shift : Shift) < Spread) {
-            Found.push_back({Row, Start, {TTransformKind::Plus, Shift}});
+            Keep(Row, Start, W, {TTransformKind::Plus, Shift});
         }
     }
 
@@ -279,7 +287,7 @@ struct TSearch {
                 return;
             }
         }
-        Found.push_back({Row, Start, {TTransformKind::Times, Factor}});
+        Keep(Row, Start, W, {TTransformKind::Times, Factor});
     }
 
     void PartialSums(std::size_t Row, std::size_t Start) {
@@ -297,7 +305,7 @@ struct TSearch {
         const std::int64_t Sum =
             std::accumulate(Terms.begin(), Terms.begin() + static_cast<std::ptrdiff_t>(Start + 1), std::int64_t{0});
         if (Sum == Values[0]) {
-            Found.push_back({Row, Start, {TTransformKind::PartialSums, 0}});
+            Keep(Row, Start, W, {TTransformKind::PartialSums, 0});
         }
     }
 
@@ -311,7 +319,7 @@ struct TSearch {
                 return;
             }
         }
-        Found.push_back({Row, Start, {TTransformKind::Differences, 0}});
+        Keep(Row, Start, W, {TTransformKind::Differences, 0});
     }
 };
 
