@@ -55,15 +55,19 @@ struct TKnownMatch {
 // on a line count only at the sequence's first term. Of the matches, at most MaxKnownMatches,
 // those at a first term come first, then by A-number.
 //
-// Where no sequence holds the values, they are matched through a transform (TKnownTransform):
-// each sequence counts once, at its first window and the first kind in the order of
-// TTransformKind, then by A-number. A transform has at most one parameter, which the seven values
-// leave six to confirm, as a rule's evidence does. Never transformed: values that take fewer than
-// three different values, sequences whose terms lie on a line, and windows whose first seven
-// terms take fewer than three different values; such near-constant windows fit almost anything
-// once shifted or scaled. A transformed window starts among the sequence's first 32 terms, and a
-// constant added is smaller than the spread of the window's terms, so that the dense sequences
-// (composite numbers, semiprimes) do not name every run of small steps shifted far.
+// Where no sequence holds the values, they are matched through a transform (TKnownTransform): each
+// sequence counts once, at its first window and the first kind in the order of TTransformKind, then
+// by A-number. A transform has at most one parameter, which the seven values leave six to confirm,
+// as a rule's evidence does. Never transformed: values that take fewer than three different values,
+// sequences whose terms lie on a line, and windows whose first seven terms take fewer than three
+// different values; such near-constant windows fit almost anything once shifted or scaled. A
+// transformed window starts at one of the sequence's first two terms, not counting the zeros it
+// starts with, as the primes plus one do; only twelve values or more (the fields and check values
+// together) confirm a window further out, among the first 32 terms. A window that counts through
+// four consecutive whole numbers (four terms each one more than the last) is never transformed, and
+// a constant added is smaller than the spread of the window's terms: shifted or scaled, the dense
+// sequences (palindromes, Harshad numbers, composite numbers) would name every line with one value
+// changed and every run of small steps.
 std::vector<TKnownMatch> FindKnownSequences(std::span<const std::int32_t> Values);
 
 }  // namespace Zelvanor2Impl1

@@ -24,9 +24,20 @@ constexpr std::size_t HashedLength = 6;
 constexpr std::size_t NormalisedLength = 7;
 // The values a transform is judged on at least: the fields' seven.
 constexpr std::size_t LeastCount = 7;
-// A transformed window starts among a row's first terms: far out, the dense rows (composite
-// numbers, semiprimes, pi(n)) shifted by a constant fit almost any run of small steps.
+// A transformed window starts at one of a row's first two terms, not counting the zeros that it
+// starts with (the tetranacci numbers' three, the pentatope numbers' four): deeper inside, the
+// dense rows (palindromes, composite numbers, pi(n)) shifted or scaled fit almost any run of small
+// steps.
+constexpr std::size_t EarlyStarts = 2;
+// As many values as this, the fields and check values together, confirm a window further out, up
+// to MaxTransformStart; the index holds the windows that far.
+constexpr std::size_t ConfirmingCount = 12;
 constexpr std::size_t MaxTransformStart = 32;
+// A row window that counts through RunLength consecutive whole numbers is never transformed: it is
+// a line there, and shifted or scaled it gives a line with a value or two changed, which is what a
+// person types when mistyping one. Four, since the starts of the Fibonacci numbers (1, 2, 3), the
+// partitions and the quarter squares (0, 1, 2) count through three and are transformed rightly.
+constexpr std::size_t RunLength = 4;
 constexpr unsigned BucketBits = 14;
 constexpr unsigned KindShift = 14;
 
@@ -147,6 +158,18 @@ const TTransformIndex& Index(const TKnownTable& Table) {
     return Built;
 }
 
+// Whether Terms count through RunLength consecutive whole numbers somewhere.
+bool HoldsRun(std::span<const std::int32_t> Terms) {
+    std::size_t Run = 1;
+    for (std::size_t I = 1; I < Terms.size(); ++I) {
+        Run = std::int64_t{Terms[I]} - Terms[I - 1] == 1 ? Run + 1 : 1;
+        if (Run == RunLength) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // a(Offset + At): a term within range, or one of the three kept after them.
 TInteger TermAt(const TKnownRow& Row, std::size_t At) {
     return At < Row.Terms.size() ? TInteger(Row.Terms[At]) : TInteger(Row.After.at(At - Row.Terms.size()));
@@ -194,81 +217,109 @@ TKnownMatch MatchOf(const TKnownTable& Table, const TCandidate& Candidate, std::
 struct TSearch {
     const TKnownTable& Table;
     std::span<const std::int32_t> Values;
+    // Whether there are values enough to confirm a window further out than the row's first terms.
+    bool Confirmed;
     std::vector<std::int64_t> ValueDifferences;
     std::vector<TCandidate> Found;
 
-    std::span<const std::int32_t> Terms(std::size_t Row) const { return Table.Rows[Row].Terms; }
+    // Where the windows of a row with these terms may start: before this.
+    [[nodiscard]] std::size_t StartLimit(std::span<const std::int32_t> Terms) const {
+        if (Confirmed) {
+            return MaxTransformStart;
+        }
+        std::size_t Zeros = 0;
+        while (Zeros < Terms.size() && Zeros < MaxTransformStart && Terms[Zeros] == 0) {
+            ++Zeros;
+        }
+        return Zeros + EarlyStarts;
+    }
+
+    // The row's Length terms from Start that a transform reads, or none where the window starts too
+    // far out or runs past the row's terms.
+    [[nodiscard]] std::span<const std::int32_t> Window(std::size_t Row, std::size_t Start, std::size_t Length) const {
+        const std::span<const std::int32_t> Terms = Table.Rows[Row].Terms;
+        if (Start >= StartLimit(Terms) || Start + Length > Terms.size()) {
+            return {};
+        }
+        return Terms.subspan(Start, Length);
+    }
+
+    // Keeps a transform that gives the values from the window W, unless W holds a run; that is
+    // looked at last, as few windows get this far.
+    void Keep(std::size_t Row, std::size_t Start, std::span<const std::int32_t> W, TKnownTransform Transform) {
+        if (!HoldsRun(W)) {
+            Found.push_back({Row, Start, Transform});
+        }
+    }
 
     void Plus(std::size_t Row, std::size_t Start) {
-        const std::span<const std::int32_t> T = Terms(Row);
-        if (Start + Values.size() > T.size()) {
+        const std::span<const std::int32_t> W = Window(Row, Start, Values.size());
+        if (W.empty()) {
             return;
         }
         for (std::size_t I = 0; I < ValueDifferences.size(); ++I) {
-            if (std::int64_t{T[Start + I + 1]} - T[Start + I] != ValueDifferences[I]) {
+            if (std::int64_t{W[I + 1]} - W[I] != ValueDifferences[I]) {
                 return;
             }
         }
-        const std::int64_t Shift = std::int64_t{Values[0]} - T[Start];
+        const std::int64_t Shift = std::int64_t{Values[0]} - W[0];
         // A shift as large as the window's spread of values or larger says more than the row does.
-        const auto [Low, High] = std::minmax_element(T.begin() + static_cast<std::ptrdiff_t>(Start),
-                                                     T.begin() + static_cast<std::ptrdiff_t>(Start + Values.size()));
+        const auto [Low, High] = std::minmax_element(W.begin(), W.end());
         const std::int64_t Spread = std::int64_t{*High} - *Low;
         if (Shift != 0 && (Shift < 0 ? -Shift : Shift) < Spread) {
-            Found.push_back({Row, Start, {TTransformKind::Plus, Shift}});
+            Keep(Row, Start, W, {TTransformKind::Plus, Shift});
         }
     }
 
     void Times(std::size_t Row, std::size_t Start) {
-        const std::span<const std::int32_t> T = Terms(Row);
-        if (Start + Values.size() > T.size()) {
+        const std::span<const std::int32_t> W = Window(Row, Start, Values.size());
+        if (W.empty()) {
             return;
         }
-        const auto NonZero = std::find_if(T.begin() + static_cast<std::ptrdiff_t>(Start),
-                                          T.begin() + static_cast<std::ptrdiff_t>(Start + Values.size()),
-                                          [](std::int32_t Term) { return Term != 0; });
-        const auto At = static_cast<std::size_t>(NonZero - T.begin()) - Start;
+        const auto NonZero = std::find_if(W.begin(), W.end(), [](std::int32_t Term) { return Term != 0; });
+        const auto At = static_cast<std::size_t>(NonZero - W.begin());
         const std::int64_t Factor = std::int64_t{Values[At]} / *NonZero;
         if (Factor == 0 || Factor == 1 || Factor == -1) {
             return;
         }
         for (std::size_t I = 0; I < Values.size(); ++I) {
-            if (Factor * T[Start + I] != Values[I]) {
+            if (Factor * W[I] != Values[I]) {
                 return;
             }
         }
-        Found.push_back({Row, Start, {TTransformKind::Times, Factor}});
+        Keep(Row, Start, W, {TTransformKind::Times, Factor});
     }
 
     void PartialSums(std::size_t Row, std::size_t Start) {
-        const std::span<const std::int32_t> T = Terms(Row);
-        if (Start + Values.size() > T.size()) {
+        const std::span<const std::int32_t> W = Window(Row, Start, Values.size());
+        if (W.empty()) {
             return;
         }
         for (std::size_t I = 0; I < ValueDifferences.size(); ++I) {
-            if (T[Start + I + 1] != ValueDifferences[I]) {
+            if (W[I + 1] != ValueDifferences[I]) {
                 return;
             }
         }
         // At most a thousand 32-bit terms: the sum stays far inside 64 bits.
+        const std::span<const std::int32_t> Terms = Table.Rows[Row].Terms;
         const std::int64_t Sum =
-            std::accumulate(T.begin(), T.begin() + static_cast<std::ptrdiff_t>(Start + 1), std::int64_t{0});
+            std::accumulate(Terms.begin(), Terms.begin() + static_cast<std::ptrdiff_t>(Start + 1), std::int64_t{0});
         if (Sum == Values[0]) {
-            Found.push_back({Row, Start, {TTransformKind::PartialSums, 0}});
+            Keep(Row, Start, W, {TTransformKind::PartialSums, 0});
         }
     }
 
     void Differences(std::size_t Row, std::size_t Start) {
-        const std::span<const std::int32_t> T = Terms(Row);
-        if (Start + Values.size() + 1 > T.size()) {
+        const std::span<const std::int32_t> W = Window(Row, Start, Values.size() + 1);
+        if (W.empty()) {
             return;
         }
         for (std::size_t I = 0; I < Values.size(); ++I) {
-            if (std::int64_t{T[Start + I + 1]} - T[Start + I] != Values[I]) {
+            if (std::int64_t{W[I + 1]} - W[I] != Values[I]) {
                 return;
             }
         }
-        Found.push_back({Row, Start, {TTransformKind::Differences, 0}});
+        Keep(Row, Start, W, {TTransformKind::Differences, 0});
     }
 };
 
@@ -277,7 +328,7 @@ struct TSearch {
 std::vector<TKnownMatch> FindTransformedSequences(const TKnownTable& Table, std::span<const std::int32_t> Values,
                                                   std::size_t Limit) {
     const TTransformIndex& Windows = Index(Table);
-    TSearch Search{Table, Values, {}, {}};
+    TSearch Search{Table, Values, Values.size() >= ConfirmingCount, {}, {}};
     for (std::size_t I = 0; I + 1 < Values.size(); ++I) {
         Search.ValueDifferences.push_back(std::int64_t{Values[I + 1]} - Values[I]);
     }

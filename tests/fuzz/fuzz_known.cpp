@@ -7,7 +7,9 @@
 // Every match shown must be the first window of its row that holds the values, with the indices
 // and the continuation of that window; and the matches must be exactly those that a search of
 // every window of every row finds, in their order, at most three. Where none holds them, every
-// match must be a transform of its row's window that gives the values. The text must never throw.
+// match must be a transform of its row's window that gives the values, starting at one of the
+// row's first two terms after its leading zeros (among its first 32 with twelve values or more)
+// and not counting through four whole numbers. The text must never throw.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -100,6 +102,25 @@ void CheckTransform(const TKnownMatch& Match, const std::vector<std::int32_t>& V
         Fail("match of no row", Match.Oeis);
     }
     const auto Start = static_cast<std::size_t>(Match.First - Row->Offset);
+    // Fewer than twelve values start at one of the row's first two terms after the zeros it starts
+    // with, more among its first 32.
+    const auto Zeros = static_cast<std::size_t>(
+        std::find_if(Row->Terms.begin(), Row->Terms.end(), [](std::int32_t Term) { return Term != 0; }) -
+        Row->Terms.begin());
+    if (Start >= (Values.size() >= 12 ? 32 : Zeros + 2)) {
+        Fail("a transformed window too far out", Match.Oeis);
+    }
+    const std::size_t Read = Values.size() + (Match.Transform->Kind == TTransformKind::Differences ? 1 : 0);
+    if (Start + Read > Row->Terms.size()) {
+        Fail("a transformed window past the row's terms", Match.Oeis);
+    }
+    for (std::size_t i = Start; i + 3 < Start + Read; ++i) {
+        if (std::int64_t{Row->Terms[i]} + 1 == Row->Terms[i + 1] &&
+            std::int64_t{Row->Terms[i]} + 2 == Row->Terms[i + 2] &&
+            std::int64_t{Row->Terms[i]} + 3 == Row->Terms[i + 3]) {
+            Fail("a transformed window that counts through four whole numbers", Match.Oeis);
+        }
+    }
     TInteger Sum = 0;
     for (std::size_t i = 0; i < Start; ++i) {
         Sum += TermAt(*Row, i);
