@@ -168,30 +168,38 @@ struct TCell {
 
 // The scheme as a classroom writes it: each row's entries between those of the row above, X over
 // the values, the continued entries in italics on grey, the constant row in bold; on the students'
-// sheet the given values alone, with an empty box for each difference down to the constant row.
+// sheet the given values alone, with an empty box for each difference of the whole triangle, down
+// to the one box of the last row, so that where the rows turn constant is theirs to find.
 // Too wide for the page at its type size, it is set in blocks of columns one below the other,
 // never smaller.
 qreal SchemeTable(QPainter& Painter, const QRectF& Page, qreal Top, const TDifferenceScheme& Scheme, bool Solution) {
     const int Given = int(Scheme.Rows.front().Given.size());
     const int Constant = Scheme.ConstantRow();
+    const int Rows = Solution ? Constant + 1 : Given;
     std::vector<TCell> Cells;
-    for (int Row = 0; Row <= Constant; ++Row) {
-        const TDifferenceRow& Entries = Scheme.Rows[std::size_t(Row)];
-        int Column = 0;
-        for (const std::int64_t Entry : Entries.Given) {
-            const bool Shown = Solution || Row == 0;
-            Cells.push_back({Row, Row + 2 * Column++, Shown ? Printed(QString::number(Entry)) : QString(), false,
-                             Solution && Row == Constant});
-        }
-        if (Solution) {
+    if (Solution) {
+        for (int Row = 0; Row <= Constant; ++Row) {
+            const TDifferenceRow& Entries = Scheme.Rows[std::size_t(Row)];
+            int Column = 0;
+            for (const std::int64_t Entry : Entries.Given) {
+                Cells.push_back({Row, Row + 2 * Column++, Printed(QString::number(Entry)), false, Row == Constant});
+            }
             for (const std::int64_t Entry : Entries.Continued) {
                 Cells.push_back({Row, Row + 2 * Column++, Printed(QString::number(Entry)), true, Row == Constant});
+            }
+        }
+    } else {
+        for (int Row = 0; Row < Rows; ++Row) {
+            for (int Column = 0; Column < Given - Row; ++Column) {
+                const QString Text =
+                    Row == 0 ? Printed(QString::number(Scheme.Rows.front().Given[std::size_t(Column)])) : QString();
+                Cells.push_back({Row, Row + 2 * Column, Text, false, false});
             }
         }
     }
     const int Columns = Given + (Solution ? ContinuedCount : 0);
     QStringList Labels{QStringLiteral("X")};
-    for (int Row = 0; Row <= Constant; ++Row) {
+    for (int Row = 0; Row < Rows; ++Row) {
         Labels.append(QString::fromStdString(DifferenceRowLabel(Row)));
     }
     const QFont Plain = Sized(TablePixels);
