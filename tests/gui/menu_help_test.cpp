@@ -350,11 +350,19 @@ private slots:
         QTRY_VERIFY(About->isVisible());
         QCOMPARE(About->windowTitle(), QStringLiteral("\u00dcber Zelvanor"));
         const QString Text = About->findChild<QLabel*>(QStringLiteral("ueberText"))->text();
-        for (const QString& Part : {QStringLiteral("Zelvanor " ZELVANOR_VERSION), QStringLiteral("GPL-3.0-or-later"),
-                                    QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())),
-                                    QStringLiteral("OEIS"), QStringLiteral("Projektseite")}) {
+        for (const QString& Part :
+             {QStringLiteral("Zelvanor " ZELVANOR_VERSION), QStringLiteral("GPL-3.0-or-later"),
+              QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())), QStringLiteral("OEIS")}) {
             QVERIFY2(Text.contains(Part), qPrintable(Part));
         }
+        // It names no page that does not exist: its links are the licence's text and the OEIS.
+        const QRegularExpression Link(QStringLiteral("href=\"([^\"]*)\""));
+        QStringList Links;
+        for (const QRegularExpressionMatch& Match : Link.globalMatch(Text)) {
+            Links.append(Match.captured(1));
+        }
+        QCOMPARE(Links, (QStringList{QStringLiteral("#lizenz"), QStringLiteral("https://oeis.org/")}));
+        QVERIFY2(!Text.contains(QStringLiteral(".invalid")), qPrintable(Text));
         QVERIFY(CaptionFits(*About));
         // The licence's text one click away.
         QTest::mouseClick(About->findChild<QPushButton*>(QStringLiteral("lizenzText")), Qt::LeftButton);
