@@ -262,6 +262,38 @@ private slots:
         QVERIFY(Result()->document()->isEmpty());
     }
 
+    // A menu opened with a click on its title and closed with Escape gives the keyboard back to
+    // the field that had it: the digits typed next land there, not in the menu bar.
+    void escapeFromAMenuGivesTheKeyboardBack_data() {
+        QTest::addColumn<QString>("Menu");
+        QTest::addColumn<int>("Index");
+        QTest::newRow("Datei, field 7") << "Datei" << 6;
+        QTest::newRow("Bearbeiten, field 1") << "Bearbeiten" << 0;
+        QTest::newRow("Hilfe, field 8") << "Hilfe" << 7;
+    }
+
+    void escapeFromAMenuGivesTheKeyboardBack() {
+        QFETCH(QString, Menu);
+        QFETCH(int, Index);
+        Activate(Window.get());
+        QLineEdit* Typed = Field(Index);
+        Typed->clear();
+        Typed->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Typed);
+        QMenu* Opened = MenuNamed(Menu);
+        QTest::mouseClick(Bar(), Qt::LeftButton, {}, Bar()->actionGeometry(Opened->menuAction()).center());
+        QTRY_COMPARE(QApplication::activePopupWidget(), Opened);
+        QTest::keyClick(Opened, Qt::Key_Escape);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        // The window's own queued work runs before the next key, as on a desktop; the window
+        // system's events wait, since the offscreen platform deactivates the window here.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(QApplication::focusWidget(), Typed);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("42"));
+        QCOMPARE(Typed->text(), QStringLiteral("42"));
+        QCOMPARE(Bar()->activeAction(), nullptr);
+    }
+
     void quitClosesTheWindow() {
         Calculate({"1", "2", "4", "8", "10", "20", "40"});
         Action("aGraph")->trigger();
