@@ -26,7 +26,8 @@ class TSavePrompt;
 // away; then the solution (the values, the formula in school notation, the next values, the
 // scheme with its continuation explained, the Newton form with binomial coefficients, the rule,
 // the named sequences and the graph). No text is smaller than 8 pt: a scheme too wide for the page
-// is set in blocks of columns one below the other. Every minus sign is U+2212.
+// is set in blocks of columns one below the other. Every minus sign is U+2212, powers are raised
+// and fractions stacked.
 
 // The sheets, the students' first.
 inline constexpr int WorksheetPages = 2;

@@ -1258,10 +1258,15 @@ private slots:
 
         const QString Text = PdfPageText(Path, 2);
         const QStringList Words = Text.split(QLatin1Char(' '));
-        // The formula in school notation, broken between its terms.
+        // The formula in school notation, its fractions stacked: numerator and denominator are
+        // words of their own, where the graph's title beneath writes "p/q·X" as one.
         const QString Formula =
             QString::fromStdString(Zelvanor2Impl1::FormatSchool(Calculation.Coefficients, Calculation.N));
-        QVERIFY2(Text.contains(Formula.mid(QStringLiteral("F(X) = ").size())), qPrintable(Text));
+        const QRegularExpression Fraction(QStringLiteral("(\\d+)/(\\d+)"));
+        for (const QRegularExpressionMatch& Match : Fraction.globalMatch(Formula)) {
+            QVERIFY2(Words.contains(Match.captured(1)) && Words.contains(Match.captured(2)),
+                     qPrintable(Match.captured() + QStringLiteral(" in ") + Text));
+        }
         // A hyphen only inside a word ("Newton-Form"), never as a minus sign.
         const QRegularExpression Minus(QStringLiteral("(^|[^\\p{L}])-|-($|[^\\p{L}])"));
         QVERIFY2(!Minus.match(Text).hasMatch(), qPrintable(Text));
