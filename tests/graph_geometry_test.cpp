@@ -165,10 +165,10 @@ TEST(GraphRange, ValuesOnOneSideReachZeroWithinAStep) {
         const std::int64_t Step = std::uniform_int_distribution<std::int64_t>(1, 50)(Random);
         std::vector<std::string> Values(Case % 2 == 0 ? 7 : 8);
         std::int64_t Value = Start;
-        for (std::size_t i = 0; i < Values.size(); ++i) {
+        for (int i = 0; i < static_cast<int>(Values.size()); ++i) {
             // Growing, by steps that themselves grow or jump, so that the next value may be far off.
-            Value += Case % 3 == 0 ? Step * static_cast<std::int64_t>(i) : Step * ((i * 7 + Case) % 5);
-            Values[i] = std::to_string(Value);
+            Value += Step * (Case % 3 == 0 ? i : (i * 7 + Case) % 5);
+            Values[static_cast<std::size_t>(i)] = std::to_string(Value);
         }
         Lines.push_back(Values);
         std::uniform_int_distribution<std::int64_t> Any(0, Case % 5 == 0 ? 2147483647 : 100);
@@ -181,7 +181,9 @@ TEST(GraphRange, ValuesOnOneSideReachZeroWithinAStep) {
         for (const bool Negated : {false, true}) {
             if (Negated) {
                 for (std::string& Text : Line) {
-                    Text = Text == "0" ? Text : "-" + Text;
+                    if (Text != "0") {
+                        Text.insert(0, 1, '-');
+                    }
                 }
             }
             if (std::all_of(Line.begin(), Line.end(), [&Line](const std::string& Text) { return Text == Line[0]; })) {
