@@ -45,6 +45,12 @@ std::string Signed(std::string Text) {
     return Text;
 }
 
+// "19 (Primzahlen)": the value and, in parentheses, where it comes from, so that a source that is a
+// product itself ("2 · Primzahlen") does not read as a factor of the value.
+std::string PointLabel(const std::string& Value, const std::string& Source) {
+    return Signed(Value) + " (" + Source + ")";
+}
+
 // A marker of its own for a next value that another way of going on gives.
 TMarkerSet OtherNext(std::string Id, std::string Name, TMarkerShape Shape, std::uint32_t Fill, int X,
                      const TRational& Value, const std::string& Way, const std::string& Source) {
@@ -55,7 +61,7 @@ TMarkerSet OtherNext(std::string Id, std::string Name, TMarkerShape Shape, std::
             {{static_cast<double>(X), Value.convert_to<double>()}},
             {ValueText(X, RationalText(Value) + " (" + Way + ")")},
             true,
-            {Signed(RationalText(Value)) + " \u00b7 " + Source}};
+            {PointLabel(RationalText(Value), Source)}};
 }
 
 struct TRange {
@@ -111,7 +117,19 @@ TAxisScale YScale(const std::vector<TMarkerSet>& Markers) {
     // Each side takes what it needs up to half the room, and what the other leaves.
     const double Down = std::min(Below, std::max(Room / 2, Room - Above));
     const double Up = std::min(Above, Room - Down);
-    return WindowScale(Around.Low - Down, Around.High + Up);
+    double Low = Around.Low - Down;
+    double High = Around.High + Up;
+    // Values on one side of 0 that end within a tick step of it get the 0 line, as an axis over
+    // all of them would: the window keeps its height, moved to start (or end) there.
+    const TAxisScale Ticks = NiceScale(Low, High);
+    if (All.Low >= 0 && Ticks.Low <= 0) {
+        High = std::max(Around.High, High - Low);
+        Low = 0;
+    } else if (All.High <= 0 && Ticks.High >= 0) {
+        Low = std::min(Around.Low, Low - High);
+        High = 0;
+    }
+    return WindowScale(Low, High);
 }
 
 // Entries of Widths in rows no wider than Room, each row centred; a row holds one entry at least.
@@ -214,7 +232,7 @@ TGraphData GraphDataOf(const TAnalysis& Analysis) {
                             {{static_cast<double>(At), NextValue.convert_to<double>()}},
                             {ValueText(At, Next)},
                             true,
-                            {Signed(Next) + " \u00b7 Formel"}});
+                            {PointLabel(Next, "Formel")}});
     Data.XLow = -XEdgeRoom;
     Data.XHigh = XLast + XEdgeRoom;
     Data.Y = YScale(Data.Markers);

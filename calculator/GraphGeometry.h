@@ -39,7 +39,7 @@ struct TMarkerSet {
     std::vector<std::string> Exact;
     // A next value rather than a given one: next values at the same X are set side by side.
     bool Next = false;
-    // For each point the text written beside it, "19 · Primzahlen", or none; UTF-8.
+    // For each point the text written beside it, "19 (Primzahlen)", or none; UTF-8.
     std::vector<std::string> Labels{};
 };
 
@@ -60,12 +60,13 @@ constexpr std::uint32_t CurveRgb = 0x2f6db5;
 // rule's and the first named sequence's next value where they differ from the polynomial's, the
 // check values as squares of their own ("pruefwerte"), and the polynomial's next value: hollow and
 // on top when it is the only one, otherwise a marker of the same size as the others, each next
-// value then labelled with its value and where it comes from ("72 · Formel"). The curve and the X
+// value then labelled with its value and where it comes from ("72 (Formel)"). The curve and the X
 // axis reach the last check value. The Y axis holds every marker with a margin and starts at 0,
 // not below it, when no value is negative (and ends at 0 when none is positive); equal values get
 // a range of 1 on each side with whole-number ticks. A next value so far off that it would squeeze
 // the given values into less than half the height is left outside: the axis grows towards it only
-// that far, and the marker sits at the plot's edge, labelled with its value.
+// that far (starting at 0 all the same where the values come within a tick step of it), and the
+// marker sits at the plot's edge, labelled with its value.
 TGraphData GraphDataOf(const TAnalysis& Analysis);
 
 // The graph of the given values alone, without the curve, the next values or their names, for a

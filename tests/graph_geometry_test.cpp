@@ -138,18 +138,81 @@ const std::vector<std::string> FullRange{"-2147483648", "2147483647", "-21474836
 
 INSTANTIATE_TEST_SUITE_P(
     Values, GraphRange,
-    testing::Values(TRangeCase{"PositiveStartsAtZero", {"1", "2", "4", "8", "10", "20", "40"}, 0, 50, {}},
-                    TRangeCase{"NegativeEndsAtZero", {"-1", "-2", "-4", "-8", "-10", "-20", "-40"}, -50, 0, {}},
-                    TRangeCase{"Constant", {"5", "5", "5", "5", "5", "5", "5"}, 4, 6, {}},
-                    TRangeCase{"FallingToZero", {"1", "3", "6", "6", "0", "0", "0"}, -6.24, 6.24, {"naechster"}},
-                    TRangeCase{"FullRange", FullRange, -2319282339.8, 6957847017.4, {"naechster"}},
-                    TRangeCase{"NearTheTop",
-                               {"2147483647", "2147483646", "2147483647", "2147483640", "2147483647", "2147483600",
-                                "2147483647"},
-                               2147483598.12,
-                               2147483699.64,
-                               {"naechster"}}),
+    testing::Values(
+        TRangeCase{"PositiveStartsAtZero", {"1", "2", "4", "8", "10", "20", "40"}, 0, 50, {}},
+        TRangeCase{"NegativeEndsAtZero", {"-1", "-2", "-4", "-8", "-10", "-20", "-40"}, -50, 0, {}},
+        TRangeCase{"Constant", {"5", "5", "5", "5", "5", "5", "5"}, 4, 6, {}},
+        TRangeCase{"PrimesStartAtZero", {"2", "3", "5", "7", "11", "13", "17"}, 0, 32.4, {"naechster"}},
+        TRangeCase{
+            "PowersOfThreeStartAtZero", {"1", "3", "9", "27", "81", "243", "729"}, 0, 1516.24, {"regel", "naechster"}},
+        TRangeCase{"FallingToZero", {"1", "3", "6", "6", "0", "0", "0"}, -6.24, 6.24, {"naechster"}},
+        TRangeCase{"FullRange", FullRange, -2319282339.8, 6957847017.4, {"naechster"}},
+        TRangeCase{"NearTheTop",
+                   {"2147483647", "2147483646", "2147483647", "2147483640", "2147483647", "2147483600", "2147483647"},
+                   2147483598.12,
+                   2147483699.64,
+                   {"naechster"}}),
     [](const testing::TestParamInfo<TRangeCase>& Info) { return std::string(Info.param.Name); });
+
+// Values on one side of 0 never carry the axis across it, and where the nearest of them lies
+// within a tick step of 0 the axis has its 0 line there, next values far off or not: over growing
+// lines, small and large, and random ones.
+TEST(GraphRange, ValuesOnOneSideReachZeroWithinAStep) {
+    std::mt19937 Random(20261218);
+    std::vector<std::vector<std::string>> Lines;
+    for (int Case = 0; Case < 400; ++Case) {
+        const std::int64_t Start = std::uniform_int_distribution<std::int64_t>(0, Case % 4 == 0 ? 3 : 200)(Random);
+        const std::int64_t Step = std::uniform_int_distribution<std::int64_t>(1, 50)(Random);
+        std::vector<std::string> Values(Case % 2 == 0 ? 7 : 8);
+        std::int64_t Value = Start;
+        for (int i = 0; i < static_cast<int>(Values.size()); ++i) {
+            // Growing, by steps that themselves grow or jump, so that the next value may be far off.
+            Value += Step * (Case % 3 == 0 ? i : (i * 7 + Case) % 5);
+            Values[static_cast<std::size_t>(i)] = std::to_string(Value);
+        }
+        Lines.push_back(Values);
+        std::uniform_int_distribution<std::int64_t> Any(0, Case % 5 == 0 ? 2147483647 : 100);
+        for (std::string& Text : Values) {
+            Text = std::to_string(Any(Random));
+        }
+        Lines.push_back(Values);
+    }
+    for (std::vector<std::string> Line : Lines) {
+        for (const bool Negated : {false, true}) {
+            if (Negated) {
+                for (std::string& Text : Line) {
+                    if (Text != "0") {
+                        Text.insert(0, 1, '-');
+                    }
+                }
+            }
+            if (std::all_of(Line.begin(), Line.end(), [&Line](const std::string& Text) { return Text == Line[0]; })) {
+                continue;
+            }
+            const TGraphData Data = DataOf(Line);
+            double Low = 0;
+            double High = 0;
+            for (const auto& Set : Data.Markers) {
+                for (const TGraphPoint& Point : Set.Points) {
+                    Low = std::min(Low, Point.Y);
+                    High = std::max(High, Point.Y);
+                }
+            }
+            ASSERT_GE(Data.Y.Ticks.size(), 2U) << Line[0];
+            const double TickStep = Data.Y.Ticks[1].Value - Data.Y.Ticks[0].Value;
+            if (Low >= 0) {
+                EXPECT_GE(Data.Y.Low, 0) << Line[0];
+                EXPECT_TRUE(Data.Y.Low == 0 || Data.Y.Low >= TickStep * (1 - 1e-9))
+                    << Line[0] << " " << Line[1] << ": " << Data.Y.Low << " with steps of " << TickStep;
+            }
+            if (High <= 0) {
+                EXPECT_LE(Data.Y.High, 0) << Line[0];
+                EXPECT_TRUE(Data.Y.High == 0 || -Data.Y.High >= TickStep * (1 - 1e-9))
+                    << Line[0] << " " << Line[1] << ": " << Data.Y.High << " with steps of " << TickStep;
+            }
+        }
+    }
+}
 
 // Equal values get a range of one on each side and a tick at each whole number, never a range
 // too narrow to label.
@@ -355,42 +418,49 @@ INSTANTIATE_TEST_SUITE_P(
                    {"1", "2", "4", "8", "16", "32", "64"},
                    720,
                    500,
-                   {{"regel", "128 \u00b7 Regel"}, {"naechster", "127 \u00b7 Formel"}},
+                   {{"regel", "128 (Regel)"}, {"naechster", "127 (Formel)"}},
                    "",
                    TOffPlot::No},
         TPlaceCase{"PowersOfTwoSmall",
                    {"1", "2", "4", "8", "16", "32", "64"},
                    420,
                    260,
-                   {{"regel", "128 \u00b7 Regel"}, {"naechster", "127 \u00b7 Formel"}},
+                   {{"regel", "128 (Regel)"}, {"naechster", "127 (Formel)"}},
                    "",
                    TOffPlot::No},
         TPlaceCase{"Halving",
                    {"64", "32", "16", "8", "4", "2", "1"},
                    720,
                    500,
-                   {{"regel", "1/2 \u00b7 Regel"}, {"naechster", "1 \u00b7 Formel"}},
+                   {{"regel", "1/2 (Regel)"}, {"naechster", "1 (Formel)"}},
                    "",
                    TOffPlot::No},
         TPlaceCase{"Primes",
                    {"2", "3", "5", "7", "11", "13", "17"},
                    720,
                    500,
-                   {{"bekannt", "19 \u00b7 Primzahlen"}, {"naechster", "72 \u00b7 Formel"}},
+                   {{"bekannt", "19 (Primzahlen)"}, {"naechster", "72 (Formel)"}},
+                   "naechster",
+                   TOffPlot::Above},
+        TPlaceCase{"DoubledPrimes",
+                   {"4", "6", "10", "14", "22", "26", "34"},
+                   720,
+                   500,
+                   {{"bekannt", "38 (2 \u00b7 Primzahlen)"}, {"naechster", "144 (Formel)"}},
                    "naechster",
                    TOffPlot::Above},
         TPlaceCase{"FullRange",
                    FullRange,
                    720,
                    500,
-                   {{"regel", "\u22122147483648 \u00b7 Regel"}, {"naechster", "547608330112 \u00b7 Formel"}},
+                   {{"regel", "\u22122147483648 (Regel)"}, {"naechster", "547608330112 (Formel)"}},
                    "naechster",
                    TOffPlot::Above},
         TPlaceCase{"FallingFarBelow",
                    {"1", "3", "6", "6", "0", "0", "0"},
                    720,
                    500,
-                   {{"regel", "0 \u00b7 Regel"}, {"naechster", "\u2212104 \u00b7 Formel"}},
+                   {{"regel", "0 (Regel)"}, {"naechster", "\u2212104 (Formel)"}},
                    "naechster",
                    TOffPlot::Below}),
     [](const testing::TestParamInfo<TPlaceCase>& Info) { return std::string(Info.param.Name); });

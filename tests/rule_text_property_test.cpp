@@ -365,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TFamilyCase>& Info) { return std::string(Info.param.Name); });
 
 // Print's notation of the lines beside the rule's: names keep their hyphens, a minus becomes
-// U+2212, and a power is raised only where each of its characters can be.
+// U+2212, and a power keeps its caret for the sheet to raise.
 struct TPrintCase {
     const char* Name;
     const char* Text;
@@ -380,16 +380,13 @@ TEST_P(PrintNotationTable, WritesAsPrintDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PrintNotationTable,
-    testing::Values(TPrintCase{"Closed", "F(X) = -3*2^(X-1) - 1",
-                               "F(X) = \u22123\u00b72\u207d\u02e3\u207b\u00b9\u207e \u2212 1"},
+    testing::Values(TPrintCase{"Closed", "F(X) = -3*2^(X-1) - 1", "F(X) = \u22123\u00b72^(X\u22121) \u2212 1"},
                     TPrintCase{"Factor", "(-X+5)/(2*X)*F(X-1)", "(\u2212X+5)/(2\u00b7X)\u00b7F(X\u22121)"},
-                    TPrintCase{"Powers", "2^X + X^2", "2\u02e3 + X\u00b2"},
+                    TPrintCase{"Powers", "2^X + X^2", "2^X + X^2"},
                     TPrintCase{"Hyphen", "Fibonacci-Folge", "Fibonacci-Folge"},
                     TPrintCase{"HyphenBeforeANumber", "Thue-Morse-Folge n-2", "Thue-Morse-Folge n-2"},
                     TPrintCase{"HyphenAfterAnAccentedLetter", "Gr\u00f6\u00dfe-2", "Gr\u00f6\u00dfe-2"},
                     TPrintCase{"MinusAfterASign", "\u2260-2", "\u2260\u22122"},
-                    TPrintCase{"PowerOfAName", "x^2+xy+y^2", "x\u00b2+xy+y\u00b2"},
-                    TPrintCase{"PowerWithoutRaisedForm", "2^(X/2)", "2^(X/2)"},
                     TPrintCase{"CaretAtTheEnd", "X^", "X^"}),
     [](const testing::TestParamInfo<TPrintCase>& Info) { return std::string(Info.param.Name); });
 

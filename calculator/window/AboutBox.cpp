@@ -37,10 +37,9 @@ QString AboutText() {
                "<p>Die Folgen, die Zelvanor benennt, tragen die Namen und A-Nummern der On-Line "
                "Encyclopedia of Integer Sequences (OEIS, <a href=\"https://oeis.org/\">oeis.org</a>). Ihre "
                "Zahlen rechnet Zelvanor selbst aus den Definitionen aus; eingebaut ist keine Datei "
-               "von dort.</p>"
-               "<p>Projektseite: <a href=\"%5\">%5</a></p>")
+               "von dort.</p>")
         .arg(QStringLiteral(ZELVANOR_VERSION), LicenceLink, QString::fromLatin1(qVersion()),
-             QStringLiteral(QT_VERSION_STR), QStringLiteral(ZELVANOR_HOMEPAGE));
+             QStringLiteral(QT_VERSION_STR));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -104,6 +105,52 @@ void FitLabels(QFont Font, std::initializer_list<QPushButton*> Buttons) {
 QString WithShownKeys(const QString& Text, const QKeySequence& Keys) {
     return Keys.isEmpty() ? Text : Text + QLatin1Char('\t') + Keys.toString(QKeySequence::NativeText);
 }
+
+// Escape on a menu that a click on its title opened leaves Qt's bar holding the keyboard with no
+// title marked, and what is typed next is lost; so the keyboard goes back to where it was before
+// the click, as in other desktop programs. A menu opened from the keyboard keeps Qt's way, which
+// marks its title for the arrow keys.
+class TMenuBarFocus : public QObject {
+public:
+    explicit TMenuBarFocus(QMenuBar* Bar) : QObject(Bar), Bar(Bar) {
+        Bar->installEventFilter(this);
+        for (const QAction* Title : Bar->actions()) {
+            if (const QMenu* Menu = Title->menu(); Menu != nullptr) {
+                // Once Qt has finished closing it, and only if no other menu opened since.
+                connect(Menu, &QMenu::aboutToHide, this,
+                        [this] { QMetaObject::invokeMethod(this, &TMenuBarFocus::GiveBack, Qt::QueuedConnection); });
+            }
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::MouseButtonPress) {
+            if (QWidget* Focus = QApplication::focusWidget(); Focus != nullptr && Focus != Bar) {
+                Before = Focus;
+            }
+            ByMouse = true;
+        } else if (Event->type() == QEvent::KeyPress || Event->type() == QEvent::Shortcut) {
+            ByMouse = false;
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    void GiveBack() {
+        if (QApplication::activePopupWidget() != nullptr) {
+            return;
+        }
+        if (ByMouse && Before != nullptr && QApplication::focusWidget() == Bar) {
+            Before->setFocus(Qt::MenuBarFocusReason);
+        }
+        ByMouse = false;
+    }
+
+    QMenuBar* Bar;
+    QPointer<QWidget> Before;
+    bool ByMouse = false;
+};
 
 template <class TWindow>
 TResultView* MakeView(QWidget* Parent) {
@@ -326,6 +373,7 @@ void TZelvanor2::CreateMenus() {
     QAction* AboutEntry = HelpMenu->addAction(QStringLiteral("\u00dcber &Zelvanor"));
     AboutEntry->setObjectName(QStringLiteral("aUeber"));
     connect(AboutEntry, &QAction::triggered, this, &TZelvanor2::ShowAbout);
+    new TMenuBarFocus(MenuBar);
 }
 
 int TZelvanor2::MenuBarHeight() const { return MenuBar->isNativeMenuBar() ? 0 : MenuBar->sizeHint().height(); }

@@ -65,7 +65,8 @@ QFont Sized(int Pixels, bool Bold = false) {
     return Font;
 }
 
-// A text of the program's notation as print writes it.
+// A text of the program's notation as print writes it; its powers keep their "^", which
+// PaperWords raises.
 QString Printed(const QString& Text) { return QString::fromStdString(PrintNotation(Text.toStdString())); }
 
 // Writes Text from Top down, broken at its blanks into lines as wide as Page; returns where the
@@ -78,16 +79,237 @@ qreal Paragraph(QPainter& Painter, const QRectF& Page, qreal Top, const QString&
     return Top + Needed.height() + Gap / 2;
 }
 
-// A formula after its label, broken between terms, never leaving a lone last term on a line.
-qreal FormulaParagraph(QPainter& Painter, const QRectF& Page, qreal Top, const QString& Label, const QString& Formula,
-                       const QFont& Font) {
-    const QFontMetricsF Metrics(Font);
+// A part of a line on paper: text on the line, a power set in raised type, or a fraction set as
+// a stack, numerator over a bar over denominator.
+struct TPiece {
+    enum class TKind { Text, Raised, Fraction };
+    TKind Kind;
+    QString Text;
+    QString Denominator{};
+};
+
+// The pieces between two places where a line may break.
+using TWord = std::vector<TPiece>;
+
+const QString PlainPowers = QStringLiteral("0123456789\u2212");
+const QString RaisedPowers = QStringLiteral("\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079\u207b");
+
+// One word of a printed text as pieces: "^2", "^X" and "^(X−1)" raised (the last without its
+// parentheses, which raised type makes needless), the raised digits of the school notation set in
+// raised type too, and a fraction of two numbers ("23/720", not "(X+3)/(2X)") stacked.
+TWord PiecesOf(const QString& Word) {
+    TWord Pieces;
+    const auto Add = [&Pieces](TPiece::TKind Kind, const QString& Text, const QString& Denominator = QString()) {
+        if (Kind == TPiece::TKind::Text && !Pieces.empty() && Pieces.back().Kind == TPiece::TKind::Text) {
+            Pieces.back().Text += Text;
+        } else {
+            Pieces.push_back({Kind, Text, Denominator});
+        }
+    };
+    for (qsizetype i = 0; i < Word.size();) {
+        const QChar C = Word[i];
+        if (C == u'^' && i + 1 < Word.size()) {
+            qsizetype End = i + 1;
+            QString Power;
+            if (Word[End] == u'(') {
+                End = Word.indexOf(u')', End);
+                End = End < 0 ? Word.size() : End + 1;
+                Power = Word.mid(i + 2, End - i - 3);
+            } else {
+                while (End < Word.size() && (Word[End].isDigit() || Word[End] == u'X')) {
+                    ++End;
+                }
+                Power = Word.mid(i + 1, End - i - 1);
+            }
+            if (!Power.isEmpty()) {
+                Add(TPiece::TKind::Raised, Power);
+                i = End;
+                continue;
+            }
+        }
+        if (RaisedPowers.contains(C)) {
+            QString Power;
+            for (; i < Word.size() && RaisedPowers.contains(Word[i]); ++i) {
+                Power += PlainPowers[RaisedPowers.indexOf(Word[i])];
+            }
+            Add(TPiece::TKind::Raised, Power);
+            continue;
+        }
+        if (C.isDigit() && (i == 0 || !(Word[i - 1].isLetterOrNumber() || Word[i - 1] == u')'))) {
+            qsizetype Slash = i;
+            while (Slash < Word.size() && Word[Slash].isDigit()) {
+                ++Slash;
+            }
+            qsizetype End = Slash + 1;
+            while (End < Word.size() && Word[End].isDigit()) {
+                ++End;
+            }
+            const bool Fraction = Slash < Word.size() && Word[Slash] == u'/' && End > Slash + 1 &&
+                                  (End == Word.size() || !(Word[End].isLetter() || Word[End] == u'('));
+            if (Fraction) {
+                Add(TPiece::TKind::Fraction, Word.mid(i, Slash - i), Word.mid(Slash + 1, End - Slash - 1));
+                i = End;
+                continue;
+            }
+            Add(TPiece::TKind::Text, Word.mid(i, Slash - i));
+            i = Slash;
+            continue;
+        }
+        Add(TPiece::TKind::Text, QString(C));
+        ++i;
+    }
+    return Pieces;
+}
+
+// A printed text cut into words at its blanks; a "≠" stays with the number before it.
+std::vector<TWord> PaperWords(QString Text) {
+    Text.replace(QStringLiteral(" \u2260"), QStringLiteral("\u00a0\u2260"));
+    std::vector<TWord> Words;
+    for (const QString& Word : Text.split(u' ', Qt::SkipEmptyParts)) {
+        Words.push_back(PiecesOf(Word));
+    }
+    return Words;
+}
+
+// How a piece is set: the line's font, and the smaller one of raised type and fractions.
+struct TPaperFonts {
+    QFont Line;
+    QFont Small;
+    [[nodiscard]] QFontMetricsF LineMetrics() const { return QFontMetricsF(Line); }
+    [[nodiscard]] QFontMetricsF SmallMetrics() const { return QFontMetricsF(Small); }
+    // How far raised type's baseline lies above the line's, and a fraction's bar.
+    [[nodiscard]] qreal Rise() const { return LineMetrics().ascent() * 0.42; }
+    [[nodiscard]] qreal Bar() const { return LineMetrics().strikeOutPos(); }
+};
+
+// A fraction's bar reaches a little beyond its longer number on each side.
+constexpr qreal FractionOverhang = 1.5;
+// The room between the bar and the numbers above and below it.
+constexpr qreal FractionGap = 1;
+
+qreal WidthOf(const TPiece& Piece, const TPaperFonts& Fonts) {
+    switch (Piece.Kind) {
+        case TPiece::TKind::Text:
+            return Fonts.LineMetrics().horizontalAdvance(Piece.Text);
+        case TPiece::TKind::Raised:
+            return Fonts.SmallMetrics().horizontalAdvance(Piece.Text);
+        case TPiece::TKind::Fraction:
+            return std::max(Fonts.SmallMetrics().horizontalAdvance(Piece.Text),
+                            Fonts.SmallMetrics().horizontalAdvance(Piece.Denominator)) +
+                   2 * FractionOverhang;
+    }
+    return 0;
+}
+
+qreal WidthOf(const TWord& Word, const TPaperFonts& Fonts) {
+    qreal Width = 0;
+    for (const TPiece& Piece : Word) {
+        Width += WidthOf(Piece, Fonts);
+    }
+    return Width;
+}
+
+// How far a piece reaches above and below the line's baseline.
+std::pair<qreal, qreal> ExtentOf(const TPiece& Piece, const TPaperFonts& Fonts) {
+    const QFontMetricsF Line = Fonts.LineMetrics();
+    const QFontMetricsF Small = Fonts.SmallMetrics();
+    switch (Piece.Kind) {
+        case TPiece::TKind::Text:
+            return {Line.ascent(), Line.descent()};
+        case TPiece::TKind::Raised:
+            return {std::max(Line.ascent(), Fonts.Rise() + Small.ascent()), Line.descent()};
+        case TPiece::TKind::Fraction:
+            return {Fonts.Bar() + FractionGap + Small.height(),
+                    std::max(Line.descent(), FractionGap + Small.height() - Fonts.Bar())};
+    }
+    return {0, 0};
+}
+
+// Paints Word with its baseline at Baseline from Left.
+void PaintWord(QPainter& Painter, const TWord& Word, const TPaperFonts& Fonts, qreal Left, qreal Baseline) {
+    const QFontMetricsF Small = Fonts.SmallMetrics();
+    for (const TPiece& Piece : Word) {
+        const qreal Width = WidthOf(Piece, Fonts);
+        if (Piece.Kind == TPiece::TKind::Text) {
+            Painter.setFont(Fonts.Line);
+            Painter.drawText(QPointF(Left, Baseline), Piece.Text);
+        } else if (Piece.Kind == TPiece::TKind::Raised) {
+            Painter.setFont(Fonts.Small);
+            Painter.drawText(QPointF(Left, Baseline - Fonts.Rise()), Piece.Text);
+        } else {
+            const qreal Bar = Baseline - Fonts.Bar();
+            Painter.setFont(Fonts.Small);
+            Painter.drawText(
+                QPointF(Left + (Width - Small.horizontalAdvance(Piece.Text)) / 2, Bar - FractionGap - Small.descent()),
+                Piece.Text);
+            Painter.drawText(QPointF(Left + (Width - Small.horizontalAdvance(Piece.Denominator)) / 2,
+                                     Bar + FractionGap + Small.ascent()),
+                             Piece.Denominator);
+            Painter.save();
+            Painter.setPen(QPen(Painter.pen().color(), 0.75));
+            Painter.drawLine(QPointF(Left + FractionOverhang / 2, Bar),
+                             QPointF(Left + Width - FractionOverhang / 2, Bar));
+            Painter.restore();
+        }
+        Left += Width;
+    }
+}
+
+// Writes Label and then Text from Top down, in Font with powers raised and fractions stacked,
+// broken between words into lines as wide as Page, the lines after the first indented by the
+// label; a formula (Terms) never leaves a lone last term on a line. Returns where the next part
+// starts.
+qreal PaperParagraph(QPainter& Painter, const QRectF& Page, qreal Top, const QString& Label, const QString& Text,
+                     const QFont& Font, bool Terms = false) {
+    QFont Small = Font;
+    Small.setBold(false);
+    Small.setPixelSize(SmallestPixels);
+    const TPaperFonts Fonts{Font, Small};
+    const QFontMetricsF Metrics = Fonts.LineMetrics();
     const qreal Indent = Metrics.horizontalAdvance(Label);
-    Painter.setFont(Font);
-    Painter.drawText(QPointF(Page.left(), Top + Metrics.ascent()), Label);
-    for (const QString& Line : Wrapped(Formula, Font, Page.width() - Indent)) {
-        Painter.drawText(QPointF(Page.left() + Indent, Top + Metrics.ascent()), Line);
-        Top += Metrics.lineSpacing();
+    const qreal Space = Metrics.horizontalAdvance(u' ');
+    const std::vector<TWord> Words = PaperWords(Text);
+    const qreal Room = Page.width() - Indent;
+    std::vector<std::vector<std::size_t>> Lines(1);
+    qreal Used = 0;
+    for (std::size_t i = 0; i < Words.size(); ++i) {
+        const qreal Width = WidthOf(Words[i], Fonts);
+        if (!Lines.back().empty() && Used + Space + Width > Room) {
+            Lines.emplace_back();
+            Used = 0;
+        }
+        Used += (Lines.back().empty() ? 0 : Space) + Width;
+        Lines.back().push_back(i);
+    }
+    while (Terms && Lines.size() >= 2 && Lines.back().size() == 1 && Lines[Lines.size() - 2].size() > 2) {
+        Lines.back().insert(Lines.back().begin(), Lines[Lines.size() - 2].back());
+        Lines[Lines.size() - 2].pop_back();
+    }
+    Painter.setPen(Qt::black);
+    bool First = true;
+    for (const std::vector<std::size_t>& Line : Lines) {
+        qreal Above = Metrics.ascent();
+        qreal Below = Metrics.descent();
+        for (const std::size_t Index : Line) {
+            for (const TPiece& Piece : Words[Index]) {
+                const auto [Up, Down] = ExtentOf(Piece, Fonts);
+                Above = std::max(Above, Up);
+                Below = std::max(Below, Down);
+            }
+        }
+        // The leading of the font between lines, more where a line holds a fraction.
+        const qreal Baseline = Top + Above + Metrics.leading();
+        if (First) {
+            Painter.setFont(Font);
+            Painter.drawText(QPointF(Page.left(), Baseline), Label);
+            First = false;
+        }
+        qreal X = Page.left() + Indent;
+        for (const std::size_t Index : Line) {
+            PaintWord(Painter, Words[Index], Fonts, X, Baseline);
+            X += WidthOf(Words[Index], Fonts) + Space;
+        }
+        Top = Baseline + Below;
     }
     return Top + Gap / 2;
 }
@@ -120,30 +342,38 @@ struct TCell {
 
 // The scheme as a classroom writes it: each row's entries between those of the row above, X over
 // the values, the continued entries in italics on grey, the constant row in bold; on the students'
-// sheet the given values alone, with an empty box for each difference down to the constant row.
+// sheet the given values alone, with an empty box for each difference of the whole triangle, down
+// to the one box of the last row, so that where the rows turn constant is theirs to find.
 // Too wide for the page at its type size, it is set in blocks of columns one below the other,
 // never smaller.
 qreal SchemeTable(QPainter& Painter, const QRectF& Page, qreal Top, const TDifferenceScheme& Scheme, bool Solution) {
     const int Given = int(Scheme.Rows.front().Given.size());
     const int Constant = Scheme.ConstantRow();
+    const int Rows = Solution ? Constant + 1 : Given;
     std::vector<TCell> Cells;
-    for (int Row = 0; Row <= Constant; ++Row) {
-        const TDifferenceRow& Entries = Scheme.Rows[std::size_t(Row)];
-        int Column = 0;
-        for (const std::int64_t Entry : Entries.Given) {
-            const bool Shown = Solution || Row == 0;
-            Cells.push_back({Row, Row + 2 * Column++, Shown ? Printed(QString::number(Entry)) : QString(), false,
-                             Solution && Row == Constant});
-        }
-        if (Solution) {
+    if (Solution) {
+        for (int Row = 0; Row <= Constant; ++Row) {
+            const TDifferenceRow& Entries = Scheme.Rows[std::size_t(Row)];
+            int Column = 0;
+            for (const std::int64_t Entry : Entries.Given) {
+                Cells.push_back({Row, Row + 2 * Column++, Printed(QString::number(Entry)), false, Row == Constant});
+            }
             for (const std::int64_t Entry : Entries.Continued) {
                 Cells.push_back({Row, Row + 2 * Column++, Printed(QString::number(Entry)), true, Row == Constant});
+            }
+        }
+    } else {
+        for (int Row = 0; Row < Rows; ++Row) {
+            for (int Column = 0; Column < Given - Row; ++Column) {
+                const QString Text =
+                    Row == 0 ? Printed(QString::number(Scheme.Rows.front().Given[std::size_t(Column)])) : QString();
+                Cells.push_back({Row, Row + 2 * Column, Text, false, false});
             }
         }
     }
     const int Columns = Given + (Solution ? ContinuedCount : 0);
     QStringList Labels{QStringLiteral("X")};
-    for (int Row = 0; Row <= Constant; ++Row) {
+    for (int Row = 0; Row < Rows; ++Row) {
         Labels.append(QString::fromStdString(DifferenceRowLabel(Row)));
     }
     const QFont Plain = Sized(TablePixels);
@@ -404,10 +634,15 @@ void PaintWorksheet(QPainter& Painter, const QRectF& Page, const TAnalysis& Anal
     qreal Top = Page.top();
     Top = Paragraph(Painter, Page, Top, QStringLiteral("L\u00f6sung"), Sized(HeadingPixels, true));
     Top = Paragraph(Painter, Page, Top, QStringLiteral("Gegeben: ") + ValuesText(Calculation), Text);
-    const QString Formula = QString::fromStdString(FormatSchool(Calculation.Coefficients, Calculation.N));
-    Top = FormulaParagraph(Painter, Page, Top, QStringLiteral("Formel: "),
-                           Formula.mid(QStringLiteral("F(X) = ").size()), Heading);
-    Top = Paragraph(Painter, Page, Top, Printed(QString::fromStdString(NextValueLine(Analysis))), Text) + Gap / 2;
+    // Each term with its sign, so that a line breaks only between terms.
+    QString Formula = QString::fromStdString(FormatSchool(Calculation.Coefficients, Calculation.N))
+                          .mid(QStringLiteral("F(X) = ").size());
+    Formula.replace(QStringLiteral(" + "), QStringLiteral(" +\u00a0"))
+        .replace(QStringLiteral(" \u2212 "), QStringLiteral(" \u2212\u00a0"));
+    Top = PaperParagraph(Painter, Page, Top, QStringLiteral("Formel: "), Formula, Heading, true);
+    Top =
+        PaperParagraph(Painter, Page, Top, QString(), Printed(QString::fromStdString(NextValueLine(Analysis))), Text) +
+        Gap / 2;
     Top = Paragraph(Painter, Page, Top, QStringLiteral("Differenzenschema"), Heading);
     if (Analysis.Failed.Differences) {
         Top = Paragraph(Painter, Page, Top, QString::fromUtf8(DifferencesUnavailableLine), Text) + Gap / 2;
@@ -421,10 +656,10 @@ void PaintWorksheet(QPainter& Painter, const QRectF& Page, const TAnalysis& Anal
     }
     const QString Lines = QString::fromStdString(AnalysisText(Analysis, {.Rule = true, .Known = true}));
     for (const QString& Line : Lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        Top = Paragraph(Painter, Page, Top, Printed(Line), Text);
+        Top = PaperParagraph(Painter, Page, Top, QString(), Printed(Line), Text);
     }
     for (const std::string& Line : CheckValueLines(Analysis)) {
-        Top = Paragraph(Painter, Page, Top, Printed(QString::fromStdString(Line)), Text);
+        Top = PaperParagraph(Painter, Page, Top, QString(), Printed(QString::fromStdString(Line)), Text);
     }
     Graph(Painter, Page, Top, GraphContentOf(Analysis, QString()));
     Painter.restore();

@@ -21,12 +21,13 @@ class TSavePrompt;
 
 // The worksheet of a result, two A4 pages for a teacher to print or to keep as a PDF: first the
 // students' sheet (the sequence as its heading, a line for name and date, the given values, the
-// difference scheme with its first row and empty boxes down to the constant row, the question
+// difference scheme with its first row and empty boxes for the whole triangle, the question
 // what comes next with lines to answer on, and the graph of the given points), which gives nothing
 // away; then the solution (the values, the formula in school notation, the next values, the
 // scheme with its continuation explained, the Newton form with binomial coefficients, the rule,
 // the named sequences and the graph). No text is smaller than 8 pt: a scheme too wide for the page
-// is set in blocks of columns one below the other. Every minus sign is U+2212.
+// is set in blocks of columns one below the other. Every minus sign is U+2212, powers are raised
+// and fractions stacked.
 
 // The sheets, the students' first.
 inline constexpr int WorksheetPages = 2;

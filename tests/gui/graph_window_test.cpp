@@ -458,7 +458,7 @@ private slots:
             QVERIFY(Set("naechster")->Fill.has_value());
             const QString RuleText =
                 Next.section(QStringLiteral(" (nach der Regel)"), 0, 0).section(QLatin1Char(' '), -1);
-            QCOMPARE(QString::fromStdString(Marker->Labels.at(0)), RuleText + QStringLiteral(" \u00b7 Regel"));
+            QCOMPARE(QString::fromStdString(Marker->Labels.at(0)), RuleText + QStringLiteral(" (Regel)"));
             QVERIFY(QTest::qWaitForWindowExposed(Graph()));
             // The pointer on it names it alone: the two markers lie side by side.
             const QString Tip = ToolTipAt(PlacesOf("regel").value(0));
@@ -486,17 +486,17 @@ private slots:
         QTest::newRow("primes") << QStringList{"2", "3", "5", "7", "11", "13", "17"}
                                 << QStringLiteral(
                                        "N\u00e4chster Wert: F(8) = 19 (Primzahlen), F(8) = 72 (nach der Formel)")
-                                << QStringList{"19 \u00b7 Primzahlen", "72 \u00b7 Formel"};
+                                << QStringList{"19 (Primzahlen)", "72 (Formel)"};
         QTest::newRow("powers of two") << QStringList{"1", "2", "4", "8", "16", "32", "64"}
                                        << QStringLiteral(
                                               "N\u00e4chster Wert: F(8) = 128 (nach der Regel), F(8) = 127 "
                                               "(nach der Formel)")
-                                       << QStringList{"128 \u00b7 Regel", "127 \u00b7 Formel"};
+                                       << QStringList{"128 (Regel)", "127 (Formel)"};
         QTest::newRow("full range") << FullRange
                                     << QStringLiteral(
                                            "N\u00e4chster Wert: F(9) = -2147483648 (nach der Regel), F(9) = "
                                            "547608330112 (nach der Formel)")
-                                    << QStringList{"\u22122147483648 \u00b7 Regel", "547608330112 \u00b7 Formel"};
+                                    << QStringList{"\u22122147483648 (Regel)", "547608330112 (Formel)"};
         QTest::newRow("polynomial only") << QStringList{"1", "2", "4", "8", "10", "20", "40"}
                                          << QStringLiteral("N\u00e4chster Wert: F(8) = 1") << QStringList{};
     }

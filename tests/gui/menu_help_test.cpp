@@ -262,6 +262,38 @@ private slots:
         QVERIFY(Result()->document()->isEmpty());
     }
 
+    // A menu opened with a click on its title and closed with Escape gives the keyboard back to
+    // the field that had it: the digits typed next land there, not in the menu bar.
+    void escapeFromAMenuGivesTheKeyboardBack_data() {
+        QTest::addColumn<QString>("Menu");
+        QTest::addColumn<int>("Index");
+        QTest::newRow("Datei, field 7") << "Datei" << 6;
+        QTest::newRow("Bearbeiten, field 1") << "Bearbeiten" << 0;
+        QTest::newRow("Hilfe, field 8") << "Hilfe" << 7;
+    }
+
+    void escapeFromAMenuGivesTheKeyboardBack() {
+        QFETCH(QString, Menu);
+        QFETCH(int, Index);
+        Activate(Window.get());
+        QLineEdit* Typed = Field(Index);
+        Typed->clear();
+        Typed->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Typed);
+        QMenu* Opened = MenuNamed(Menu);
+        QTest::mouseClick(Bar(), Qt::LeftButton, {}, Bar()->actionGeometry(Opened->menuAction()).center());
+        QTRY_COMPARE(QApplication::activePopupWidget(), Opened);
+        QTest::keyClick(Opened, Qt::Key_Escape);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        // The window's own queued work runs before the next key, as on a desktop; the window
+        // system's events wait, since the offscreen platform deactivates the window here.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(QApplication::focusWidget(), Typed);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("42"));
+        QCOMPARE(Typed->text(), QStringLiteral("42"));
+        QCOMPARE(Bar()->activeAction(), nullptr);
+    }
+
     void quitClosesTheWindow() {
         Calculate({"1", "2", "4", "8", "10", "20", "40"});
         Action("aGraph")->trigger();
@@ -375,11 +407,19 @@ private slots:
         QTRY_VERIFY(About->isVisible());
         QCOMPARE(About->windowTitle(), QStringLiteral("\u00dcber Zelvanor"));
         const QString Text = About->findChild<QLabel*>(QStringLiteral("ueberText"))->text();
-        for (const QString& Part : {QStringLiteral("Zelvanor " ZELVANOR_VERSION), QStringLiteral("GPL-3.0-or-later"),
-                                    QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())),
-                                    QStringLiteral("OEIS"), QStringLiteral("Projektseite")}) {
+        for (const QString& Part :
+             {QStringLiteral("Zelvanor " ZELVANOR_VERSION), QStringLiteral("GPL-3.0-or-later"),
+              QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())), QStringLiteral("OEIS")}) {
             QVERIFY2(Text.contains(Part), qPrintable(Part));
         }
+        // It names no page that does not exist: its links are the licence's text and the OEIS.
+        const QRegularExpression Link(QStringLiteral("href=\"([^\"]*)\""));
+        QStringList Links;
+        for (const QRegularExpressionMatch& Match : Link.globalMatch(Text)) {
+            Links.append(Match.captured(1));
+        }
+        QCOMPARE(Links, (QStringList{QStringLiteral("#lizenz"), QStringLiteral("https://oeis.org/")}));
+        QVERIFY2(!Text.contains(QStringLiteral(".invalid")), qPrintable(Text));
         QVERIFY(CaptionFits(*About));
         // The licence's text one click away.
         QTest::mouseClick(About->findChild<QPushButton*>(QStringLiteral("lizenzText")), Qt::LeftButton);

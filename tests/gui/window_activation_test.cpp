@@ -1258,10 +1258,15 @@ private slots:
 
         const QString Text = PdfPageText(Path, 2);
         const QStringList Words = Text.split(QLatin1Char(' '));
-        // The formula in school notation, broken between its terms.
+        // The formula in school notation, its fractions stacked: numerator and denominator are
+        // words of their own, where the graph's title beneath writes "p/q·X" as one.
         const QString Formula =
             QString::fromStdString(Zelvanor2Impl1::FormatSchool(Calculation.Coefficients, Calculation.N));
-        QVERIFY2(Text.contains(Formula.mid(QStringLiteral("F(X) = ").size())), qPrintable(Text));
+        const QRegularExpression Fraction(QStringLiteral("(\\d+)/(\\d+)"));
+        for (const QRegularExpressionMatch& Match : Fraction.globalMatch(Formula)) {
+            QVERIFY2(Words.contains(Match.captured(1)) && Words.contains(Match.captured(2)),
+                     qPrintable(Match.captured() + QStringLiteral(" in ") + Text));
+        }
         // A hyphen only inside a word ("Newton-Form"), never as a minus sign.
         const QRegularExpression Minus(QStringLiteral("(^|[^\\p{L}])-|-($|[^\\p{L}])"));
         QVERIFY2(!Minus.match(Text).hasMatch(), qPrintable(Text));
@@ -1279,6 +1284,37 @@ private slots:
         QVERIFY(Text.contains(QStringLiteral("nach der Formel")));
         const auto Rule = Zelvanor2Impl1::RuleLines(Newest->Rule);
         QVERIFY2(Text.contains(QString::fromStdString(Rule.front()).section(QLatin1Char(':'), 0, 0)), qPrintable(Text));
+    }
+
+    // The students' sheet has a row of boxes for every difference, the whole triangle down to one
+    // box, whichever row turns constant, so that it does not give the degree away; the solution's
+    // scheme ends at the constant row.
+    void studentSheetHasTheWholeTriangle_data() {
+        QTest::addColumn<QStringList>("Fields");
+        QTest::addColumn<int>("Constant");
+        QTest::newRow("squares") << QStringList{"1", "4", "9", "16", "25", "36", "49"} << 2;
+        QTest::newRow("zeros") << QStringList{"0", "0", "0", "0", "0", "0", "0"} << 0;
+        QTest::newRow("line, eight") << QStringList{"3", "5", "7", "9", "11", "13", "15", "17"} << 1;
+        QTest::newRow("primes") << QStringList{"2", "3", "5", "7", "11", "13", "17"} << 6;
+        QTest::newRow("cubes, eight") << QStringList{"1", "8", "27", "64", "125", "216", "343", "512"} << 3;
+    }
+
+    void studentSheetHasTheWholeTriangle() {
+        QFETCH(QStringList, Fields);
+        QFETCH(int, Constant);
+        QTemporaryDir Folder;
+        QVERIFY(Folder.isValid());
+        Calculate(Fields);
+        const QString Path = Folder.filePath(QStringLiteral("blatt.pdf"));
+        SaveWorksheet(Window.get(), Path);
+        const QStringList Students = PdfPageText(Path, 1).split(QLatin1Char(' '));
+        const QStringList Solution = PdfPageText(Path, 2).split(QLatin1Char(' '));
+        const int Last = int(Fields.size()) - 1;
+        for (int Row = 1; Row <= Last + 1; ++Row) {
+            const QString Label = QStringLiteral("Δ%1").arg(Row);
+            QVERIFY2(Students.contains(Label) == (Row <= Last), qPrintable(Label));
+            QVERIFY2(Solution.contains(Label) == (Row <= Constant), qPrintable(Label));
+        }
     }
 
     // The worksheet's save starts as "arbeitsblatt.pdf" in the documents folder, then in the folder
