@@ -27,7 +27,9 @@ std::vector<std::string> NamesOf(const ZelvanorCli::TOption& Option) {
     return Names;
 }
 
-bool IsNamePart(char C) { return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') || C == '-'; }
+bool IsNamePart(char C) {
+    return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') || C == '-';
+}
 
 // Whether Text holds Name as a word of its own, so that "-d" is not found in "--differences".
 bool NamesWord(std::string_view Text, std::string_view Name) {
@@ -134,16 +136,16 @@ TEST_P(CliManPage, ListsEveryOptionOfTheTable) {
     for (const ZelvanorCli::TOption& Option : ZelvanorCli::Options()) {
         const std::vector<std::string> Names = NamesOf(Option);
         const bool Listed = std::any_of(Tags.begin(), Tags.end(), [&](const std::string& Tag) {
-            return std::all_of(Names.begin(), Names.end(), [&](const std::string& Name) { return NamesWord(Tag, Name); });
+            return std::all_of(Names.begin(), Names.end(),
+                               [&](const std::string& Name) { return NamesWord(Tag, Name); });
         });
         EXPECT_TRUE(Listed) << Option.Long;
     }
     for (const std::string& Tag : Tags) {
         const auto Options = ZelvanorCli::Options();
         const bool Known = Tag == ".B --" ||
-                           std::any_of(Options.begin(), Options.end(), [&](const ZelvanorCli::TOption& Option) {
-                               return NamesWord(Tag, Option.Long);
-                           });
+                           std::any_of(Options.begin(), Options.end(),
+                                       [&](const ZelvanorCli::TOption& Option) { return NamesWord(Tag, Option.Long); });
         EXPECT_TRUE(Known) << Tag;
     }
 }
@@ -158,9 +160,9 @@ TEST_P(CliManPage, SynopsisNamesEveryOption) {
     ASSERT_FALSE(Synopsis.empty());
     for (const ZelvanorCli::TOption& Option : ZelvanorCli::Options()) {
         const std::vector<std::string> Names = NamesOf(Option);
-        EXPECT_TRUE(std::any_of(Names.begin(), Names.end(),
-                                [&](const std::string& Name) { return NamesOption(Synopsis, Name); }))
-            << Option.Long;
+        EXPECT_TRUE(std::any_of(Names.begin(), Names.end(), [&](const std::string& Name) {
+            return NamesOption(Synopsis, Name);
+        })) << Option.Long;
     }
 }
 

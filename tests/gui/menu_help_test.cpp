@@ -318,7 +318,8 @@ private slots:
         Document.setHtml(QString::fromUtf8(Page.readAll()));
         const QString Help = Document.toPlainText();
         const auto Named = [&Help](const QString& Words) {
-            const QRegularExpression Word(QStringLiteral("(?<![\\w+])%1(?![\\w+])").arg(QRegularExpression::escape(Words)));
+            const QRegularExpression Word(
+                QStringLiteral("(?<![\\w+])%1(?![\\w+])").arg(QRegularExpression::escape(Words)));
             return Word.match(Help).hasMatch();
         };
         // The views exist once they have shown a result.
