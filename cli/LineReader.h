@@ -14,8 +14,8 @@ namespace ZelvanorCli {
 
 // The lines of an input, taken from blocks as they come: a line's break is "\n" or "\r\n", the
 // first line may start with a UTF-8 byte-order mark, and a last line without its break counts.
-// The tail of a block without its line break waits for the next block. (A std::getline loop
-// measured about 6 % slower on a batch.) A read that fails ends the input there.
+// The tail of a block without its line break waits for the next block, so that each line is a
+// view into the block and no line is copied. A read that fails ends the input there.
 //
 //     TLineReader Reader(Input);
 //     while (!Reader.AtEnd()) {

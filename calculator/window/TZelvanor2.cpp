@@ -49,7 +49,8 @@ namespace Zelvanor2Impl1 {
 
 namespace {
 
-// The layout grid: a 20-pixel margin, cells 40 wide and 20 high.
+// The window's widgets sit on one grid, so that the fields and the two buttons line up as cells of
+// one row; a wider window widens the cells, never below the grid's width.
 constexpr int Margin = 20;
 constexpr int CellWidth = 40;
 constexpr int CellHeight = 20;

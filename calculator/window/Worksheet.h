@@ -45,9 +45,9 @@ void PaintWorksheet(QPainter& Painter, const QRectF& Page, const TAnalysis& Anal
 void PrintPages(QPrinter& Printer, const TPainting& Sheet);
 
 // The entries "Drucken …" (Ctrl+P) and "Als PDF speichern …" (Ctrl+Shift+P) of the main window,
-// both with the two sheets,
-// which every view window takes too. The main window enables them while there is a result; their
-// shortcuts without one, and the entries if a result is gone, signal NoResult.
+// which every view window takes too; both give the two sheets. The main window enables them while
+// there is a result; their shortcuts without one, and the entries if a result is gone, signal
+// NoResult.
 class TWorksheetEntries : public QObject {
     Q_OBJECT
 

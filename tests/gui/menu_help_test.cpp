@@ -3,8 +3,12 @@
 
 // The menu bar, the help on F1 and the About box.
 #include <QDialog>
+#include <QFile>
+#include <QRegularExpression>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include "tests/gui/WindowFixture.h"
 
@@ -304,6 +308,69 @@ private slots:
     }
 
     // F1 opens the help at the part that tells of where the focus is.
+    // The help page names every menu and entry of the bar, and every key of the window and its
+    // views, as the desktop writes it ("Strg+Umschalt+P"): the page built into the program is read,
+    // and the bar and the keys are the real ones.
+    void helpNamesEveryEntryAndKey() {
+        QFile Page(QStringLiteral(":/hilfe/hilfe.html"));
+        QVERIFY(Page.open(QIODevice::ReadOnly));
+        QTextDocument Document;
+        Document.setHtml(QString::fromUtf8(Page.readAll()));
+        const QString Help = Document.toPlainText();
+        const auto Named = [&Help](const QString& Words) {
+            const QRegularExpression Word(
+                QStringLiteral("(?<![\\w+])%1(?![\\w+])").arg(QRegularExpression::escape(Words)));
+            return Word.match(Help).hasMatch();
+        };
+        // The views exist once they have shown a result.
+        OpenGraphOf({"1", "2", "4", "8", "10", "20", "40"});
+        Action("aDifferenzen")->trigger();
+        QTRY_VERIFY(DifferencesShown());
+        QList<QKeySequence> Keys;
+        QStringList Missing;
+        int Entries = 0;
+        for (QAction* Title : Bar()->actions()) {
+            if (!Named(Readable(Title))) {
+                Missing << Readable(Title);
+            }
+            for (QAction* Item : Title->menu()->actions()) {
+                if (Item->isSeparator()) {
+                    continue;
+                }
+                ++Entries;
+                if (!Named(Readable(Item))) {
+                    Missing << Readable(Item);
+                }
+                Keys << Item->shortcuts();
+                if (const QString Shown = Item->text().section(QLatin1Char('\t'), 1); !Shown.isEmpty()) {
+                    Keys << QKeySequence::fromString(Shown, QKeySequence::NativeText);
+                }
+            }
+        }
+        // The walk sees the bar as menusReadAsGiven pins it, or more.
+        QVERIFY(Entries >= 14);
+        for (QWidget* Top : QApplication::topLevelWidgets()) {
+            if (!Top->isVisible() || Top->inherits("QMenu")) {
+                continue;
+            }
+            for (const QAction* Held : Top->findChildren<QAction*>()) {
+                Keys << Held->shortcuts();
+            }
+            for (const QShortcut* Held : Top->findChildren<QShortcut*>()) {
+                Keys << Held->key();
+            }
+        }
+        QVERIFY(Keys.size() > Entries);
+        for (const QKeySequence& Key : Keys) {
+            const QString Shown = Key.toString(QKeySequence::NativeText);
+            if (Key.isEmpty() || !Named(Shown)) {
+                Missing << Shown;
+            }
+        }
+        Missing.removeDuplicates();
+        QVERIFY2(Missing.isEmpty(), qPrintable(Missing.join(QStringLiteral(" | "))));
+    }
+
     void helpOpensAtTheFocusedPart_data() {
         QTest::addColumn<QString>("Part");
         QTest::addColumn<QString>("Heading");
