@@ -47,7 +47,9 @@ TAnalysis AnalyseWith(const TCalculation& Calculation, const TSections& Parts, c
     if (Parts.Differences) {
         Run(TPart::Differences, [&] { Analysis.Scheme = Steps.Scheme(Calculation); });
     }
-    if ((Parts.Rule || Parts.Known) && Run(TPart::Rule, [&] { Analysis.Rule = Steps.Rule(Calculation, Wanted); })) {
+    const bool RuleWorked =
+        (Parts.Rule || Parts.Known) && Run(TPart::Rule, [&] { Analysis.Rule = Steps.Rule(Calculation, Wanted); });
+    if (RuleWorked) {
         if (Analysis.Rule && Analysis.Rule->Next[0] != TRational(Analysis.Next)) {
             Analysis.RuleNext = Analysis.Rule->Next[0];
         }
@@ -59,11 +61,22 @@ TAnalysis AnalyseWith(const TCalculation& Calculation, const TSections& Parts, c
                 CheckValues, Checks.Rule.size(), [&](std::size_t I) { return Checks.Rule[I]; }, Calculation.N);
         }
     }
+    bool KnownWorked = !Parts.Known;
     if (Parts.Known) {
-        Run(TPart::Known, [&] {
+        KnownWorked = Run(TPart::Known, [&] {
             std::vector<std::int32_t> Values(Calculation.Values.begin(), Calculation.Values.begin() + Calculation.N);
             Values.insert(Values.end(), CheckValues.begin(), CheckValues.end());
             Analysis.Known = Steps.Known(Values);
+        });
+    }
+    if (RuleWorked && KnownWorked && !Analysis.Rule && Analysis.Known.empty()) {
+        Run(TPart::Near, [&] {
+            std::vector<std::int32_t> Values(Calculation.Values.begin(), Calculation.Values.begin() + Calculation.N);
+            Values.insert(Values.end(), CheckValues.begin(), CheckValues.end());
+            // A name that fits every value rules the hint out, whether or not it is shown.
+            if (Parts.Known || Steps.Known(Values).empty()) {
+                Analysis.Near = Steps.Near(Values, Calculation.N);
+            }
         });
     }
     // With check values a named sequence goes on after the last of them, not at F(N+1).
@@ -89,6 +102,7 @@ bool& FailedFlag(TSections& Failed, TPart Part) {
         case TPart::Rule:
             return Failed.Rule;
         case TPart::Known:
+        case TPart::Near:
             break;
     }
     return Failed.Known;
@@ -115,7 +129,9 @@ TAnalysis AnalyseGuarded(const TCalculation& Calculation, const TAnalysisSteps& 
         } catch (...) {
             Fault(Part, "unbekannte Ausnahme");
         }
-        FailedFlag(Failed, Part) = true;
+        if (Part != TPart::Near) {
+            FailedFlag(Failed, Part) = true;
+        }
         return false;
     });
     Analysis.Failed = Failed;

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Zelvanor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculator/NearText.h"
+
+#include "calculator/KnownText.h"
+#include "calculator/RuleText.h"
+
+namespace Zelvanor2Impl1 {
+
+namespace {
+
+std::string PatternName(const TNearPattern& Near) {
+    if (Near.Kind == TNearKind::Known && Near.Known) {
+        return KnownName(*Near.Known);
+    }
+    return Near.Rule ? "Regel " + RuleRecurrence(*Near.Rule) : std::string("Regel");
+}
+
+}  // namespace
+
+std::string NearLine(const TNearPattern& Near) {
+    return "Bis auf F(" + std::to_string(Near.At) + ") die " + PatternName(Near) +
+           ": dort st\xC3\xBC"
+           "nde " +
+           std::to_string(Near.Pattern) + ", nicht " + std::to_string(Near.Given) + ". Ein Tippfehler?";
+}
+
+std::string NearLabel(const TNearPattern& Near) {
+    const std::string Source = Near.Kind == TNearKind::Known && Near.Known ? KnownName(*Near.Known) : "Regel";
+    return std::to_string(Near.Pattern) + " (" + Source + ")";
+}
+
+}  // namespace Zelvanor2Impl1
