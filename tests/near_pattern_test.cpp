@@ -15,6 +15,7 @@
 
 #include "calculator/Analysis.h"
 #include "calculator/AnalysisText.h"
+#include "calculator/GraphGeometry.h"
 #include "calculator/KnownTable.h"
 #include "calculator/NearPattern.h"
 #include "calculator/NearText.h"
@@ -421,6 +422,24 @@ TEST(NearPatternGuard, AFaultLeavesTheHintOut) {
     EXPECT_EQ(Faults, std::vector<Zelvanor2Impl1::TPart>{Zelvanor2Impl1::TPart::Near});
     EXPECT_FALSE(Analysis.Failed.Any());
     EXPECT_TRUE(Analysed(Values).Near);
+}
+
+// The graph marks the odd value with the pattern's value beside it, and only with a near pattern.
+TEST(NearPatternGraph, MarksTheOddValue) {
+    const auto Marked = [](const TValues& Values) {
+        const Zelvanor2Impl1::TGraphData Data = Zelvanor2Impl1::GraphDataOf(Analysed(Values));
+        const auto Set = std::find_if(Data.Markers.begin(), Data.Markers.end(),
+                                      [](const Zelvanor2Impl1::TMarkerSet& S) { return S.Id == "abweichend"; });
+        return Set == Data.Markers.end() ? std::optional<Zelvanor2Impl1::TMarkerSet>() : *Set;
+    };
+    const std::optional<Zelvanor2Impl1::TMarkerSet> Set = Marked({2, 4, 8, 16, 32, 64, 128, 256, 520, 1024});
+    ASSERT_TRUE(Set);
+    ASSERT_EQ(Set->Points.size(), 1U);
+    EXPECT_EQ(Set->Points[0].X, 9.0);
+    EXPECT_EQ(Set->Points[0].Y, 512.0);
+    EXPECT_EQ(Set->Name, "Muster statt F(9) = 520");
+    EXPECT_EQ(Set->Labels, std::vector<std::string>{"512 (Zweierpotenzen) statt 520"});
+    EXPECT_FALSE(Marked({2, 4, 8, 16, 32, 64, 128, 256, 512, 1024}));
 }
 
 }  // namespace
