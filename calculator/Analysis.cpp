@@ -73,9 +73,11 @@ TAnalysis AnalyseWith(const TCalculation& Calculation, const TSections& Parts, c
         Run(TPart::Near, [&] {
             std::vector<std::int32_t> Values(Calculation.Values.begin(), Calculation.Values.begin() + Calculation.N);
             Values.insert(Values.end(), CheckValues.begin(), CheckValues.end());
-            // A name that fits every value rules the hint out, whether or not it is shown.
-            if (Parts.Known || Steps.Known(Values).empty()) {
-                Analysis.Near = Steps.Near(Values, Calculation.N);
+            Analysis.Near = Steps.Near(Values, Calculation.N);
+            // A name that fits every value rules the hint out, whether or not it is shown; looked
+            // up only for a hint, which few lines have.
+            if (Analysis.Near && !Parts.Known && !Steps.Known(Values).empty()) {
+                Analysis.Near.reset();
             }
         });
     }
