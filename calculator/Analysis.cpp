@@ -141,6 +141,10 @@ TAnalysis AnalyseGuarded(const TCalculation& Calculation, const TAnalysisSteps& 
 }
 
 std::vector<TInteger> PolynomialValues(const TCalculation& Calculation, std::size_t Count) {
+    // Without check values, which most lines have, the scheme is not needed.
+    if (Count == 0) {
+        return {};
+    }
     const auto N = static_cast<std::size_t>(Calculation.N);
     // Differences[k]: the last entry of the scheme's row k, the values' row being row 0.
     std::vector<TInteger> Row(Calculation.Values.begin(), Calculation.Values.begin() + Calculation.N);

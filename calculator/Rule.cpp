@@ -311,6 +311,30 @@ struct TExamination {
     bool EvidenceHolds = false;
 };
 
+// Reduces Row against the first Rank rows of Reduced, whose leading entries stand at Pivot; gives
+// the place of its first entry that is left not zero, or Width where none is.
+template <typename T>
+int Reduce(TVectorOf<T>& Row, const std::array<TVectorOf<T>, MaxWidth>& Reduced, const std::array<int, MaxWidth>& Pivot,
+           int Rank, int Width) {
+    for (int b = 0; b < Rank; ++b) {
+        const auto& Base = Reduced[static_cast<std::size_t>(b)];
+        const auto P = static_cast<std::size_t>(Pivot[static_cast<std::size_t>(b)]);
+        const T Factor = Row[P];
+        if (IsZero(Factor)) {
+            continue;
+        }
+        for (int j = 0; j < Width; ++j) {
+            const auto J = static_cast<std::size_t>(j);
+            Row[J] = ProductDifference(Base[P], Row[J], Factor, Base[J]);
+        }
+    }
+    int Lead = 0;
+    while (Lead < Width && IsZero(Row[static_cast<std::size_t>(Lead)])) {
+        ++Lead;
+    }
+    return Lead;
+}
+
 // Eliminates the equations but the last two in turn, keeping those that add to the rank, and stops
 // at full rank, where only w = 0 is left. At rank Width - 1 the kept rows determine w up to a
 // factor: its entries are their signed maximal minors.
@@ -325,22 +349,7 @@ TExamination<T> Examine(const TEquations& E) {
     for (int i = 0; i + E.Evidence < E.Count; ++i) {
         TVectorOf<T> Row = Convert<T>(E.Rows[static_cast<std::size_t>(i)]);
         const TVectorOf<T> Original = Row;
-        for (int b = 0; b < Result.Rank; ++b) {
-            const auto& Base = Reduced[static_cast<std::size_t>(b)];
-            const auto P = static_cast<std::size_t>(Pivot[static_cast<std::size_t>(b)]);
-            const T Factor = Row[P];
-            if (IsZero(Factor)) {
-                continue;
-            }
-            for (int j = 0; j < Width; ++j) {
-                const auto J = static_cast<std::size_t>(j);
-                Row[J] = ProductDifference(Base[P], Row[J], Factor, Base[J]);
-            }
-        }
-        int Lead = 0;
-        while (Lead < Width && IsZero(Row[static_cast<std::size_t>(Lead)])) {
-            ++Lead;
-        }
+        const int Lead = Reduce(Row, Reduced, Pivot, Result.Rank, Width);
         if (Lead == Width) {
             continue;
         }
@@ -385,6 +394,155 @@ TExamination<T> Examine(const TEquations& E) {
 bool RuledOutByResidues(const TEquations& E) {
     const TExamination<TResidue> Residues = Examine<TResidue>(E);
     return Residues.Rank == E.Width || (Residues.Rank == E.Width - 1 && !Residues.EvidenceHolds);
+}
+
+// The rank modulo the prime of rows taken in one at a time, up to full rank.
+class TResidueRank {
+public:
+    explicit TResidueRank(int Width) : Width(Width) {}
+
+    // Takes Row in; whether the rows taken so far have full rank.
+    bool Take(TVectorOf<TResidue> Row) {
+        const int Lead = Reduce(Row, Reduced, Pivot, Rank, Width);
+        if (Lead < Width) {
+            Reduced[static_cast<std::size_t>(Rank)] = Row;
+            Pivot[static_cast<std::size_t>(Rank)] = Lead;
+            ++Rank;
+        }
+        return Rank == Width;
+    }
+
+private:
+    int Width;
+    int Rank = 0;
+    // Only the first Rank rows are set and read.
+    std::array<TVectorOf<TResidue>, MaxWidth> Reduced;
+    std::array<int, MaxWidth> Pivot{};
+};
+
+// Which of a family's systems over the values with one left out can have a rule, told modulo the
+// prime before any is solved: equations of full rank modulo the prime have full rank exactly and
+// leave no rule, with any others beside them. A gap at F(Y) drops the equations at X = Y .. Y +
+// Order and keeps all those before and after, so where either of these runs alone has full rank
+// the gap's system needs no look at all; a line without a near pattern is mostly settled so, and
+// the few gaps left by the residues of their own equations.
+class TGapFilter {
+public:
+    // For P, whose search does not go through equations, it rules nothing out.
+    TGapFilter(const TFamily& Family, TSeries Values) : Family(Family), Values(Values), Order(Family.Facts.Order) {
+        if (Family.Row == nullptr) {
+            return;
+        }
+        if (Family.Facts.ByParity) {
+            Fill(Systems[SystemCount++], TParity::Odd);
+            Fill(Systems[SystemCount++], TParity::Even);
+        } else {
+            Fill(Systems[SystemCount++], TParity::All);
+        }
+    }
+
+    // Whether the equations of F(1) .. F(Count) leave no rule.
+    [[nodiscard]] bool RulesOutFirst(int Count) const {
+        return std::any_of(Systems.begin(), Systems.begin() + SystemCount,
+                           [&](const TSystem& S) { return S.FromFirst <= Count; });
+    }
+
+    // Whether the equations that do not read F(Skipped) leave no rule: a run of full rank among
+    // them, too few of them for the evidence, or full rank of them all.
+    [[nodiscard]] bool RulesOutGap(int Skipped) const {
+        return std::any_of(Systems.begin(), Systems.begin() + SystemCount, [&](const TSystem& S) {
+            if (S.FromFirst < Skipped || S.FromLast > Skipped + Order) {
+                return true;
+            }
+            const auto Reads = [&](int X) { return Skipped <= X && X <= Skipped + Order; };
+            int Kept = 0;
+            for (int X = S.FirstX; X <= S.LastX; X += S.Step) {
+                Kept += Reads(X) ? 0 : 1;
+            }
+            if (Kept < S.Needed) {
+                return true;
+            }
+            TResidueRank Rank(Family.Width);
+            for (int X = S.FirstX; X <= S.LastX; X += S.Step) {
+                if (!Reads(X) && Rank.Take(S.Row(X))) {
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
+
+private:
+    // One system: the X of its first and last equation, the step between them and the residues
+    // of the equations; the X of the last equation of the shortest run from the first equation
+    // that has full rank (beyond the values where none has) and of the first of the shortest run
+    // to the last (0 where none has); how many equations a rule needs, those that fix it and the
+    // evidence.
+    struct TSystem {
+        int FirstX = 0;
+        int LastX = 0;
+        int Step = 1;
+        std::array<TVectorOf<TResidue>, MaxEquations> Rows;
+        int FromFirst = 0;
+        int FromLast = 0;
+        int Needed = 0;
+
+        [[nodiscard]] const TVectorOf<TResidue>& Row(int X) const {
+            return Rows[static_cast<std::size_t>((X - FirstX) / Step)];
+        }
+    };
+
+    void Fill(TSystem& S, TParity Parity) const {
+        const auto Count = static_cast<int>(Values.size());
+        S.FirstX = Order + 1;
+        S.LastX = Count;
+        if (Parity != TParity::All) {
+            S.Step = 2;
+            S.FirstX += IsOdd(S.FirstX) == (Parity == TParity::Odd) ? 0 : 1;
+            S.LastX -= IsOdd(S.LastX) == (Parity == TParity::Odd) ? 0 : 1;
+        }
+        S.Needed = Family.Width - 1 + (Parity == TParity::All ? 2 : 1);
+        for (int X = S.FirstX; X <= S.LastX; X += S.Step) {
+            S.Rows[static_cast<std::size_t>((X - S.FirstX) / S.Step)] = Convert<TResidue>(Family.Row(Values, X));
+        }
+        S.FromFirst = Count + 1;
+        TResidueRank Forward(Family.Width);
+        for (int X = S.FirstX; X <= S.LastX; X += S.Step) {
+            if (Forward.Take(S.Row(X))) {
+                S.FromFirst = X;
+                break;
+            }
+        }
+        TResidueRank Backward(Family.Width);
+        for (int X = S.LastX; X >= S.FirstX; X -= S.Step) {
+            if (Backward.Take(S.Row(X))) {
+                S.FromLast = X;
+                break;
+            }
+        }
+    }
+
+    const TFamily& Family;
+    TSeries Values;
+    int Order;
+    int SystemCount = 0;
+    std::array<TSystem, 2> Systems;
+};
+
+// Whether the equations that TEquations would keep have full rank modulo the prime, and so no
+// rule: most systems have it in their first Width equations, told before the others are built.
+bool FullRankByResidues(const TFamily& Family, TSeries Values, TParity Parity, int Skipped) {
+    TResidueRank Rank(Family.Width);
+    for (int X = Family.Facts.Order + 1; X <= static_cast<int>(Values.size()); ++X) {
+        if ((Parity == TParity::Odd && !IsOdd(X)) || (Parity == TParity::Even && IsOdd(X)) ||
+            (Skipped != 0 && X - Family.Facts.Order <= Skipped && Skipped <= X)) {
+            continue;
+        }
+        if (Rank.Take(Convert<TResidue>(Family.Row(Values, X)))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 TInteger Gcd(const TVectorOf<TInteger>& V) {
@@ -473,6 +631,9 @@ std::optional<TClosedForm> ClosedForm(const TRule& Rule) {
 // The w of the family's equations at the X of Parity, if they give one with evidence: the
 // equations but the evidence leave it alone (up to a factor), and the evidence holds for it.
 std::optional<TVectorOf<TInteger>> Solve(const TFamily& Family, TSeries Values, TParity Parity, int Skipped) {
+    if (FullRankByResidues(Family, Values, Parity, Skipped)) {
+        return std::nullopt;
+    }
     const TEquations E(Family, Values, Parity, Skipped);
     if (E.Count - E.Evidence < E.Width - 1 || RuledOutByResidues(E)) {
         return std::nullopt;
@@ -773,13 +934,15 @@ std::vector<TRuleRepair> RuleRepairs(std::span<const std::int32_t> Values, int M
     Window.N = std::min(Count, FieldCount);
     std::copy(Values.begin(), Values.begin() + Window.N, Window.Values.begin());
     const TSeries Series = Values.first(std::min<std::size_t>(Values.size(), MaxSeriesLength));
-    const std::vector<TRational> Given(Series.begin(), Series.end());
+    // Made only for a gap's rule, which few lines have.
+    std::vector<TRational> Given;
     std::vector<TRuleRepair> Repairs;
     for (const TFamily& Family : Families) {
         if (Family.Facts.ParameterCount > MaxParameterCount) {
             break;
         }
-        if (Count > Window.N) {
+        const TGapFilter Filter(Family, Series);
+        if (Count > Window.N && !Filter.RulesOutFirst(Window.N)) {
             if (const std::optional<TRule> Rule = FamilyRule(Family, Window)) {
                 // The rule's own values on, so that after the odd one it goes on from its own.
                 std::vector<TRational> Own = RuleValues(*Rule, Window.N);
@@ -811,9 +974,12 @@ std::vector<TRuleRepair> RuleRepairs(std::span<const std::int32_t> Values, int M
             continue;
         }
         for (int X = 1; X <= static_cast<int>(Series.size()); ++X) {
-            const std::optional<TRule> Rule = FormulaOf(Family, Series, X);
+            const std::optional<TRule> Rule = Filter.RulesOutGap(X) ? std::nullopt : FormulaOf(Family, Series, X);
             if (!Rule) {
                 continue;
+            }
+            if (Given.empty()) {
+                Given.assign(Series.begin(), Series.end());
             }
             const std::optional<TRational> Value = DemandedValue(*Rule, Given, X);
             if (Value && *Value != Values[static_cast<std::size_t>(X - 1)]) {
