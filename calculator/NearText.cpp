@@ -10,17 +10,19 @@ namespace Zelvanor2Impl1 {
 
 namespace {
 
+// "die Folge „Zweierpotenzen“" or "die Regel F(X) = 2*F(X-1)": a sequence's name may be plural
+// or singular, a noun or a formula, and after "die Folge" in quotes it reads right whatever it is.
 std::string PatternName(const TNearPattern& Near) {
     if (Near.Kind == TNearKind::Known && Near.Known) {
-        return KnownName(*Near.Known);
+        return "die Folge \xE2\x80\x9E" + KnownName(*Near.Known) + "\xE2\x80\x9C";
     }
-    return Near.Rule ? "Regel " + RuleRecurrence(*Near.Rule) : std::string("Regel");
+    return Near.Rule ? "die Regel " + RuleRecurrence(*Near.Rule) : std::string("die Regel");
 }
 
 }  // namespace
 
 std::string NearLine(const TNearPattern& Near) {
-    return "Bis auf F(" + std::to_string(Near.At) + ") die " + PatternName(Near) +
+    return "Bis auf F(" + std::to_string(Near.At) + ") " + PatternName(Near) +
            ": dort st\xC3\xBC"
            "nde " +
            std::to_string(Near.Pattern) + ", nicht " + std::to_string(Near.Given) + ". Ein Tippfehler?";

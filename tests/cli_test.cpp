@@ -1152,7 +1152,7 @@ TEST(CommandLineJson, NearPattern) {
     for (const TCase& Case : std::vector<TCase>{
              {{"-k", "2", "4", "8", "16", "32", "64", "128", "256", "520", "1024"},
               R"({"kind": "known", "at": 9, "given": 520, "pattern": 512, "oeis": "A000079", "name": "Zweierpotenzen",
-                  "text": "Bis auf F(9) die Zweierpotenzen: dort st\u00fcnde 512, nicht 520. Ein Tippfehler?"})"},
+                  "text": "Bis auf F(9) die Folge \u201eZweierpotenzen\u201c: dort st\u00fcnde 512, nicht 520. Ein Tippfehler?"})"},
              {{"-r", "3", "5", "9", "17", "33", "66", "129", "257"},
               R"({"kind": "rule", "at": 6, "given": 66, "pattern": 65, "formula": "F(X) = 2*F(X-1) - 1",
                   "text": "Bis auf F(6) die Regel F(X) = 2*F(X-1) - 1: dort st\u00fcnde 65, nicht 66. Ein Tippfehler?"})"},

@@ -5,7 +5,8 @@
 // next bytes, each a value from -128 to 127 where the byte after the count is even (small values,
 // where patterns are common), else four bytes each over the full range. A near pattern found must
 // name a place among the values, the value given there and another one, and with that one in its
-// place the values must give the pattern's rule or a named sequence; its text must never throw.
+// place the values must give the pattern's rule or a named sequence; its text must name the place
+// and the pattern in the one form and never throw.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -60,8 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (Near->Kind == TNearKind::Rule && !Near->Rule) {
         Fail("a rule's near pattern without its rule");
     }
-    if (NearLine(*Near).empty()) {
-        Fail("no text");
+    // The name after "die Folge" in quotes, whatever its grammar; the rule after "die Regel".
+    const std::string Start = "Bis auf F(" + std::to_string(Near->At) + ") " +
+                              (Near->Kind == TNearKind::Known ? "die Folge \xE2\x80\x9E" : "die Regel ");
+    if (NearLine(*Near).rfind(Start, 0) != 0) {
+        Fail("the text does not name the place and the pattern as it should");
     }
     return 0;
 }
