@@ -315,6 +315,7 @@ std::optional<TValues> FamilyLine(TRuleFamily Family, std::mt19937_64& Random, s
     const TRational B = R(-5, 5, true);
     const TRational C = R(-3, 3, true);
     const TRational D = R(-5, 5, true);
+    F.reserve(Count);
     for (int I = 0; I < 3; ++I) {
         F.push_back(R(-12, 12));
     }

@@ -7,6 +7,7 @@
 // name a place among the values, the value given there and another one, and with that one in its
 // place the values must give the pattern's rule or a named sequence; its text must name the place
 // and the pattern in the one form and never throw.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -33,8 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (Size < 2) {
         return 0;
     }
-    const std::size_t Count = 7 + Data[0] % 25;
     const int N = Data[0] / 25 % 2 == 0 ? 7 : 8;
+    // Never fewer values than fields.
+    const std::size_t Count = std::max<std::size_t>(7 + Data[0] % 25, static_cast<std::size_t>(N));
     const bool Small = Data[1] % 2 == 0;
     std::vector<std::int32_t> Values;
     std::size_t At = 2;
