@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calculator/Calculation.h"
+#include "calculator/NearPattern.h"
 #include "calculator/Rule.h"
 #include "calculator/RuleText.h"
 #include "calculator/TextHost.h"
@@ -111,6 +112,28 @@ void BM_RuleSearchFound(benchmark::State& State) {
     SearchEach(State, Calculations(Inputs));
 }
 BENCHMARK(BM_RuleSearchFound);
+
+// The near pattern's search on full-range lines, which have none: what a line without a rule or
+// a name costs beyond them with -r or -k.
+void BM_NearPatternSearch(benchmark::State& State) {
+    const std::vector<std::vector<std::int32_t>> Inputs = FullRangeInputs();
+    std::size_t k = 0;
+    for (auto _ : State) {
+        const std::vector<std::int32_t>& Values = Inputs[k];
+        benchmark::DoNotOptimize(FindNearPattern(Values, static_cast<int>(Values.size())));
+        k = (k + 1) % Inputs.size();
+    }
+}
+BENCHMARK(BM_NearPatternSearch);
+
+// The same on ten values of powers of two with the ninth mistyped, which has one.
+void BM_NearPatternFound(benchmark::State& State) {
+    const std::vector<std::int32_t> Values{2, 4, 8, 16, 32, 64, 128, 256, 520, 1024};
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(FindNearPattern(Values, 8));
+    }
+}
+BENCHMARK(BM_NearPatternFound);
 
 }  // namespace
 

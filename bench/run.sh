@@ -39,7 +39,7 @@ seconds_of() {
 # Both runs must give the same answers, and -r one rule line or no-rule line after each result.
 seconds_of "$scratch/plain.out" --batch >/dev/null
 seconds_of "$scratch/rule.out" -r --batch >/dev/null
-rule_lines='^(Einfachere Regel: |Kurz: |Nach dieser Regel geht es weiter mit |Geschlossene Form: |Keine einfachere Regel gefunden\.$)'
+rule_lines='^(Einfachere Regel: |Kurz: |Nach dieser Regel geht es weiter mit |Geschlossene Form: |Keine einfachere Regel gefunden\.$|Bis auf F\()'
 # grep -c ends with status 1 when it counts none.
 results=$(grep -c '^Ergebnis:$' "$scratch/plain.out" || true)
 answers=$(grep -cE '^(Einfachere Regel: |Keine einfachere Regel gefunden\.$)' "$scratch/rule.out" || true)

@@ -64,8 +64,9 @@ TAnalysis AnalyseWith(const TCalculation& Calculation, const TSections& Parts, c
     if (Parts.Differences) {
         Run(TPart::Differences, [&] { Analysis.Scheme = Steps.Scheme(Calculation); });
     }
-    if ((Parts.Rule || Parts.Known) && Run(TPart::Rule, [&] { Analysis.Rule = Steps.Rule(Calculation, Wanted); }) &&
-        Analysis.Rule) {
+    const bool RuleWorked =
+        (Parts.Rule || Parts.Known) && Run(TPart::Rule, [&] { Analysis.Rule = Steps.Rule(Calculation, Wanted); });
+    if (RuleWorked && Analysis.Rule) {
         if (AfterChecks) {
             std::vector<TRational> Values = RuleValues(*Analysis.Rule, Given + ContinuedCount);
             Analysis.RuleContinued = Continued(Values, Given, AfterChecks);
@@ -80,11 +81,24 @@ TAnalysis AnalyseWith(const TCalculation& Calculation, const TSections& Parts, c
             Analysis.RuleNext = RuleFirst;
         }
     }
+    bool KnownWorked = !Parts.Known;
     if (Parts.Known) {
-        Run(TPart::Known, [&] {
+        KnownWorked = Run(TPart::Known, [&] {
             std::vector<std::int32_t> Values(Calculation.Values.begin(), Calculation.Values.begin() + Calculation.N);
             Values.insert(Values.end(), CheckValues.begin(), CheckValues.end());
             Analysis.Known = Steps.Known(Values);
+        });
+    }
+    if (RuleWorked && KnownWorked && !Analysis.Rule && Analysis.Known.empty()) {
+        Run(TPart::Near, [&] {
+            std::vector<std::int32_t> Values(Calculation.Values.begin(), Calculation.Values.begin() + Calculation.N);
+            Values.insert(Values.end(), CheckValues.begin(), CheckValues.end());
+            Analysis.Near = Steps.Near(Values, Calculation.N);
+            // A name that fits every value rules the hint out, whether or not it is shown; looked
+            // up only for a hint, which few lines have.
+            if (Analysis.Near && !Parts.Known && !Steps.Known(Values).empty()) {
+                Analysis.Near.reset();
+            }
         });
     }
     // Matched on the fields and the check values together, a named sequence goes on after the
@@ -114,6 +128,7 @@ bool& FailedFlag(TSections& Failed, TPart Part) {
         case TPart::Rule:
             return Failed.Rule;
         case TPart::Known:
+        case TPart::Near:
             break;
     }
     return Failed.Known;
@@ -140,7 +155,9 @@ TAnalysis AnalyseGuarded(const TCalculation& Calculation, const TAnalysisSteps& 
         } catch (...) {
             Fault(Part, "unbekannte Ausnahme");
         }
-        FailedFlag(Failed, Part) = true;
+        if (Part != TPart::Near) {
+            FailedFlag(Failed, Part) = true;
+        }
         return false;
     });
     Analysis.Failed = Failed;

@@ -13,6 +13,7 @@
 #include "calculator/Calculation.h"
 #include "calculator/Differences.h"
 #include "calculator/KnownSequences.h"
+#include "calculator/NearPattern.h"
 #include "calculator/Rule.h"
 #include "calculator/RuleText.h"
 
@@ -33,8 +34,9 @@ struct TSections {
 
 inline constexpr TSections AllSections{.Differences = true, .Rule = true, .Known = true};
 
-// One of the parts of an analysis that the result itself does not need.
-enum class TPart { Differences, Rule, Known };
+// One of the parts of an analysis that the result itself does not need; Near, the hint at a value
+// that breaks a pattern, is left out where it cannot be worked out, and no text says so.
+enum class TPart { Differences, Rule, Known, Near };
 
 // How one way of going on fares against the check values.
 struct TCheckCount {
@@ -89,11 +91,16 @@ struct TAnalysis {
     // Empty without check values. The named sequences are matched on the fields and the check
     // values together, so each of them gives every check value.
     TChecks Checks;
+    // Where neither a rule nor a named sequence fits the fields and the check values: a pattern that
+    // all of them but one fit (FindNearPattern).
+    std::optional<TNearPattern> Near;
 };
 
 // The analysis of a result with the parts in Parts worked out, and the rule as well for the known
 // sequences (whose next term is marked apart only where the rule does not go on with it); the
 // other parts stay empty. The window shows every part; zelvanor-cli works out what it prints.
+// With the rule or the named sequences asked for, and neither fitting (the named sequences looked
+// up for that even where they are not asked for), the near pattern too.
 //
 // CheckValues are F(N+1), F(N+2), … (TChecks): the rule must give them all, the named sequences
 // are matched on the fields and them, and the polynomial is counted against them.
@@ -114,6 +121,8 @@ struct TAnalysisSteps {
         static_cast<std::optional<TRule> (*)(const TCalculation&, std::span<const TInteger>)>(&FindRule);
     // Given the fields' values and the check values after them.
     std::function<std::vector<TKnownMatch>(std::span<const std::int32_t>)> Known = &FindKnownSequences;
+    // Given the fields' values and the check values after them, and the number of fields.
+    std::function<std::optional<TNearPattern>(std::span<const std::int32_t>, int)> Near = &FindNearPattern;
 };
 
 // Hears of a part that could not be worked out, with what its exception said.

@@ -9,6 +9,7 @@
 
 #include "calculator/CommandTexts.h"
 #include "calculator/KnownText.h"
+#include "calculator/NearText.h"
 #include "calculator/RuleText.h"
 
 namespace Zelvanor2Impl1 {
@@ -20,6 +21,7 @@ std::string_view UnavailableLine(TPart Part) {
         case TPart::Rule:
             return RuleUnavailableLine;
         case TPart::Known:
+        case TPart::Near:
             break;
     }
     return KnownUnavailableLine;
@@ -53,6 +55,9 @@ std::string AnalysisText(const TAnalysis& Analysis, const TSections& Sections) {
         } else {
             AppendLines(KnownLines(Analysis.Known, Analysis.KnownContinued));
         }
+    }
+    if ((Sections.Rule || Sections.Known) && Analysis.Near) {
+        Text.append(NearLine(*Analysis.Near)).push_back('\n');
     }
     if (!Analysis.Checks.Values.empty()) {
         Text.append(CheckLine(Analysis)).push_back('\n');
@@ -250,6 +255,9 @@ std::string SummaryLine(const TAnalysis& Analysis) {
         Items.push_back(GoOnAlike(Analysis) ? KnownTitle(Known) : KnownSummary(Known, Analysis.KnownContinued.front()));
     }
     if (Items.empty()) {
+        if (Analysis.Near) {
+            Items.push_back(NearLine(*Analysis.Near));
+        }
         Items.push_back(PolynomialNext(Analysis));
     }
     for (const TPart Part : Unavailable(Analysis)) {
@@ -267,7 +275,7 @@ std::string SummaryLine(const TAnalysis& Analysis) {
 
 std::vector<std::string> ShorterSummaryLines(const TAnalysis& Analysis) {
     if (!Analysis.Rule && Analysis.Known.empty()) {
-        return {};
+        return Analysis.Near ? std::vector<std::string>{NearLine(*Analysis.Near)} : std::vector<std::string>{};
     }
     const std::string GoesOn = std::string(" ") + EnDash + " weiter mit ";
     std::string KnownNext;

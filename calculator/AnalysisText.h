@@ -14,12 +14,14 @@ namespace Zelvanor2Impl1 {
 // The scheme's line in every view where it could not be worked out.
 inline constexpr std::string_view DifferencesUnavailableLine = "Differenzen: nicht berechenbar";
 
-// The line that says that Part could not be worked out: "Regel: nicht berechenbar".
+// The line that says that Part could not be worked out: "Regel: nicht berechenbar" (for Near, which
+// no text names, the named sequences').
 std::string_view UnavailableLine(TPart Part);
 
 // The sections asked for, in this order whatever the order they were asked in: the scheme as
 // FormatDifferences gives it, the rule's lines, then the named sequences' lines, each section that
-// could not be worked out as its UnavailableLine, and then, with check values, the CheckLine;
+// could not be worked out as its UnavailableLine, with the rule or the named sequences the near
+// pattern's NearLine where there is one, and then, with check values, the CheckLine;
 // every line ends in "\n". The text that zelvanor-cli prints after a result and that the
 // difference window copies.
 std::string AnalysisText(const TAnalysis& Analysis, const TSections& Sections);
@@ -49,16 +51,18 @@ std::vector<std::string> CheckValueLines(const TAnalysis& Analysis);
 
 // The result on the window's line below the fields: the simpler rule as RuleSummary gives it and
 // the first named sequence as KnownSummary does, each with its continuation after the last value
-// given (the sequence by its name alone where it goes on as the rule does), or where there is neither the polynomial's
-// next value, "Nächster Wert: F(8) = 1"; then the UnavailableLine of the rule and of the named sequences where they
-// could not be worked out; then the CheckLine; all joined by "; " (UTF-8).
+// given (the sequence by its name alone where it goes on as the rule does), or where there is
+// neither the near pattern's NearLine, if any, and the polynomial's next value, "Nächster Wert:
+// F(8) = 1"; then the UnavailableLine of the rule and of the named sequences where they could not
+// be worked out; then the CheckLine; all joined by "; " (UTF-8).
 std::string SummaryLine(const TAnalysis& Analysis);
 
 // Shorter wordings of SummaryLine where there is a rule or a named sequence, shortest last, for a
 // line too narrow for it: without the initial values and the labels, "Zweierpotenzen: F(X) =
 // 2*F(X-1) – weiter mit 128, 256, 512", then without the formula, "Zweierpotenzen – weiter mit
 // 128, 256, 512". Each keeps all three next values (after check values with the place of the
-// first, as ContinuationText writes them) and the parts that could not be worked out.
+// first, as ContinuationText writes them) and the parts that could not be worked out. Where there
+// is a near pattern instead, its NearLine alone.
 std::vector<std::string> ShorterSummaryLines(const TAnalysis& Analysis);
 
 }  // namespace Zelvanor2Impl1

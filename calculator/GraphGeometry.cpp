@@ -8,6 +8,7 @@
 
 #include "calculator/Fields.h"
 #include "calculator/KnownText.h"
+#include "calculator/NearText.h"
 #include "calculator/RuleText.h"
 
 namespace Zelvanor2Impl1 {
@@ -220,6 +221,19 @@ TGraphData GraphDataOf(const TAnalysis& Analysis) {
             Checks.Exact.push_back(ValueText(N + 1 + i, std::to_string(Value) + " (Pr\u00fcfwert)"));
         }
         Data.Markers.push_back(std::move(Checks));
+    }
+    // The odd value of a near pattern: a hollow diamond where the pattern has its value.
+    if (Analysis.Near) {
+        const TNearPattern& Near = *Analysis.Near;
+        const std::string Given = std::to_string(Near.Given);
+        Data.Markers.push_back({"abweichend",
+                                "Muster statt F(" + std::to_string(Near.At) + ") = " + Given,
+                                TMarkerShape::Diamond,
+                                std::nullopt,
+                                {{static_cast<double>(Near.At), static_cast<double>(Near.Pattern)}},
+                                {ValueText(Near.At, NearLabel(Near) + ", gegeben " + Given)},
+                                false,
+                                {NearLabel(Near) + " statt " + Given}});
     }
     // Alone, the polynomial's next value is hollow and larger; beside others it weighs as they do.
     const bool Alone = !Analysis.RuleNext && !Analysis.KnownNext;

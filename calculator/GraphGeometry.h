@@ -58,7 +58,9 @@ constexpr std::uint32_t CurveRgb = 0x2f6db5;
 
 // The data of Analysis's graph: the curve, the given values (the yellow fields' apart), the
 // rule's and the first named sequence's next value where they differ from the polynomial's, the
-// check values as squares of their own ("pruefwerte"), and the polynomial's next value: hollow and
+// check values as squares of their own ("pruefwerte"), the value a near pattern has in place of
+// the odd one as a hollow diamond ("abweichend", labelled "512 (Zweierpotenzen) statt 520"), and
+// the polynomial's next value: hollow and
 // on top when it is the only one, otherwise a marker of the same size as the others, each next
 // value then labelled with its value and where it comes from ("72 (Formel)"). The curve and the X
 // axis reach the last check value. The Y axis holds every marker with a margin and starts at 0,

@@ -20,11 +20,16 @@ namespace {
 // exactly when the rows leave a one-dimensional space of w, so every family but P is handled alike;
 // IA, IG and T as two such systems, one for odd X and one for even X, whose unknowns are apart.
 constexpr int MaxWidth = 4;
-constexpr int MaxEquations = FieldCount - 1;
+// The near pattern's search reads up to this many values, where the fields' search reads eight.
+constexpr int MaxSeriesLength = 15;
+constexpr int MaxEquations = MaxSeriesLength - 1;
 
-// Entries are values, X times values, differences of two values, or 1: |entry| <= 8 * 2^31, well
+// Entries are values, X times values, differences of two values, or 1: |entry| <= 15 * 2^31, well
 // inside 64 bits.
 using TRow = std::array<std::int64_t, MaxWidth>;
+
+// Consecutive values F(1), F(2), ...: the fields', or up to MaxSeriesLength for a near pattern.
+using TSeries = std::span<const std::int32_t>;
 
 // Arithmetic modulo the prime 2^31 - 1: a product of two residues fits in 64 bits, and folding
 // the bits above 31 back in reduces it without a division. A determinant or a product that is not
@@ -34,7 +39,7 @@ public:
     static constexpr std::uint64_t Prime = 0x7FFFFFFFU;
 
     TResidue() = default;
-    // Pre: |V| <= 2^34, as for every entry of an equation; 16 primes lift it above zero.
+    // Pre: |V| <= 15 * 2^31, as for every entry of an equation; 16 primes lift it above zero.
     explicit TResidue(std::int64_t V) : Value(Fold(static_cast<std::uint64_t>(V + Lift))) {}
     friend TResidue operator*(TResidue A, TResidue B) { return Raw(A.Value * B.Value); }
     friend TResidue operator+(TResidue A, TResidue B) { return Raw(A.Value + B.Value); }
@@ -86,7 +91,7 @@ struct TFamily {
     // The number of entries of w.
     int Width;
     // The row of the equation at X, with F(Y) the given value at Y.
-    TRow (*Row)(const TCalculation& Calculation, int X);
+    TRow (*Row)(TSeries Values, int X);
     // The entry of w made positive when w is normalised: the constant's (c for H2).
     std::size_t SignEntry;
     // H1 and H2: the entries of w that are A, B, C and D of the factor; -1 for one that is 0.
@@ -99,7 +104,13 @@ struct TFamily {
     std::optional<TRule> (*Find)(const TCalculation& Calculation);
 };
 
-std::int64_t F(const TCalculation& Calculation, int X) { return Calculation.Values[static_cast<std::size_t>(X - 1)]; }
+std::int64_t F(TSeries Values, int X) { return Values[static_cast<std::size_t>(X - 1)]; }
+
+TSeries SeriesOf(const TCalculation& Calculation) {
+    return TSeries(Calculation.Values).first(static_cast<std::size_t>(Calculation.N));
+}
+
+std::int64_t F(const TCalculation& Calculation, int X) { return F(SeriesOf(Calculation), X); }
 
 bool IsNonZero(const TRational& R) { return R != 0; }
 
@@ -112,7 +123,7 @@ std::optional<TRule> PowerPlusPolynomialRule(const TCalculation& Calculation);
 constexpr std::array<TFamily, RuleFamilyCount> Families{{
     {{TRuleFamily::G, 1, 2, false, false, false},
      2,
-     [](const TCalculation& V, int X) -> TRow {
+     [](TSeries V, int X) -> TRow {
          return {F(V, X - 1), -F(V, X)};
      },
      1,
@@ -121,7 +132,7 @@ constexpr std::array<TFamily, RuleFamilyCount> Families{{
      nullptr},
     {{TRuleFamily::A1, 1, 3, false, true, false},
      3,
-     [](const TCalculation& V, int X) -> TRow {
+     [](TSeries V, int X) -> TRow {
          return {F(V, X - 1), 1, -F(V, X)};
      },
      2,
@@ -130,7 +141,7 @@ constexpr std::array<TFamily, RuleFamilyCount> Families{{
      nullptr},
     {{TRuleFamily::H1, 1, 3, true, false, false},
      3,
-     [](const TCalculation& V, int X) -> TRow {
+     [](TSeries V, int X) -> TRow {
          return {X * F(V, X - 1), F(V, X - 1), -F(V, X)};
      },
      2,
@@ -139,7 +150,7 @@ constexpr std::array<TFamily, RuleFamilyCount> Families{{
      nullptr},
     {{TRuleFamily::L2, 2, 4, false, false, false},
      3,
-     [](const TCalculation& V, int X) -> TRow {
+     [](TSeries V, int X) -> TRow {
          return {F(V, X - 1), F(V, X - 2), -F(V, X)};
      },
      2,
@@ -148,7 +159,7 @@ constexpr std::array<TFamily, RuleFamilyCount> Families{{
      nullptr},
     {{TRuleFamily::H2, 1, 4, true, false, false},
      4,
-     [](const TCalculation& V, int X) -> TRow {
+     [](TSeries V, int X) -> TRow {
          return {X * F(V, X - 1), F(V, X - 1), -X * F(V, X), -F(V, X)};
      },
      2,
@@ -163,7 +174,7 @@ constexpr std::array<TFamily, RuleFamilyCount> Families{{
     // w = (a, 1) at odd X, (b, 1) at even X: a + F(X-2) - F(X) = 0.
     {{TRuleFamily::IA, 2, 4, false, false, true},
      2,
-     [](const TCalculation& V, int X) -> TRow {
+     [](TSeries V, int X) -> TRow {
          return {1, F(V, X - 2) - F(V, X)};
      },
      1,
@@ -173,7 +184,7 @@ constexpr std::array<TFamily, RuleFamilyCount> Families{{
     // Equal ratios would make it L2's F(X) = a*F(X-2).
     {{TRuleFamily::IG, 2, 4, false, false, true},
      2,
-     [](const TCalculation& V, int X) -> TRow {
+     [](TSeries V, int X) -> TRow {
          return {F(V, X - 2), -F(V, X)};
      },
      1,
@@ -185,7 +196,7 @@ constexpr std::array<TFamily, RuleFamilyCount> Families{{
      nullptr},
     {{TRuleFamily::A2, 2, 5, false, true, false},
      4,
-     [](const TCalculation& V, int X) -> TRow {
+     [](TSeries V, int X) -> TRow {
          return {F(V, X - 1), F(V, X - 2), 1, -F(V, X)};
      },
      3,
@@ -197,7 +208,7 @@ constexpr std::array<TFamily, RuleFamilyCount> Families{{
     // w = (a, b, 1) at even X, (c, d, 1) at odd X; equal steps would make it A1.
     {{TRuleFamily::T, 1, 5, false, false, true},
      3,
-     [](const TCalculation& V, int X) -> TRow {
+     [](TSeries V, int X) -> TRow {
          return {F(V, X - 1), 1, -F(V, X)};
      },
      2,
@@ -209,7 +220,7 @@ constexpr std::array<TFamily, RuleFamilyCount> Families{{
      nullptr},
     {{TRuleFamily::L3, 3, 6, false, false, false},
      4,
-     [](const TCalculation& V, int X) -> TRow {
+     [](TSeries V, int X) -> TRow {
          return {F(V, X - 1), F(V, X - 2), F(V, X - 3), -F(V, X)};
      },
      3,
@@ -240,13 +251,17 @@ enum class TParity { All, Odd, Even };
 // search builds seven of these, and clearing the unused rows as well took longer than filling
 // the others.
 struct TEquations {
-    TEquations(const TFamily& Family, const TCalculation& Calculation, TParity Parity)
+    // Skipped: the X of a value to leave out with every equation that reads it, or 0.
+    TEquations(const TFamily& Family, TSeries Values, TParity Parity, int Skipped = 0)
         : Width(Family.Width), Evidence(Parity == TParity::All ? 2 : 1) {
-        for (int X = Family.Facts.Order + 1; X <= Calculation.N; ++X) {
+        for (int X = Family.Facts.Order + 1; X <= static_cast<int>(Values.size()); ++X) {
             if ((Parity == TParity::Odd && !IsOdd(X)) || (Parity == TParity::Even && IsOdd(X))) {
                 continue;
             }
-            const TRow Row = Family.Row(Calculation, X);
+            if (Skipped != 0 && X - Family.Facts.Order <= Skipped && Skipped <= X) {
+                continue;
+            }
+            const TRow Row = Family.Row(Values, X);
             if (std::any_of(Row.begin(), Row.end(), [](std::int64_t V) { return V != 0; })) {
                 Rows[static_cast<std::size_t>(Count++)] = Row;
             }
@@ -296,6 +311,30 @@ struct TExamination {
     bool EvidenceHolds = false;
 };
 
+// Reduces Row against the first Rank rows of Reduced, whose leading entries stand at Pivot; gives
+// the place of its first entry that is left not zero, or Width where none is.
+template <typename T>
+int Reduce(TVectorOf<T>& Row, const std::array<TVectorOf<T>, MaxWidth>& Reduced, const std::array<int, MaxWidth>& Pivot,
+           int Rank, int Width) {
+    for (int b = 0; b < Rank; ++b) {
+        const auto& Base = Reduced[static_cast<std::size_t>(b)];
+        const auto P = static_cast<std::size_t>(Pivot[static_cast<std::size_t>(b)]);
+        const T Factor = Row[P];
+        if (IsZero(Factor)) {
+            continue;
+        }
+        for (int j = 0; j < Width; ++j) {
+            const auto J = static_cast<std::size_t>(j);
+            Row[J] = ProductDifference(Base[P], Row[J], Factor, Base[J]);
+        }
+    }
+    int Lead = 0;
+    while (Lead < Width && IsZero(Row[static_cast<std::size_t>(Lead)])) {
+        ++Lead;
+    }
+    return Lead;
+}
+
 // Eliminates the equations but the last two in turn, keeping those that add to the rank, and stops
 // at full rank, where only w = 0 is left. At rank Width - 1 the kept rows determine w up to a
 // factor: its entries are their signed maximal minors.
@@ -310,22 +349,7 @@ TExamination<T> Examine(const TEquations& E) {
     for (int i = 0; i + E.Evidence < E.Count; ++i) {
         TVectorOf<T> Row = Convert<T>(E.Rows[static_cast<std::size_t>(i)]);
         const TVectorOf<T> Original = Row;
-        for (int b = 0; b < Result.Rank; ++b) {
-            const auto& Base = Reduced[static_cast<std::size_t>(b)];
-            const auto P = static_cast<std::size_t>(Pivot[static_cast<std::size_t>(b)]);
-            const T Factor = Row[P];
-            if (IsZero(Factor)) {
-                continue;
-            }
-            for (int j = 0; j < Width; ++j) {
-                const auto J = static_cast<std::size_t>(j);
-                Row[J] = ProductDifference(Base[P], Row[J], Factor, Base[J]);
-            }
-        }
-        int Lead = 0;
-        while (Lead < Width && IsZero(Row[static_cast<std::size_t>(Lead)])) {
-            ++Lead;
-        }
+        const int Lead = Reduce(Row, Reduced, Pivot, Result.Rank, Width);
         if (Lead == Width) {
             continue;
         }
@@ -370,6 +394,155 @@ TExamination<T> Examine(const TEquations& E) {
 bool RuledOutByResidues(const TEquations& E) {
     const TExamination<TResidue> Residues = Examine<TResidue>(E);
     return Residues.Rank == E.Width || (Residues.Rank == E.Width - 1 && !Residues.EvidenceHolds);
+}
+
+// The rank modulo the prime of rows taken in one at a time, up to full rank.
+class TResidueRank {
+public:
+    explicit TResidueRank(int Width) : Width(Width) {}
+
+    // Takes Row in; whether the rows taken so far have full rank.
+    bool Take(TVectorOf<TResidue> Row) {
+        const int Lead = Reduce(Row, Reduced, Pivot, Rank, Width);
+        if (Lead < Width) {
+            Reduced[static_cast<std::size_t>(Rank)] = Row;
+            Pivot[static_cast<std::size_t>(Rank)] = Lead;
+            ++Rank;
+        }
+        return Rank == Width;
+    }
+
+private:
+    int Width;
+    int Rank = 0;
+    // Only the first Rank rows are set and read.
+    std::array<TVectorOf<TResidue>, MaxWidth> Reduced;
+    std::array<int, MaxWidth> Pivot{};
+};
+
+// Which of a family's systems over the values with one left out can have a rule, told modulo the
+// prime before any is solved: equations of full rank modulo the prime have full rank exactly and
+// leave no rule, with any others beside them. A gap at F(Y) drops the equations at X = Y .. Y +
+// Order and keeps all those before and after, so where either of these runs alone has full rank
+// the gap's system needs no look at all; a line without a near pattern is mostly settled so, and
+// the few gaps left by the residues of their own equations.
+class TGapFilter {
+public:
+    // For P, whose search does not go through equations, it rules nothing out.
+    TGapFilter(const TFamily& Family, TSeries Values) : Family(Family), Values(Values), Order(Family.Facts.Order) {
+        if (Family.Row == nullptr) {
+            return;
+        }
+        if (Family.Facts.ByParity) {
+            Fill(Systems[SystemCount++], TParity::Odd);
+            Fill(Systems[SystemCount++], TParity::Even);
+        } else {
+            Fill(Systems[SystemCount++], TParity::All);
+        }
+    }
+
+    // Whether the equations of F(1) .. F(Count) leave no rule.
+    [[nodiscard]] bool RulesOutFirst(int Count) const {
+        return std::any_of(Systems.begin(), Systems.begin() + SystemCount,
+                           [&](const TSystem& S) { return S.FromFirst <= Count; });
+    }
+
+    // Whether the equations that do not read F(Skipped) leave no rule: a run of full rank among
+    // them, too few of them for the evidence, or full rank of them all.
+    [[nodiscard]] bool RulesOutGap(int Skipped) const {
+        return std::any_of(Systems.begin(), Systems.begin() + SystemCount, [&](const TSystem& S) {
+            if (S.FromFirst < Skipped || S.FromLast > Skipped + Order) {
+                return true;
+            }
+            const auto Reads = [&](int X) { return Skipped <= X && X <= Skipped + Order; };
+            int Kept = 0;
+            for (int X = S.FirstX; X <= S.LastX; X += S.Step) {
+                Kept += Reads(X) ? 0 : 1;
+            }
+            if (Kept < S.Needed) {
+                return true;
+            }
+            TResidueRank Rank(Family.Width);
+            for (int X = S.FirstX; X <= S.LastX; X += S.Step) {
+                if (!Reads(X) && Rank.Take(S.Row(X))) {
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
+
+private:
+    // One system: the X of its first and last equation, the step between them and the residues
+    // of the equations; the X of the last equation of the shortest run from the first equation
+    // that has full rank (beyond the values where none has) and of the first of the shortest run
+    // to the last (0 where none has); how many equations a rule needs, those that fix it and the
+    // evidence.
+    struct TSystem {
+        int FirstX = 0;
+        int LastX = 0;
+        int Step = 1;
+        std::array<TVectorOf<TResidue>, MaxEquations> Rows;
+        int FromFirst = 0;
+        int FromLast = 0;
+        int Needed = 0;
+
+        [[nodiscard]] const TVectorOf<TResidue>& Row(int X) const {
+            return Rows[static_cast<std::size_t>((X - FirstX) / Step)];
+        }
+    };
+
+    void Fill(TSystem& S, TParity Parity) const {
+        const auto Count = static_cast<int>(Values.size());
+        S.FirstX = Order + 1;
+        S.LastX = Count;
+        if (Parity != TParity::All) {
+            S.Step = 2;
+            S.FirstX += IsOdd(S.FirstX) == (Parity == TParity::Odd) ? 0 : 1;
+            S.LastX -= IsOdd(S.LastX) == (Parity == TParity::Odd) ? 0 : 1;
+        }
+        S.Needed = Family.Width - 1 + (Parity == TParity::All ? 2 : 1);
+        for (int X = S.FirstX; X <= S.LastX; X += S.Step) {
+            S.Rows[static_cast<std::size_t>((X - S.FirstX) / S.Step)] = Convert<TResidue>(Family.Row(Values, X));
+        }
+        S.FromFirst = Count + 1;
+        TResidueRank Forward(Family.Width);
+        for (int X = S.FirstX; X <= S.LastX; X += S.Step) {
+            if (Forward.Take(S.Row(X))) {
+                S.FromFirst = X;
+                break;
+            }
+        }
+        TResidueRank Backward(Family.Width);
+        for (int X = S.LastX; X >= S.FirstX; X -= S.Step) {
+            if (Backward.Take(S.Row(X))) {
+                S.FromLast = X;
+                break;
+            }
+        }
+    }
+
+    const TFamily& Family;
+    TSeries Values;
+    int Order;
+    int SystemCount = 0;
+    std::array<TSystem, 2> Systems;
+};
+
+// Whether the equations that TEquations would keep have full rank modulo the prime, and so no
+// rule: most systems have it in their first Width equations, told before the others are built.
+bool FullRankByResidues(const TFamily& Family, TSeries Values, TParity Parity, int Skipped) {
+    TResidueRank Rank(Family.Width);
+    for (int X = Family.Facts.Order + 1; X <= static_cast<int>(Values.size()); ++X) {
+        if ((Parity == TParity::Odd && !IsOdd(X)) || (Parity == TParity::Even && IsOdd(X)) ||
+            (Skipped != 0 && X - Family.Facts.Order <= Skipped && Skipped <= X)) {
+            continue;
+        }
+        if (Rank.Take(Convert<TResidue>(Family.Row(Values, X)))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 TInteger Gcd(const TVectorOf<TInteger>& V) {
@@ -457,8 +630,11 @@ std::optional<TClosedForm> ClosedForm(const TRule& Rule) {
 
 // The w of the family's equations at the X of Parity, if they give one with evidence: the
 // equations but the evidence leave it alone (up to a factor), and the evidence holds for it.
-std::optional<TVectorOf<TInteger>> Solve(const TFamily& Family, const TCalculation& Calculation, TParity Parity) {
-    const TEquations E(Family, Calculation, Parity);
+std::optional<TVectorOf<TInteger>> Solve(const TFamily& Family, TSeries Values, TParity Parity, int Skipped) {
+    if (FullRankByResidues(Family, Values, Parity, Skipped)) {
+        return std::nullopt;
+    }
+    const TEquations E(Family, Values, Parity, Skipped);
     if (E.Count - E.Evidence < E.Width - 1 || RuledOutByResidues(E)) {
         return std::nullopt;
     }
@@ -567,9 +743,9 @@ void Continue(TRule& Rule, const TCalculation& Calculation) {
 
 // IA's, IG's or T's rule from the systems at odd and at even X: their coefficients side by side,
 // T's step to an even X first and the sequences' at odd X first.
-std::optional<TRule> ParityRule(const TFamily& Family, const TCalculation& Calculation) {
-    const std::optional<TVectorOf<TInteger>> Odd = Solve(Family, Calculation, TParity::Odd);
-    const std::optional<TVectorOf<TInteger>> Even = Odd ? Solve(Family, Calculation, TParity::Even) : std::nullopt;
+std::optional<TRule> ParityRule(const TFamily& Family, TSeries Values, int Skipped) {
+    const std::optional<TVectorOf<TInteger>> Odd = Solve(Family, Values, TParity::Odd, Skipped);
+    const std::optional<TVectorOf<TInteger>> Even = Odd ? Solve(Family, Values, TParity::Even, Skipped) : std::nullopt;
     if (!Even) {
         return std::nullopt;
     }
@@ -582,26 +758,53 @@ std::optional<TRule> ParityRule(const TFamily& Family, const TCalculation& Calcu
     return First;
 }
 
-// The rule of the family, if the equations give one with evidence that meets its conditions.
-std::optional<TRule> FamilyRule(const TFamily& Family, const TCalculation& Calculation) {
-    if (Family.Find != nullptr) {
-        std::optional<TRule> Rule = Family.Find(Calculation);
-        if (Rule) {
-            Continue(*Rule, Calculation);
-        }
-        return Rule;
-    }
+// The family's formula from its equations, if they give one with evidence that meets its
+// conditions; without the initial and next values. Skipped: as for TEquations.
+std::optional<TRule> FormulaOf(const TFamily& Family, TSeries Values, int Skipped) {
     std::optional<TRule> Rule;
     if (Family.Facts.ByParity) {
-        Rule = ParityRule(Family, Calculation);
-    } else if (const std::optional<TVectorOf<TInteger>> W = Solve(Family, Calculation, TParity::All)) {
+        Rule = ParityRule(Family, Values, Skipped);
+    } else if (const std::optional<TVectorOf<TInteger>> W = Solve(Family, Values, TParity::All, Skipped)) {
         Rule = Normalise(Family, *W);
     }
     if (!Rule || !Family.Meets(*Rule)) {
         return std::nullopt;
     }
-    Continue(*Rule, Calculation);
     return Rule;
+}
+
+// The rule of the family, if the equations give one with evidence that meets its conditions.
+std::optional<TRule> FamilyRule(const TFamily& Family, const TCalculation& Calculation) {
+    std::optional<TRule> Rule =
+        Family.Find != nullptr ? Family.Find(Calculation) : FormulaOf(Family, SeriesOf(Calculation), 0);
+    if (Rule) {
+        Continue(*Rule, Calculation);
+    }
+    return Rule;
+}
+
+// The value at Place that Rule's formula demands from the other values: from those before it, or,
+// for one of its initial values, the root of the first equation that reads it, which is linear in
+// it; nothing where that equation does not depend on it or lies beyond the values.
+std::optional<TRational> DemandedValue(const TRule& Rule, std::vector<TRational> Values, int Place) {
+    const int Order = RuleFamilyFacts(Rule.Family).Order;
+    if (Place > Order) {
+        return Apply(Rule, Values, Place);
+    }
+    const int X = Place + Order;
+    if (X > static_cast<int>(Values.size())) {
+        return std::nullopt;
+    }
+    const auto Residual = [&](int Trial) {
+        Values[static_cast<std::size_t>(Place - 1)] = Trial;
+        return Apply(Rule, Values, X) - Values[static_cast<std::size_t>(X - 1)];
+    };
+    const TRational AtZero = Residual(0);
+    const TRational Slope = Residual(1) - AtZero;
+    if (Slope == 0) {
+        return std::nullopt;
+    }
+    return -AtZero / Slope;
 }
 
 // The polynomial's parameter count, or a count no rule reaches when its degree is above N-3.
@@ -624,6 +827,58 @@ bool Reproduces(const TRule& Rule, std::span<const TInteger> CheckValues) {
     const std::vector<TRational> Values = RuleValues(Rule, Rule.N + static_cast<int>(CheckValues.size()));
     return std::equal(CheckValues.begin(), CheckValues.end(), Values.begin() + Rule.N,
                       [](const TInteger& Check, const TRational& Value) { return TRational(Check) == Value; });
+}
+
+// P without F(Skipped): the third differences that do not read it must follow one ratio b with
+// 2 <= |b| <= 10, at least three of them, the first not zero; then F(Skipped) is the value that
+// makes the first third difference that reads it follow the ratio too.
+std::optional<TInteger> PowerValueWithout(TSeries Values, int Skipped) {
+    const auto Count = static_cast<int>(Values.size());
+    const auto Third = [&Values](int X) {
+        return TInteger(F(Values, X + 3)) - 3 * TInteger(F(Values, X + 2)) + 3 * TInteger(F(Values, X + 1)) -
+               TInteger(F(Values, X));
+    };
+    std::vector<std::pair<int, TInteger>> Kept;
+    for (int X = 1; X + 3 <= Count; ++X) {
+        if (Skipped < X || Skipped > X + 3) {
+            Kept.emplace_back(X, Third(X));
+        }
+    }
+    if (Kept.size() < 3 || Kept[0].second.is_zero()) {
+        return std::nullopt;
+    }
+    std::optional<int> Ratio;
+    for (int B = -10; B <= 10; ++B) {
+        if (B > -2 && B < 2) {
+            continue;
+        }
+        const bool Follows = std::all_of(Kept.begin() + 1, Kept.end(), [&](const auto& Entry) {
+            return Kept[0].second *
+                       boost::multiprecision::pow(TInteger(B), static_cast<unsigned>(Entry.first - Kept[0].first)) ==
+                   Entry.second;
+        });
+        if (Follows && Ratio) {
+            return std::nullopt;
+        }
+        if (Follows) {
+            Ratio = B;
+        }
+    }
+    const int X = std::max(Skipped - 3, 1);
+    if (!Ratio || X + 3 > Count) {
+        return std::nullopt;
+    }
+    // The weight of F(Skipped) in the third difference at X: -1, 3, -3 or 1.
+    constexpr std::array<int, 4> Weights{-1, 3, -3, 1};
+    const int Weight = Weights[static_cast<std::size_t>(Skipped - X)];
+    const TRational Step = Power(TInteger(*Ratio), X - Kept[0].first);
+    const TRational Wanted = TRational(Kept[0].second) * Step;
+    const TRational Rest = TRational(Third(X)) - TInteger(F(Values, Skipped)) * Weight;
+    const TRational Value = (Wanted - Rest) / Weight;
+    if (boost::multiprecision::denominator(Value) != 1) {
+        return std::nullopt;
+    }
+    return boost::multiprecision::numerator(Value);
 }
 
 }  // namespace
@@ -668,6 +923,71 @@ std::optional<TRule> FindRule(const TCalculation& Calculation, std::span<const T
         }
     }
     return Best;
+}
+
+std::vector<TRuleRepair> RuleRepairs(std::span<const std::int32_t> Values, int MaxParameterCount) {
+    const auto Count = static_cast<int>(Values.size());
+    if (Count < FieldCount - 1) {
+        throw std::invalid_argument("RuleRepairs: at least seven values");
+    }
+    TCalculation Window;
+    Window.N = std::min(Count, FieldCount);
+    std::copy(Values.begin(), Values.begin() + Window.N, Window.Values.begin());
+    const TSeries Series = Values.first(std::min<std::size_t>(Values.size(), MaxSeriesLength));
+    // Made only for a gap's rule, which few lines have.
+    std::vector<TRational> Given;
+    std::vector<TRuleRepair> Repairs;
+    for (const TFamily& Family : Families) {
+        if (Family.Facts.ParameterCount > MaxParameterCount) {
+            break;
+        }
+        const TGapFilter Filter(Family, Series);
+        if (Count > Window.N && !Filter.RulesOutFirst(Window.N)) {
+            if (const std::optional<TRule> Rule = FamilyRule(Family, Window)) {
+                // The rule's own values on, so that after the odd one it goes on from its own.
+                std::vector<TRational> Own = RuleValues(*Rule, Window.N);
+                std::optional<TRuleRepair> Found;
+                for (int X = Window.N + 1; X <= Count; ++X) {
+                    Own.push_back(Apply(*Rule, Own, X));
+                    if (Own.back() == Values[static_cast<std::size_t>(X - 1)]) {
+                        continue;
+                    }
+                    if (Found) {
+                        Found.reset();
+                        break;
+                    }
+                    Found = TRuleRepair{Family.Facts.Family, X, Own.back()};
+                }
+                if (Found) {
+                    Repairs.push_back(*Found);
+                }
+            }
+        }
+        if (Family.Find != nullptr) {
+            for (int X = 1; X <= static_cast<int>(Series.size()); ++X) {
+                if (const std::optional<TInteger> Value = PowerValueWithout(Series, X)) {
+                    if (*Value != Values[static_cast<std::size_t>(X - 1)]) {
+                        Repairs.push_back({Family.Facts.Family, X, TRational(*Value)});
+                    }
+                }
+            }
+            continue;
+        }
+        for (int X = 1; X <= static_cast<int>(Series.size()); ++X) {
+            const std::optional<TRule> Rule = Filter.RulesOutGap(X) ? std::nullopt : FormulaOf(Family, Series, X);
+            if (!Rule) {
+                continue;
+            }
+            if (Given.empty()) {
+                Given.assign(Series.begin(), Series.end());
+            }
+            const std::optional<TRational> Value = DemandedValue(*Rule, Given, X);
+            if (Value && *Value != Values[static_cast<std::size_t>(X - 1)]) {
+                Repairs.push_back({Family.Facts.Family, X, *Value});
+            }
+        }
+    }
+    return Repairs;
 }
 
 }  // namespace Zelvanor2Impl1

@@ -139,4 +139,24 @@ std::optional<TRule> FindRule(const TCalculation& Calculation, std::span<const T
 // by zero at a whole X >= 2.
 std::vector<TRational> RuleValues(const TRule& Rule, int Count);
 
+// A value that a family's rule through all the other values gives in place of the one given.
+struct TRuleRepair {
+    TRuleFamily Family = TRuleFamily::G;
+    // The X of the value, 1 for the first.
+    int At = 0;
+    // What the rule gives there, exactly; never the given value.
+    TRational Value;
+};
+
+// For every family with at most MaxParameterCount parameters, the places X where the values F(1)
+// .. F(Values.size()) but F(X) give a rule of the family as FindRule finds one (informative
+// equations that leave one rule and the last two as its evidence), but the rule gives something
+// else at X: for X among the first fifteen, the rule from the equations of the first fifteen that
+// do not read F(X) (P's closed form, whose search reads every value, only for X beyond the first
+// eight); for X beyond the first eight, also the rule through the first eight, where it misses
+// exactly one value.
+// The rule of a repair need not be the one FindRule gives for the repaired values.
+// Pre: Values holds at least seven values.
+std::vector<TRuleRepair> RuleRepairs(std::span<const std::int32_t> Values, int MaxParameterCount);
+
 }  // namespace Zelvanor2Impl1

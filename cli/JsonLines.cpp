@@ -12,6 +12,8 @@
 
 #include "calculator/Analysis.h"
 #include "calculator/AnalysisText.h"
+#include "calculator/KnownText.h"
+#include "calculator/NearText.h"
 #include "calculator/PolynomialText.h"
 #include "calculator/RuleText.h"
 
@@ -114,6 +116,25 @@ TJson ChecksObject(const Zelvanor2Impl1::TChecks& Checks, int NextAt) {
     return Object;
 }
 
+// {"kind": "known", "at": 9, "given": 520, "pattern": 512, "oeis": …, "name": …, "text": …}, for a
+// rule "formula" in place of "oeis" and "name".
+TJson NearObject(const Zelvanor2Impl1::TNearPattern& Near) {
+    TJson Object;
+    Object["kind"] = Near.Kind == Zelvanor2Impl1::TNearKind::Known ? "known" : "rule";
+    Object["at"] = Near.At;
+    Object["given"] = Near.Given;
+    Object["pattern"] = Near.Pattern;
+    if (Near.Known) {
+        Object["oeis"] = Near.Known->Oeis;
+        Object["name"] = Zelvanor2Impl1::KnownName(*Near.Known);
+    }
+    if (Near.Rule) {
+        Object["formula"] = Zelvanor2Impl1::RuleRecurrence(*Near.Rule);
+    }
+    Object["text"] = Zelvanor2Impl1::NearLine(Near);
+    return Object;
+}
+
 void AppendLine(std::string& Out, const TJson& Object) {
     // A refusal quotes the line it refuses, which need not be UTF-8; JSON must be, so a byte that
     // is not becomes U+FFFD.
@@ -159,6 +180,9 @@ void AppendJsonResult(std::string& Out, const Zelvanor2Impl1::TAnalysis& Analysi
             Known.push_back(std::move(Entry));
         }
         Object["known"] = std::move(Known);
+    }
+    if (Sections.Rule || Sections.Known) {
+        Object["near"] = Analysis.Near ? NearObject(*Analysis.Near) : TJson(nullptr);
     }
     if (!Analysis.Checks.Values.empty()) {
         Object["checks"] = ChecksObject(Analysis.Checks, Analysis.FormulaContinued.First);

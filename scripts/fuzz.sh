@@ -9,7 +9,7 @@ set -euo pipefail
 build=${1:?usage: fuzz.sh BUILD_DIR [SECONDS]}
 seconds=${2:-30}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-targets=(strtoint command rule known batch number_list arguments)
+targets=(strtoint command rule known near batch number_list arguments)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 

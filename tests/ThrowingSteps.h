@@ -31,6 +31,11 @@ inline Zelvanor2Impl1::TAnalysisSteps ThrowingSteps(Zelvanor2Impl1::TPart Part) 
                 throw boost::bad_rational();
             };
             break;
+        case TPart::Near:
+            Steps.Near = [](std::span<const std::int32_t>, int) -> std::optional<TNearPattern> {
+                throw boost::bad_rational();
+            };
+            break;
     }
     return Steps;
 }

@@ -1162,7 +1162,8 @@ TEST(CommandLineJson, ResultWithEverySection) {
                  "next": ["128", "256", "512"],
                  "text": ["Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1",
                           "Nach dieser Regel geht es weiter mit 128, 256, 512",
-                          "Geschlossene Form: F(X) = 2^(X-1)"]}
+                          "Geschlossene Form: F(X) = 2^(X-1)"]},
+        "near": null
 })json"));
 }
 
@@ -1248,6 +1249,29 @@ TEST(CommandLineJson, BatchAnswersEveryLineWithAnObject) {
     EXPECT_EQ(Objects[1], TJson::parse(R"({"error": "Zu viele Felder!", "field": null})"));
     EXPECT_EQ(Objects[2], TJson::parse(R"({"error": "Ganze Zahl eingeben!", "field": 2})"));
     EXPECT_EQ(Objects[3].at("formula"), "F(X) = +1*X");
+}
+
+// With -r or -k, "near" is the pattern that all values but one fit, or null.
+TEST(CommandLineJson, NearPattern) {
+    struct TCase {
+        std::vector<std::string_view> Args;
+        const char* Near;
+    };
+    for (const TCase& Case : std::vector<TCase>{
+             {{"-k", "2", "4", "8", "16", "32", "64", "128", "256", "520", "1024"},
+              R"({"kind": "known", "at": 9, "given": 520, "pattern": 512, "oeis": "A000079", "name": "Zweierpotenzen",
+                  "text": "Bis auf F(9) die Folge \u201eZweierpotenzen\u201c: dort st\u00fcnde 512, nicht 520. Ein Tippfehler?"})"},
+             {{"-r", "3", "5", "9", "17", "33", "66", "129", "257"},
+              R"({"kind": "rule", "at": 6, "given": 66, "pattern": 65, "formula": "F(X) = 2*F(X-1) - 1",
+                  "text": "Bis auf F(6) die Regel F(X) = 2*F(X-1) - 1: dort st\u00fcnde 65, nicht 66. Ein Tippfehler?"})"},
+             {{"-r", "3", "5", "9", "17", "33", "65", "129", "257"}, "null"}}) {
+        std::vector<std::string_view> Args{"--json"};
+        Args.insert(Args.end(), Case.Args.begin(), Case.Args.end());
+        const TRun Run = RunCli(Args);
+        ASSERT_EQ(Run.Status, 0);
+        EXPECT_EQ(JsonLines(Run.Out).at(0).at("near"), TJson::parse(Case.Near)) << Case.Near;
+    }
+    EXPECT_FALSE(JsonLines(RunCli({"--json", "-d", "1", "2", "4", "8", "16", "32", "65"}).Out).at(0).contains("near"));
 }
 
 // Check values give "checks"; a named sequence says whether it comes through a transform.

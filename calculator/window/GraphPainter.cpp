@@ -41,16 +41,27 @@ QFont InPixels(const QFont& Font, qreal Scale) {
 
 QColor Rgb(std::uint32_t Value) { return QColor::fromRgb(static_cast<QRgb>(Value)); }
 
+// The four corners of a diamond round Centre.
+std::array<QPointF, 4> DiamondCorners(const QPointF& Centre, qreal Radius) {
+    return {Centre + QPointF(0, -Radius), Centre + QPointF(Radius, 0), Centre + QPointF(0, Radius),
+            Centre + QPointF(-Radius, 0)};
+}
+
 void DrawMarker(QPainter& Painter, const TMarkerSet& Set, const QPointF& Centre, const TGraphLook& Look) {
     if (!Set.Fill) {
         // Hollow and larger, with a ring of the background round its line, so that it stays in sight
-        // on any marker it falls on.
+        // on any marker it falls on; a diamond keeps its shape, to tell it from the hollow circle.
         const qreal Radius = HollowMarkerSize / 2;
+        const std::array<QPointF, 4> Corners = DiamondCorners(Centre, Radius * 1.25);
         Painter.setBrush(Qt::NoBrush);
-        Painter.setPen(QPen(Look.Background, 4));
-        Painter.drawEllipse(Centre, Radius, Radius);
-        Painter.setPen(QPen(Look.MarkerOutline, 2));
-        Painter.drawEllipse(Centre, Radius, Radius);
+        for (const QPen& Pen : {QPen(Look.Background, 4), QPen(Look.MarkerOutline, 2)}) {
+            Painter.setPen(Pen);
+            if (Set.Shape == TMarkerShape::Diamond) {
+                Painter.drawPolygon(Corners.data(), static_cast<int>(Corners.size()));
+            } else {
+                Painter.drawEllipse(Centre, Radius, Radius);
+            }
+        }
         return;
     }
     const qreal Radius = MarkerSize / 2;
@@ -59,8 +70,7 @@ void DrawMarker(QPainter& Painter, const TMarkerSet& Set, const QPointF& Centre,
     if (Set.Shape == TMarkerShape::Square) {
         Painter.drawRect(QRectF(Centre.x() - Radius, Centre.y() - Radius, MarkerSize, MarkerSize));
     } else if (Set.Shape == TMarkerShape::Diamond) {
-        const std::array<QPointF, 4> Corners{Centre + QPointF(0, -Radius), Centre + QPointF(Radius, 0),
-                                             Centre + QPointF(0, Radius), Centre + QPointF(-Radius, 0)};
+        const std::array<QPointF, 4> Corners = DiamondCorners(Centre, Radius);
         Painter.drawPolygon(Corners.data(), static_cast<int>(Corners.size()));
     } else {
         Painter.drawEllipse(Centre, Radius, Radius);

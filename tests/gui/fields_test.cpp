@@ -99,6 +99,49 @@ private slots:
             QStringLiteral("N\u00e4chster Wert: F(21) = 10946 (nach der Regel), F(21) = -464131 (nach der Formel)"));
     }
 
+    // Values that all but one fit a named sequence or a rule: the line below the fields, the
+    // difference window and the graph point at the odd one and say what the pattern has there.
+    void nearPatternShown_data() {
+        QTest::addColumn<QString>("Pasted");
+        QTest::addColumn<QString>("Hint");
+        QTest::addColumn<double>("At");
+        QTest::addColumn<double>("Pattern");
+        QTest::newRow("powers of two, the ninth mistyped")
+            << QStringLiteral("2 4 8 16 32 64 128 256 520 1024")
+            << QStringLiteral(
+                   "Bis auf F(9) die Folge \u201eZweierpotenzen\u201c: dort st\u00fcnde 512, nicht 520. Ein "
+                   "Tippfehler?")
+            << 9.0 << 512.0;
+        QTest::newRow("a rule, the sixth mistyped")
+            << QStringLiteral("3, 5, 9, 17, 33, 66, 129, 257")
+            << QStringLiteral(
+                   "Bis auf F(6) die Regel F(X) = 2*F(X-1) - 1: dort st\u00fcnde 65, nicht 66. Ein Tippfehler?")
+            << 6.0 << 65.0;
+    }
+
+    void nearPatternShown() {
+        QFETCH(QString, Pasted);
+        QFETCH(QString, Hint);
+        QFETCH(double, At);
+        QFETCH(double, Pattern);
+        PasteInto(0, Pasted);
+        QCOMPARE(ClickAndAnswerMessage(Button("bRechne")), QString());
+        const QString Whole = Line()->toolTip();
+        QVERIFY2(Whole.startsWith(Hint + QStringLiteral("; ")), qPrintable(Whole));
+        Action("aDifferenzen")->trigger();
+        QTRY_VERIFY(DifferencesShown());
+        const QString Rule = Differences()->findChild<QLabel*>(QStringLiteral("regel"))->text();
+        QVERIFY2(Rule.contains(Hint), qPrintable(Rule));
+        Action("aGraph")->trigger();
+        QTRY_VERIFY(GraphShown());
+        const TMarkerSet* Odd = Set("abweichend");
+        QVERIFY(Odd != nullptr);
+        QCOMPARE(Odd->Points.size(), std::size_t{1});
+        QCOMPARE(Odd->Points.front().X, At);
+        QCOMPARE(Odd->Points.front().Y, Pattern);
+        QVERIFY(Graph()->Content()->Data.Y.High >= Pattern);
+    }
+
     // A change of a field's text, typed, pasted or by Clear, drops the check values with a note;
     // undo brings them back with the paste, and redo drops them again.
     void changeDropsCheckValues_data() {
