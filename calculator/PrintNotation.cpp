@@ -13,8 +13,8 @@ namespace Zelvanor2Impl1 {
 namespace {
 
 // The raised digits 0 .. 9, in UTF-8 and as characters.
-constexpr std::array<std::string_view, 10> Raised{"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
-                                                  "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+constexpr std::array<std::string_view, 10> RaisedTexts{"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+                                                       "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
 constexpr std::array<char32_t, 10> RaisedCharacters{0x2070, 0xb9,   0xb2,   0xb3,   0x2074,
                                                     0x2075, 0x2076, 0x2077, 0x2078, 0x2079};
 constexpr char32_t RaisedMinus = 0x207b;
@@ -76,7 +76,7 @@ std::string SchoolNotation(std::string_view Text) {
             Result += PrintMinus;
         } else if (Text.substr(i, 3) == "X^2") {
             Result += "X";
-            Result += Raised[2];
+            Result += RaisedTexts[2];
             i += 2;
         } else {
             Result += Text[i];
@@ -107,17 +107,17 @@ std::string PrintMinusBeforeDigits(std::string_view Text) {
 std::string RaisedDigits(int Power) {
     std::string Text;
     for (const char Digit : std::to_string(Power)) {
-        Text += Raised.at(static_cast<std::size_t>(Digit - '0'));
+        Text += RaisedTexts.at(static_cast<std::size_t>(Digit - '0'));
     }
     return Text;
 }
 
-char32_t LoweredOf(char32_t Character) {
-    if (Character == RaisedMinus) {
+char32_t LoweredOf(char32_t Raised) {
+    if (Raised == RaisedMinus) {
         return MinusCharacter;
     }
     for (std::size_t Digit = 0; Digit < RaisedCharacters.size(); ++Digit) {
-        if (RaisedCharacters[Digit] == Character) {
+        if (RaisedCharacters[Digit] == Raised) {
             return static_cast<char32_t>(U'0' + Digit);
         }
     }

@@ -179,14 +179,6 @@ std::vector<std::string> SplitLines(const std::string& Text) {
     return Lines;
 }
 
-std::string Joined(const std::vector<std::string>& Parts, std::string_view Between) {
-    std::string Text;
-    for (std::size_t i = 0; i < Parts.size(); ++i) {
-        Text += (i == 0 ? std::string() : std::string(Between)) + Parts[i];
-    }
-    return Text;
-}
-
 // How the pieces of a paragraph are set: the line's type and the smaller one of raised type and
 // fractions.
 struct TPaperType {
@@ -530,20 +522,21 @@ TSheetType TypeOf(TSheetFont Font) {
 }
 
 std::string SequenceHeading(const TCalculation& Calculation) {
-    std::vector<std::string> Values;
+    std::string Text = "Die Folge ";
     for (int i = 0; i < Calculation.N; ++i) {
-        Values.push_back(PrintNotation(std::to_string(Calculation.Values.at(static_cast<std::size_t>(i)))));
+        Text += PrintNotation(std::to_string(Calculation.Values.at(static_cast<std::size_t>(i)))) + ", ";
     }
-    return "Die Folge " + Joined(Values, ", ") + ", \u2026";
+    return Text + "\u2026";
 }
 
 std::string ValuesText(const TCalculation& Calculation) {
-    std::vector<std::string> Values;
+    std::string Text;
     for (int i = 0; i < Calculation.N; ++i) {
-        Values.push_back(PrintNotation("F(" + std::to_string(i + 1) +
-                                       ") = " + std::to_string(Calculation.Values.at(static_cast<std::size_t>(i)))));
+        Text += (i == 0 ? "" : ", ") +
+                PrintNotation("F(" + std::to_string(i + 1) +
+                              ") = " + std::to_string(Calculation.Values.at(static_cast<std::size_t>(i))));
     }
-    return Joined(Values, ", ");
+    return Text;
 }
 
 std::vector<TPaperWord> PaperWords(std::string_view Text) {
