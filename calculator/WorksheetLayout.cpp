@@ -36,7 +36,6 @@ constexpr double FractionGap = 1;
 constexpr double RiseShare = 0.42;
 // The room on each side of a binomial coefficient's numbers, which its parentheses take.
 constexpr double BinomialSide = 5;
-constexpr std::string_view BinomialTop = "X \u2212 1";
 constexpr std::string_view NoBreakSpace = "\u00a0";
 
 std::u32string Decoded(std::string_view Text) {
@@ -392,6 +391,8 @@ public:
         const TFontSizes Small = Measure.Sizes(TSheetFont::Small);
         const std::vector<TNewtonTerm> Terms = NewtonTerms(Scheme);
         const std::string Head = "Newton-Form: F(X) = ";
+        // The binomial coefficient's upper number, the same in every term.
+        const std::string BinomialTop = PrintNotation("X - 1");
         const double BinomialWidth = Measure.Advance(TSheetFont::Small, BinomialTop) + 2 * BinomialSide;
         std::vector<double> Widths;
         Widths.reserve(Terms.size());
@@ -428,7 +429,7 @@ public:
                                  .Pen = TSheetPen::Arc});
                 Marks.push_back({.Kind = TSheetMark::TKind::Centred,
                                  .Box = {Stack.Left, Stack.Top, Stack.Width, Stack.Height / 2},
-                                 .Text = std::string(BinomialTop),
+                                 .Text = BinomialTop,
                                  .Font = TSheetFont::Small});
                 Marks.push_back({.Kind = TSheetMark::TKind::Centred,
                                  .Box = {Stack.Left, Stack.Top + Stack.Height / 2, Stack.Width, Stack.Height / 2},
