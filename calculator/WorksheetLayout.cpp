@@ -38,6 +38,8 @@ constexpr double RiseShare = 0.42;
 constexpr double BinomialSide = 5;
 constexpr std::string_view NoBreakSpace = "\u00a0";
 
+// The pieces are cut by characters, not bytes, so that a raised digit or an accented letter is
+// one; a sequence cut short reads as one character of the bytes it has.
 std::u32string Decoded(std::string_view Text) {
     std::u32string Characters;
     for (std::size_t i = 0; i < Text.size();) {
@@ -92,6 +94,7 @@ bool IsLetterOrNumber(char32_t C) {
            C == 0x2070 || (C >= 0x2074 && C <= 0x2079) || (C >= 0x2080 && C <= 0x2089) || (C >= 0x2150 && C <= 0x2189);
 }
 
+// One word as PaperWords cuts it into pieces.
 TPaperWord PiecesOf(std::u32string_view Word) {
     TPaperWord Pieces;
     const auto Add = [&Pieces](TPaperPiece::TKind Kind, std::u32string_view Text,
@@ -158,6 +161,7 @@ TPaperWord PiecesOf(std::u32string_view Word) {
     return Pieces;
 }
 
+// Text with every From replaced by To.
 std::string Replaced(std::string Text, std::string_view From, std::string_view To) {
     for (std::size_t At = Text.find(From); At != std::string::npos; At = Text.find(From, At + To.size())) {
         Text.replace(At, From.size(), To);
@@ -165,6 +169,7 @@ std::string Replaced(std::string Text, std::string_view From, std::string_view T
     return Text;
 }
 
+// The lines of Text that are not empty.
 std::vector<std::string> SplitLines(const std::string& Text) {
     std::vector<std::string> Lines;
     std::size_t Start = 0;
