@@ -4,8 +4,10 @@
 #include "calculator/AxisScale.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <string>
+
+#include "calculator/PrintNotation.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -20,17 +22,6 @@ constexpr double RelativePrecision = 1e-9;
 constexpr double SmallestRange = 1e-6;
 // Magnitudes from 10^6 on are written with a power of ten.
 constexpr int FirstScientificExponent = 6;
-
-constexpr std::array<const char*, 10> Superscripts{"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
-                                                   "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
-
-std::string Superscript(int Exponent) {
-    std::string Text;
-    for (const char Digit : std::to_string(Exponent)) {
-        Text += Superscripts.at(static_cast<std::size_t>(Digit - '0'));
-    }
-    return Text;
-}
 
 // Digits with a decimal comma before the last Decimals of them, without trailing zeros after it.
 std::string WithComma(std::string Digits, int Decimals) {
@@ -62,14 +53,15 @@ std::string AxisLabel(std::int64_t Multiple, int Power) {
     std::string Digits = std::to_string(Multiple);
     std::string Sign;
     if (Digits.front() == '-') {
-        Sign = "\u2212";
+        Sign = PrintMinus;
         Digits.erase(0, 1);
     }
     const int Exponent = static_cast<int>(Digits.size()) - 1 + Power;
     if (Exponent < FirstScientificExponent) {
         return Sign + WithComma(Digits, -Power);
     }
-    return Sign + WithComma(Digits, static_cast<int>(Digits.size()) - 1) + "\u00b710" + Superscript(Exponent);
+    return Sign + WithComma(Digits, static_cast<int>(Digits.size()) - 1) + std::string(PrintDot) + "10" +
+           RaisedDigits(Exponent);
 }
 
 TAxisScale NiceScale(double Low, double High) {
@@ -115,7 +107,7 @@ TAxisScale UnitScale(std::int64_t Value) {
     for (std::int64_t Tick = Value - 1; Tick <= Value + 1; ++Tick) {
         // In full, since a power of ten would hide the one unit that tells the ticks apart.
         const std::string Digits = std::to_string(Tick);
-        Scale.Ticks.push_back({static_cast<double>(Tick), Tick < 0 ? "\u2212" + Digits.substr(1) : Digits});
+        Scale.Ticks.push_back({static_cast<double>(Tick), PrintSigned(Digits)});
     }
     return Scale;
 }

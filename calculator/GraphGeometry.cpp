@@ -9,6 +9,7 @@
 #include "calculator/Fields.h"
 #include "calculator/KnownText.h"
 #include "calculator/NearText.h"
+#include "calculator/PrintNotation.h"
 #include "calculator/RuleText.h"
 
 namespace Zelvanor2Impl1 {
@@ -38,18 +39,10 @@ constexpr double Inset = HollowMarkerSize / 2 + 1;
 
 std::string ValueText(int X, const std::string& Y) { return "F(" + std::to_string(X) + ") = " + Y; }
 
-// "−5", with the minus sign of print.
-std::string Signed(std::string Text) {
-    if (!Text.empty() && Text.front() == '-') {
-        Text.replace(0, 1, "\u2212");
-    }
-    return Text;
-}
-
 // "19 (Primzahlen)": the value and, in parentheses, where it comes from, so that a source that is a
 // product itself ("2 · Primzahlen") does not read as a factor of the value.
 std::string PointLabel(const std::string& Value, const std::string& Source) {
-    return Signed(Value) + " (" + Source + ")";
+    return PrintSigned(Value) + " (" + Source + ")";
 }
 
 // A marker of its own for a next value that another way of going on gives.

@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "calculator/PrintNotation.h"
+
 namespace Zelvanor2Impl1 {
 
 void AppendPolynomial(std::string& Line, const Math_u::TVector& Coefficients, int N) {
@@ -113,17 +115,12 @@ bool SchoolTerms(const Math_u::TVector& Coefficients, int N, TVisit&& Visit) {
     return !First;
 }
 
-constexpr std::array<const char*, 10> Raised{"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
-                                             "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
-constexpr std::string_view Minus = "\u2212";
-constexpr std::string_view Dot = "\u00b7";
-
 // " + ", " − " between terms; "−" or nothing before the first.
 std::string SignText(const TSchoolTerm& Term) {
     if (Term.First) {
-        return Term.Negative ? std::string(Minus) : std::string();
+        return Term.Negative ? std::string(PrintMinus) : std::string();
     }
-    return Term.Negative ? " " + std::string(Minus) + " " : " + ";
+    return Term.Negative ? " " + std::string(PrintMinus) + " " : " + ";
 }
 
 std::string MagnitudeText(const TSchoolTerm& Term) {
@@ -144,11 +141,10 @@ std::string FormatSchool(const Math_u::TVector& Coefficients, int N) {
             Line += MagnitudeText(Term);
         }
         if (Term.Power >= 1) {
-            Line += Term.ShowsMagnitude() ? std::string(Dot) + "X" : "X";
+            Line += Term.ShowsMagnitude() ? std::string(PrintDot) + "X" : "X";
         }
         if (Term.Power >= 2) {
-            // Powers stay below MaxOrder, a single digit each.
-            Line += Raised.at(static_cast<std::size_t>(Term.Power));
+            Line += RaisedDigits(Term.Power);
         }
     });
     return Any ? Line : Line + '0';
@@ -162,7 +158,7 @@ std::string FormatSchoolHtml(const Math_u::TVector& Coefficients, int N) {
             Line += MagnitudeText(Term);
         }
         if (Term.Power >= 1) {
-            Line += Term.ShowsMagnitude() ? std::string(Dot) + "<i>X</i>" : "<i>X</i>";
+            Line += Term.ShowsMagnitude() ? std::string(PrintDot) + "<i>X</i>" : "<i>X</i>";
         }
         if (Term.Power >= 2) {
             Line += "<sup>" + std::to_string(Term.Power) + "</sup>";
@@ -177,7 +173,7 @@ std::string FormatMathMl(const Math_u::TVector& Coefficients, int N) {
         "<mo>)</mo><mo>=</mo>";
     const bool Any = SchoolTerms(Coefficients, N, [&Math](const TSchoolTerm& Term) {
         if (!Term.First || Term.Negative) {
-            Math.append("<mo>").append(Term.Negative ? std::string(Minus) : "+").append("</mo>");
+            Math.append("<mo>").append(Term.Negative ? std::string(PrintMinus) : "+").append("</mo>");
         }
         if (Term.ShowsMagnitude()) {
             if (Term.Denominator == "1") {
@@ -190,7 +186,7 @@ std::string FormatMathMl(const Math_u::TVector& Coefficients, int N) {
                     .append("</mn></mfrac>");
             }
             if (Term.Power >= 1) {
-                Math.append("<mo>").append(Dot).append("</mo>");
+                Math.append("<mo>").append(PrintDot).append("</mo>");
             }
         }
         if (Term.Power >= 2) {

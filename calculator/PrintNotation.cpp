@@ -3,6 +3,7 @@
 
 #include "calculator/PrintNotation.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -11,7 +12,13 @@ namespace Zelvanor2Impl1 {
 
 namespace {
 
-constexpr std::string_view Minus = "\u2212";
+// The raised digits 0 .. 9, in UTF-8 and as characters.
+constexpr std::array<std::string_view, 10> RaisedTexts{"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+                                                       "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+constexpr std::array<char32_t, 10> RaisedCharacters{0x2070, 0xb9,   0xb2,   0xb3,   0x2074,
+                                                    0x2075, 0x2076, 0x2077, 0x2078, 0x2079};
+constexpr char32_t RaisedMinus = 0x207b;
+constexpr char32_t MinusCharacter = 0x2212;
 
 bool IsAsciiDigit(char C) { return C >= '0' && C <= '9'; }
 
@@ -50,14 +57,71 @@ std::string PrintNotation(std::string_view Text) {
         const char After = i + 1 < Text.size() ? Text[i + 1] : '\0';
         const bool Operand = IsAsciiDigit(After) || After == 'X' || After == 'F' || After == '(';
         if (C == '-' && ((Operand && !LetterBefore(Text, i)) || (Before == ' ' && After == ' '))) {
-            Out += Minus;
+            Out += PrintMinus;
         } else if (C == '*') {
-            Out += "\u00b7";
+            Out += PrintDot;
         } else {
             Out += C;
         }
     }
     return Out;
+}
+
+std::string SchoolNotation(std::string_view Text) {
+    std::string Result;
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        if (Text[i] == '*') {
+            Result += PrintDot;
+        } else if (Text[i] == '-') {
+            Result += PrintMinus;
+        } else if (Text.substr(i, 3) == "X^2") {
+            Result += "X";
+            Result += RaisedTexts[2];
+            i += 2;
+        } else {
+            Result += Text[i];
+        }
+    }
+    return Result;
+}
+
+std::string PrintSigned(std::string Number) {
+    if (!Number.empty() && Number.front() == '-') {
+        Number.replace(0, 1, PrintMinus);
+    }
+    return Number;
+}
+
+std::string PrintMinusBeforeDigits(std::string_view Text) {
+    std::string Out;
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        if (Text[i] == '-' && i + 1 < Text.size() && IsAsciiDigit(Text[i + 1])) {
+            Out += PrintMinus;
+        } else {
+            Out += Text[i];
+        }
+    }
+    return Out;
+}
+
+std::string RaisedDigits(int Power) {
+    std::string Text;
+    for (const char Digit : std::to_string(Power)) {
+        Text += RaisedTexts.at(static_cast<std::size_t>(Digit - '0'));
+    }
+    return Text;
+}
+
+char32_t LoweredOf(char32_t Raised) {
+    if (Raised == RaisedMinus) {
+        return MinusCharacter;
+    }
+    for (std::size_t Digit = 0; Digit < RaisedCharacters.size(); ++Digit) {
+        if (RaisedCharacters[Digit] == Raised) {
+            return static_cast<char32_t>(U'0' + Digit);
+        }
+    }
+    return 0;
 }
 
 }  // namespace Zelvanor2Impl1

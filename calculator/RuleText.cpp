@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calculator/CommandTexts.h"
+#include "calculator/PrintNotation.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -93,34 +94,16 @@ std::string Step(const TRational& A, const TRational& B, const char* Term) {
     return Text;
 }
 
-// The window's notation written as a school book writes it: a raised dot for "*", a real minus
-// sign for "-" and X² for "X^2"; the powers of a base keep their "^", as X has no raised letter.
-std::string School(const std::string& Text) {
-    std::string Result;
-    for (std::size_t i = 0; i < Text.size(); ++i) {
-        if (Text[i] == '*') {
-            Result += "\u00b7";
-        } else if (Text[i] == '-') {
-            Result += "\u2212";
-        } else if (Text.compare(i, 3, "X^2") == 0) {
-            Result += "X\u00b2";
-            i += 2;
-        } else {
-            Result += Text[i];
-        }
-    }
-    return Result;
-}
-
 // One of T's steps, or the step within one of IA's or IG's sequences, in words, in school notation: "+2", "−3", "·2",
 // "·(−1/2)", "·2 + 1".
 std::string StepInWords(const TRational& A, const TRational& B) {
     if (A == 1) {
-        return (B < 0 ? "\u2212" : "+") + RationalText(abs(B));
+        return (B < 0 ? std::string(PrintMinus) : "+") + RationalText(abs(B));
     }
-    std::string Text = "\u00b7" + (A < 0 ? "(\u2212" + RationalText(-A) + ")" : RationalText(A));
+    std::string Text =
+        std::string(PrintDot) + (A < 0 ? "(" + std::string(PrintMinus) + RationalText(-A) + ")" : RationalText(A));
     if (B != 0) {
-        Text += (B < 0 ? " \u2212 " : " + ") + RationalText(abs(B));
+        Text += (B < 0 ? " " + std::string(PrintMinus) + " " : " + ") + RationalText(abs(B));
     }
     return Text;
 }
@@ -193,7 +176,7 @@ std::string ContinuationText(const TContinuation& Next) {
     return Text;
 }
 
-std::string RuleSchoolFormula(const TRule& Rule) { return School(RuleFormula(Rule)); }
+std::string RuleSchoolFormula(const TRule& Rule) { return SchoolNotation(RuleFormula(Rule)); }
 
 std::optional<std::string> RuleInWords(const TRule& Rule) {
     const auto& C = Rule.Coefficients;
@@ -207,7 +190,7 @@ std::optional<std::string> RuleInWords(const TRule& Rule) {
     const auto Terms = [&Values](std::size_t First) {
         std::string Text;
         for (std::size_t i = First; i < Values.size(); i += 2) {
-            Text += School(RationalText(Values[i])) + ", ";
+            Text += SchoolNotation(RationalText(Values[i])) + ", ";
         }
         return Text + "\u2026";
     };

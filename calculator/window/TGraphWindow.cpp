@@ -10,7 +10,6 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -18,6 +17,7 @@
 #include "calculator/Analysis.h"
 #include "calculator/AnalysisText.h"
 #include "calculator/PolynomialText.h"
+#include "calculator/PrintNotation.h"
 #include "calculator/window/Export.h"
 #include "calculator/window/FocusFrame.h"
 #include "calculator/window/GraphPicture.h"
@@ -131,8 +131,7 @@ TGraphLook TGraphWindow::Look() const { return ScreenLook(View->palette()); }
 TGraphContent TGraphWindow::PictureContent() const {
     TGraphContent Picture = *ShownGraph;
     // On paper a negative value carries the minus sign U+2212, as the axis and the labels do.
-    Picture.Footer =
-        NextValueLabel->text().replace(QRegularExpression(QStringLiteral("-(?=\\d)")), QStringLiteral("\u2212"));
+    Picture.Footer = QString::fromStdString(PrintMinusBeforeDigits(NextValueLabel->text().toStdString()));
     return Picture;
 }
 

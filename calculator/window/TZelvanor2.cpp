@@ -43,7 +43,7 @@
 #include "calculator/window/TResultArea.h"
 #include "calculator/window/TRuleLine.h"
 #include "calculator/window/WindowMessage.h"
-#include "calculator/window/Worksheet.h"
+#include "calculator/window/WorksheetEntries.h"
 
 namespace Zelvanor2Impl1 {
 

@@ -50,7 +50,7 @@
 #include "calculator/window/TGraphWindow.h"
 #include "calculator/window/TResultArea.h"
 #include "calculator/window/TZelvanor2.h"
-#include "calculator/window/Worksheet.h"
+#include "calculator/window/WorksheetPainter.h"
 #include "tests/gui/AnalysisFaults.h"
 #include "tests/gui/WindowLookup.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "calculator/Analysis.h"
-#include "calculator/window/Worksheet.h"
+#include "calculator/window/WorksheetPainter.h"
 #include "tests/RecordingHost.h"
 
 namespace {
