@@ -3,7 +3,6 @@
 
 #include "calculator/Analysis.h"
 
-#include <algorithm>
 #include <exception>
 #include <span>
 #include <stdexcept>
@@ -30,7 +29,10 @@ TCheckCount CountOf(std::span<const std::int32_t> Wanted, std::size_t Given, con
 template <class TValue>
 TContinuation Continued(const std::vector<TValue>& Values, int Given, bool AfterChecks) {
     TContinuation Next{.First = Given + 1, .AfterChecks = AfterChecks, .Values = {}};
-    std::copy(Values.end() - ContinuedCount, Values.end(), Next.Values.begin());
+    const std::size_t From = Values.size() - ContinuedCount;
+    for (std::size_t i = 0; i < Next.Values.size(); ++i) {
+        Next.Values[i] = TRational(Values[From + i]);
+    }
     return Next;
 }
 
@@ -164,25 +166,65 @@ TAnalysis AnalyseGuarded(const TCalculation& Calculation, const TAnalysisSteps& 
     return Analysis;
 }
 
-std::vector<TInteger> PolynomialValues(const TCalculation& Calculation, std::size_t Count) {
-    const auto N = static_cast<std::size_t>(Calculation.N);
-    // Differences[k]: the last entry of the scheme's row k, the values' row being row 0.
-    std::vector<TInteger> Row(Calculation.Values.begin(), Calculation.Values.begin() + Calculation.N);
-    std::vector<TInteger> Differences;
-    for (std::size_t k = 0; k < N; ++k) {
-        Differences.push_back(Row.back());
+namespace {
+
+// Appends the polynomial's next Count values to Values from Last, the last entries of the scheme's
+// rows (row k's at k, the values' row being row 0), each value the sum of the entries beside it
+// below; false, with Values as it was, where Add finds a sum that leaves T's range.
+template <class T, class TAdd>
+bool ContinueScheme(std::vector<T> Last, std::size_t Count, std::vector<TInteger>& Values, TAdd Add) {
+    const std::size_t Start = Values.size();
+    for (std::size_t X = 0; X < Count; ++X) {
+        for (std::size_t k = Last.size() - 1; k-- > 0;) {
+            if (!Add(Last[k], Last[k + 1])) {
+                Values.resize(Start);
+                return false;
+            }
+        }
+        Values.emplace_back(Last[0]);
+    }
+    return true;
+}
+
+// The last entries of the rows of the scheme of Calculation's values.
+template <class T>
+std::vector<T> LastEntries(const TCalculation& Calculation) {
+    std::vector<T> Row(Calculation.Values.begin(), Calculation.Values.begin() + Calculation.N);
+    std::vector<T> Last;
+    Last.reserve(Row.size());
+    while (!Row.empty()) {
+        Last.push_back(Row.back());
         for (std::size_t i = 0; i + 1 < Row.size(); ++i) {
             Row[i] = Row[i + 1] - Row[i];
         }
         Row.pop_back();
     }
+    return Last;
+}
+
+}  // namespace
+
+std::vector<TInteger> PolynomialValues(const TCalculation& Calculation, std::size_t Count) {
     std::vector<TInteger> Values;
     Values.reserve(Count);
-    for (std::size_t X = 0; X < Count; ++X) {
-        for (std::size_t k = N - 1; k-- > 0;) {
-            Differences[k] += Differences[k + 1];
-        }
-        Values.push_back(Differences[0]);
+    // The scheme of 32-bit values has entries below 2^39 in size, so 64 bits hold it, and its
+    // continuation stays there but for many check values far out, which the exact numbers then
+    // continue afresh: the 64-bit sums spare every other line the exact numbers' cost.
+    const bool Fits =
+        ContinueScheme(LastEntries<std::int64_t>(Calculation), Count, Values, [](std::int64_t& Sum, std::int64_t Term) {
+            // Two terms below 2^62 in size have a sum that fits.
+            constexpr std::int64_t Bound = std::int64_t{1} << 62;
+            if (Sum <= -Bound || Sum >= Bound || Term <= -Bound || Term >= Bound) {
+                return false;
+            }
+            Sum += Term;
+            return true;
+        });
+    if (!Fits) {
+        ContinueScheme(LastEntries<TInteger>(Calculation), Count, Values, [](TInteger& Sum, const TInteger& Term) {
+            Sum += Term;
+            return true;
+        });
     }
     return Values;
 }

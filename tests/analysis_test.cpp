@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -340,6 +341,33 @@ TEST(CheckValuesProperty, PolynomialAndRuleValuesGoOnAsTheirContinuations) {
                 Checks.back() += 1;
                 EXPECT_FALSE(Analyse(Calculation, {.Rule = true}, Checks).Rule) << Round;
             }
+        }
+    }
+}
+
+// The polynomial's values far out, where the scheme's sums leave 64 bits, are those of its
+// coefficients, evaluated exactly: full-range lines continued for the most check values.
+TEST(CheckValuesProperty, PolynomialValuesBeyondSixtyFourBitsAreTheCoefficients) {
+    std::mt19937 Random(20261219);
+    std::uniform_int_distribution<std::int32_t> Full(INT32_MIN, INT32_MAX);
+    for (int Round = 0; Round < 20; ++Round) {
+        std::vector<std::string> Fields;
+        const int N = Round % 2 == 0 ? 7 : 8;
+        for (int i = 0; i < N; ++i) {
+            Fields.push_back(std::to_string(Full(Random)));
+        }
+        const TCalculation Calculation = Calculated(Fields);
+        const std::vector<TInteger> Values = PolynomialValues(Calculation, MaxCheckValues);
+        ASSERT_EQ(Values.size(), MaxCheckValues);
+        EXPECT_GT(abs(Values.back()), TInteger(1) << 62) << Round;
+        for (const std::size_t At : {std::size_t{0}, std::size_t{1}, MaxCheckValues / 2, MaxCheckValues - 1}) {
+            const int X = N + 1 + static_cast<int>(At);
+            TRational Exact = 0;
+            for (int k = 0; k < N; ++k) {
+                const Math_u::TFraction& C = Calculation.Coefficients[static_cast<std::size_t>(k)];
+                Exact = Exact * X + Quotient(TInteger(C.Num), TInteger(C.Den));
+            }
+            EXPECT_EQ(TRational(Values[At]), Exact) << Round << " at X = " << X;
         }
     }
 }
