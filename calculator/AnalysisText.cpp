@@ -147,10 +147,9 @@ std::string CheckLine(const TAnalysis& Analysis) {
                                                   "fwerte"
                                                 : "alle " + std::to_string(Count);
         // A sequence's name may be plural ("Primzahlen") or singular ("Fibonacci-Folge"); alone it
-        // is named after "die Folge", which takes the singular whatever the name.
+        // is the singular subject that KnownSubject makes of it.
         const bool NameAlone = Hits.size() == 1 && !Analysis.Known.empty();
-        const std::string Subject =
-            NameAlone ? "die Folge \xE2\x80\x9E" + Hits.front() + "\xE2\x80\x9C" : Enumeration(Hits);
+        const std::string Subject = NameAlone ? KnownSubject(Hits.front()) : Enumeration(Hits);
         Misses.insert(Misses.begin(), Subject + (Hits.size() == 1 ? " trifft " : " treffen ") + Object);
     }
     for (std::size_t I = 0; I < Misses.size(); ++I) {

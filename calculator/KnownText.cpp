@@ -24,6 +24,13 @@ TContinuation KnownContinuation(const TKnownMatch& Match, int First, bool AfterC
     return Next;
 }
 
+std::string KnownSubject(const std::string& Name) {
+    if (Name.ends_with("Folge") || Name.ends_with("folge")) {
+        return "die " + Name;
+    }
+    return "die Folge \xE2\x80\x9E" + Name + "\xE2\x80\x9C";
+}
+
 std::string KnownName(const TKnownMatch& Match) {
     if (!Match.Transform) {
         return Match.Name;

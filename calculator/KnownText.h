@@ -17,6 +17,10 @@ namespace Zelvanor2Impl1 {
 // "Teilsummen der Primzahlen", "Differenzen der Primzahlen" (UTF-8).
 std::string KnownName(const TKnownMatch& Match);
 
+// A name as the subject of a sentence, which reads right whatever its number and kind: "die
+// Fibonacci-Folge" for a name that is a Folge, else "die Folge „Primzahlen“" (UTF-8).
+std::string KnownSubject(const std::string& Name);
+
 // "Bekannte Folge: " and the name, or "Bekannte Folge, verwandelt: " and it for a transform.
 std::string KnownTitle(const TKnownMatch& Match);
 

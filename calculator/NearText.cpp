@@ -10,11 +10,10 @@ namespace Zelvanor2Impl1 {
 
 namespace {
 
-// "die Folge „Zweierpotenzen“" or "die Regel F(X) = 2*F(X-1)": a sequence's name may be plural
-// or singular, a noun or a formula, and after "die Folge" in quotes it reads right whatever it is.
+// "die Folge „Zweierpotenzen“", "die Fibonacci-Folge" or "die Regel F(X) = 2*F(X-1)".
 std::string PatternName(const TNearPattern& Near) {
     if (Near.Kind == TNearKind::Known && Near.Known) {
-        return "die Folge \xE2\x80\x9E" + KnownName(*Near.Known) + "\xE2\x80\x9C";
+        return KnownSubject(KnownName(*Near.Known));
     }
     return Near.Rule ? "die Regel " + RuleRecurrence(*Near.Rule) : std::string("die Regel");
 }

@@ -236,7 +236,7 @@ struct TCheckWordingCase {
 class CheckWording : public testing::TestWithParam<TCheckWordingCase> {};
 
 // The verb agrees with its subject: one way of going on "trifft", several "treffen", a named
-// sequence alone after "die Folge", whatever the number of its name.
+// sequence alone after "die Folge", whatever the number of its name, unless it is a Folge itself.
 TEST_P(CheckWording, AgreesWithItsSubject) {
     EXPECT_EQ(CheckLine(AnalysedLine(GetParam().Line, 8)), GetParam().Expected);
 }
@@ -253,6 +253,10 @@ INSTANTIATE_TEST_SUITE_P(
             {2, 3, 5, 7, 11, 13, 17, 19, 23, 29},
             "Pr\u00fcfwerte F(9) bis F(10): die Folge \u201ePrimzahlen\u201c trifft beide Pr\u00fcfwerte, "
             "die Formel weicht ab F(9) ab (23 statt -92)"},
+        TCheckWordingCase{"NameThatIsAFolge",
+                          {0, 1, 3, 6, 2, 7, 13, 20, 12, 21, 11},
+                          "Pr\u00fcfwerte F(9) bis F(11): die Recam\u00e1n-Folge trifft alle 3, die Formel weicht ab "
+                          "F(9) ab (12 statt 308)"},
         TCheckWordingCase{"RuleAndName",
                           {1, 1, 2, 3, 5, 8, 13, 21, 34, 55, 89},
                           "Pr\u00fcfwerte F(9) bis F(11): Regel und Fibonacci-Folge treffen alle 3, die Formel weicht "

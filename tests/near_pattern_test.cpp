@@ -102,8 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                               512},
                     TNearCase{"FibonacciLastOneOff",
                               {1, 1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144, 233, 377, 610, 987, 1597, 2584, 4181, 6766},
-                              "Bis auf F(20) die Folge \xE2\x80\x9E"
-                              "Fibonacci-Folge\xE2\x80\x9C: dort st\xC3\xBCnde 6765, nicht 6766. Ein Tippfehler?",
+                              "Bis auf F(20) die Fibonacci-Folge: dort st\xC3\xBCnde 6765, nicht 6766. Ein Tippfehler?",
                               TNearKind::Known,
                               20,
                               6765},
