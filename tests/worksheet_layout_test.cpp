@@ -142,7 +142,11 @@ void ExpectWithinPage(const TSheetPage& Page, const TBox& Area) {
             EXPECT_TRUE(Area.Contains(Mark.Box)) << Mark.Text;
         }
     }
-    EXPECT_TRUE(Area.Contains(Page.Graph));
+    // The graph's room ends at the page's bottom up to rounding, which 32-bit x86's wider
+    // registers make differ from the 64-bit's.
+    constexpr double Rounding = 1e-6;
+    const TBox Slack{Area.Left - Rounding, Area.Top - Rounding, Area.Width + 2 * Rounding, Area.Height + 2 * Rounding};
+    EXPECT_TRUE(Slack.Contains(Page.Graph));
     EXPECT_GE(Page.Graph.Height, Area.Height / 4);
 }
 
