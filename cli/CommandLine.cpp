@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calculator/Analysis.h"
+#include "calculator/FieldValues.h"
 #include "calculator/NumberList.h"
 #include "calculator/Report.h"
 #include "cli/Arguments.h"
@@ -82,7 +83,8 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
         return UsageError(Err, "keine Felder");
     }
     const TFieldTexts Texts = ReadFieldArguments(Fields);
-    if (Texts.Texts.size() > FieldCount + Zelvanor2Impl1::MaxCheckValues) {
+    const Zelvanor2Impl1::TValueSplit Split = Zelvanor2Impl1::SplitValues(Texts.Texts.size());
+    if (Split.Rest != 0) {
         return UsageError(Err, "höchstens " + std::to_string(FieldCount + Zelvanor2Impl1::MaxCheckValues) + " Werte");
     }
     for (const std::string& Note : Texts.Notes) {
@@ -98,9 +100,8 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
         }
         return Finish(Output, Err, ExitBadInput);
     }
-    // The values after the eighth are check values.
     for (std::size_t i = 0; i < Texts.Texts.size(); ++i) {
-        if (i < FieldCount) {
+        if (i < Split.Fields) {
             Calculator.Fields()[i].Value = Texts.Texts[i];
         } else {
             Calculator.Checks.push_back(Texts.Texts[i]);
