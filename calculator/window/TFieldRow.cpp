@@ -47,6 +47,7 @@ std::vector<std::string> Utf8(const QStringList& Texts) {
     return Converted;
 }
 
+// Views of the texts, which must outlive them.
 std::vector<std::string_view> Views(const std::vector<std::string>& Texts) { return {Texts.begin(), Texts.end()}; }
 
 // What the pieces of a pasted list are, in the dative plural: "Zahlen" where each is a whole
