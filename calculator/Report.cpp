@@ -10,12 +10,26 @@
 
 namespace Zelvanor2Impl1 {
 
+namespace {
+
+// The field or check value a report is about, as its message names it.
+std::string Named(int Number) {
+    if (Number <= FieldCount) {
+        return FieldName(Number);
+    }
+    return "Pr\xC3\xBC"
+           "fwert F(" +
+           std::to_string(Number) + ")";
+}
+
+}  // namespace
+
 std::string MessageText(const TReport& Report, TFieldMention Mention) {
     switch (Report.Problem) {
         case TProblem::EmptyField:
-            return FieldName(Report.Field) + " ist leer!";
+            return Named(Report.Field) + " ist leer!";
         case TProblem::NotAWholeNumber:
-            return Mention == TFieldMention::WithField ? "Ganze Zahl eingeben! (" + FieldName(Report.Field) + ')'
+            return Mention == TFieldMention::WithField ? "Ganze Zahl eingeben! (" + Named(Report.Field) + ')'
                                                        : "Ganze Zahl eingeben!";
         case TProblem::ResultTooLarge:
             return "Ergebnis zu groß!";

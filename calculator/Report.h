@@ -20,7 +20,8 @@ enum class TProblem {
 
 struct TReport {
     TProblem Problem;
-    // The number (1 to 8) of the field the message is about; 0 for ResultTooLarge.
+    // The number (1 to 8) of the field the message is about, or from 9 on that of the check value
+    // (9 for F(9)); 0 for ResultTooLarge.
     int Field = 0;
 
     friend bool operator==(const TReport&, const TReport&) = default;
@@ -36,7 +37,7 @@ enum class TFieldMention {
 };
 
 // The text of a report: "Feld Nr. 7 ist leer!", "Ganze Zahl eingeben!" (with Mention WithField
-// followed by " (Feld Nr. k)") or "Ergebnis zu groß!".
+// followed by " (Feld Nr. k)") or "Ergebnis zu groß!"; a check value is named "Prüfwert F(9)".
 std::string MessageText(const TReport& Report, TFieldMention Mention);
 
 // What the message does not say and the fields do not show, for the line beside it (Fields[i] is

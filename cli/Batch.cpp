@@ -3,6 +3,7 @@
 
 #include "cli/Batch.h"
 
+#include <algorithm>
 #include <array>
 #include <istream>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "calculator/Analysis.h"
+#include "calculator/FieldValues.h"
 #include "calculator/NumberList.h"
 #include "calculator/TextHost.h"
 #include "cli/Calculator.h"
@@ -57,46 +59,47 @@ std::optional<std::string_view> FieldsPart(std::string_view Plain) {
 // the fields and check values take.
 TLineFields SplitIntoFields(std::string_view Part, std::array<Zelvanor2Impl1::TTextField, FieldCount>& Fields,
                             std::vector<std::string_view>& Checks, Zelvanor2Impl1::TNumberList& List) {
-    std::string_view Rest = Part;
-    std::size_t Count = 0;
     Checks.clear();
-    // The texts after the eighth are check values.
-    const auto Take = [&](std::string_view Text) {
-        if (Count < Fields.size()) {
-            Fields[Count].Value = Text;
-        } else {
-            Checks.push_back(Text);
-        }
-        ++Count;
-    };
-    std::size_t Tab = Rest.find('\t');
-    if (Tab == std::string_view::npos) {
+    const bool Cells = Part.find('\t') != std::string_view::npos;
+    std::size_t Count = 0;
+    if (Cells) {
+        List = {};
+        Count = static_cast<std::size_t>(std::count(Part.begin(), Part.end(), '\t')) + 1;
+    } else {
         // One more than the values taken is enough to know that the line does not fit.
         List = Zelvanor2Impl1::ReadNumberList(Part, MaxValues + 1);
         if (!List.Refusal.empty()) {
             return TLineFields::Refused;
         }
-        if (List.PieceCount > MaxValues) {
-            return TLineFields::TooMany;
+        Count = List.PieceCount;
+    }
+    const Zelvanor2Impl1::TValueSplit Split = Zelvanor2Impl1::SplitValues(Count);
+    if (Split.Rest != 0) {
+        return TLineFields::TooMany;
+    }
+    std::size_t Taken = 0;
+    const auto Take = [&](std::string_view Text) {
+        if (Taken < Split.Fields) {
+            Fields[Taken].Value = Text;
+        } else {
+            Checks.push_back(Text);
         }
-        for (const std::string_view Piece : List.Pieces) {
-            Take(Piece);
-        }
-    } else {
-        List = {};
-        for (;;) {
-            if (Count == MaxValues) {
-                return TLineFields::TooMany;
-            }
-            Take(Rest.substr(0, Tab));
+        ++Taken;
+    };
+    if (Cells) {
+        for (std::size_t Tab = Part.find('\t');; Tab = Part.find('\t')) {
+            Take(Part.substr(0, Tab));
             if (Tab == std::string_view::npos) {
                 break;
             }
-            Rest.remove_prefix(Tab + 1);
-            Tab = Rest.find('\t');
+            Part.remove_prefix(Tab + 1);
+        }
+    } else {
+        for (const std::string_view Piece : List.Pieces) {
+            Take(Piece);
         }
     }
-    for (std::size_t i = Count; i < Fields.size(); ++i) {
+    for (std::size_t i = Split.Fields; i < Fields.size(); ++i) {
         Fields[i].Value = {};
     }
     return TLineFields::Filled;

@@ -5,7 +5,7 @@
 
 #include "calculator/Analysis.h"
 #include "calculator/AnalysisText.h"
-#include "calculator/StrToInt.h"
+#include "calculator/Report.h"
 #include "cli/JsonLines.h"
 
 namespace ZelvanorCli {
@@ -14,71 +14,49 @@ namespace ZelvanorCli {
 TCalculator::TCalculator(std::string& Results, const TSettings& Settings)
     : Results(Results), Settings(Settings), Host(Settings.Format == TFormat::Text ? &Results : nullptr) {}
 
-bool TCalculator::ReadChecks() {
-    CheckValues.clear();
-    CheckMessage.clear();
-    CheckField = 0;
-    for (std::size_t I = 0; I < Checks.size(); ++I) {
-        const std::optional<std::int32_t> Value = Zelvanor2Impl1::StrToInt(Checks[I]);
-        if (!Value) {
-            CheckField = Zelvanor2Impl1::FieldCount + 1 + static_cast<int>(I);
-            const std::string Name =
-                "Pr\xC3\xBC"
-                "fwert F(" +
-                std::to_string(CheckField) + ")";
-            const bool Empty = Checks[I].find_first_not_of(' ') == std::string_view::npos;
-            CheckMessage = Empty ? Name + " ist leer!" : "Ganze Zahl eingeben!";
-            return false;
-        }
-        CheckValues.push_back(*Value);
-    }
-    return true;
-}
-
 bool TCalculator::Calculate() {
-    const bool ChecksRead = ReadChecks();
+    CheckReading = Zelvanor2Impl1::ReadCheckValues(Checks);
+    CheckMessage = CheckReading.Report
+                       ? Zelvanor2Impl1::MessageText(*CheckReading.Report, Zelvanor2Impl1::TFieldMention::WindowWording)
+                       : std::string();
     const std::size_t Before = Results.size();
     Host.Command.bRechneClick();
     const auto& Result = Host.Command.Result();
     if (!Result) {
         // A bad field is said first, as the fields come first.
-        CheckField = 0;
+        CheckReading.Report.reset();
         return false;
     }
-    if (!ChecksRead) {
+    if (CheckReading.Report) {
         // A check value that is no number leaves no result: the lines the command wrote go.
         Results.resize(Before);
         return false;
     }
     if (Settings.Format == TFormat::Json) {
-        AppendJsonResult(Results, Zelvanor2Impl1::Analyse(*Result, Settings.Sections, CheckValues), Settings.Sections);
-    } else if (Settings.Sections.Any() || !CheckValues.empty()) {
-        const Zelvanor2Impl1::TAnalysis Analysis = Zelvanor2Impl1::Analyse(*Result, Settings.Sections, CheckValues);
+        AppendJsonResult(Results, Zelvanor2Impl1::Analyse(*Result, Settings.Sections, CheckReading.Values),
+                         Settings.Sections);
+    } else if (Settings.Sections.Any() || !CheckReading.Values.empty()) {
+        const Zelvanor2Impl1::TAnalysis Analysis =
+            Zelvanor2Impl1::Analyse(*Result, Settings.Sections, CheckReading.Values);
         Results.append(Zelvanor2Impl1::AnalysisText(Analysis, Settings.Sections));
     }
     return true;
 }
 
-const std::string& TCalculator::Message() const { return CheckField != 0 ? CheckMessage : Host.Message(); }
+const std::string& TCalculator::Message() const { return CheckReading.Report ? CheckMessage : Host.Message(); }
 
-int TCalculator::MessageField() const { return CheckField != 0 ? CheckField : Host.Command.Report()->Field; }
+int TCalculator::MessageField() const {
+    return (CheckReading.Report ? *CheckReading.Report : *Host.Command.Report()).Field;
+}
 
 std::string TCalculator::MessageWithField() const {
-    if (CheckField == 0) {
-        return Zelvanor2Impl1::MessageText(*Host.Command.Report(), Zelvanor2Impl1::TFieldMention::WithField);
-    }
-    if (CheckMessage.ends_with(" ist leer!")) {
-        return CheckMessage;
-    }
-    return CheckMessage +
-           " (Pr\xC3\xBC"
-           "fwert F(" +
-           std::to_string(CheckField) + "))";
+    return Zelvanor2Impl1::MessageText(CheckReading.Report ? *CheckReading.Report : *Host.Command.Report(),
+                                       Zelvanor2Impl1::TFieldMention::WithField);
 }
 
 std::string TCalculator::MessageNote() const {
     const auto& Report = Host.Command.Report();
-    return CheckField == 0 && Report ? Zelvanor2Impl1::MessageNote(*Report, Host.Command.eFeld) : std::string();
+    return !CheckReading.Report && Report ? Zelvanor2Impl1::MessageNote(*Report, Host.Command.eFeld) : std::string();
 }
 
 void TCalculator::AppendMessage(std::string_view Text, int Field) {

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calculator/FieldValues.h"
 #include "calculator/Fields.h"
 #include "calculator/Report.h"
 #include "calculator/TextHost.h"
@@ -57,14 +57,10 @@ public:
     [[nodiscard]] std::array<Zelvanor2Impl1::TTextField, Zelvanor2Impl1::FieldCount>& Fields() { return Host.Fields; }
 
 private:
-    // False, with CheckMessage set, where a check value's text is no whole number.
-    bool ReadChecks();
-
     std::string& Results;
-    std::vector<std::int32_t> CheckValues;
-    // The message about a check value, and its number among the values; 0 where there is none.
+    // The check values, or the report on the first that is no whole number, and that report's words.
+    Zelvanor2Impl1::TCheckValues CheckReading;
     std::string CheckMessage;
-    int CheckField = 0;
     TSettings Settings;
     Zelvanor2Impl1::TTextHost Host;
 };

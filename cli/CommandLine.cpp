@@ -4,12 +4,16 @@
 #include "cli/CommandLine.h"
 
 #include <algorithm>
+#include <istream>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculator/Analysis.h"
+#include "calculator/FieldValues.h"
 #include "calculator/NumberList.h"
 #include "calculator/Report.h"
 #include "cli/Arguments.h"
@@ -34,30 +38,31 @@ int UsageError(std::ostream& Err, std::string_view Problem) {
     return ExitUsage;
 }
 
-}  // namespace
-
-int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& Out, std::ostream& Err) {
-    if (Args.empty()) {
-        return UsageError(Err, {});
-    }
-    const auto Separator = std::find(Args.begin(), Args.end(), std::string_view("--"));
+// What the arguments ask for: a mode, or the fields to calculate, with the flags' settings.
+struct TRequest {
     TSettings Settings;
+    const TOption* Mode = nullptr;
+    std::vector<std::string_view> Fields;
+};
+
+// Reads the arguments into Request; the problem a usage error names, or nothing.
+std::optional<std::string> Parse(std::span<const std::string_view> Args, TRequest& Request) {
+    const auto Separator = std::find(Args.begin(), Args.end(), std::string_view("--"));
     // The first in the table's order, which a usage error names.
     std::optional<TOptionIndex> FirstFlag;
     std::vector<TOptionIndex> Modes;
-    std::vector<std::string_view> Fields;
     for (auto Arg = Args.begin(); Arg != Separator; ++Arg) {
         const std::vector<TOptionIndex> Named = NamedOptions(*Arg);
         if (Named.empty()) {
             // A dash before anything but a number is a mistyped option, not a field text.
             if (Arg->starts_with('-') && !Zelvanor2Impl1::BeginsLikeANumber(Zelvanor2Impl1::PlainText(*Arg))) {
-                return UsageError(Err, "unbekannte Option „" + std::string(*Arg) + "“");
+                return "unbekannte Option „" + std::string(*Arg) + "“";
             }
-            Fields.push_back(*Arg);
+            Request.Fields.push_back(*Arg);
         }
         for (const TOptionIndex Index : Named) {
             if (Options()[Index].Set != nullptr) {
-                Options()[Index].Set(Settings);
+                Options()[Index].Set(Request.Settings);
                 FirstFlag = std::min(FirstFlag.value_or(Index), Index);
             } else {
                 Modes.push_back(Index);
@@ -67,22 +72,30 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
     const auto Trailing = static_cast<std::size_t>(Args.end() - Separator);
     if (!Modes.empty()) {
         const TOption& Mode = Options()[Modes.front()];
-        if (Modes.size() + Fields.size() + Trailing != 1) {
-            return UsageError(Err, OptionName(Mode) + " steht allein");
+        if (Modes.size() + Request.Fields.size() + Trailing != 1) {
+            return OptionName(Mode) + " steht allein";
         }
         if (Mode.Flags == TFlags::Refused && FirstFlag) {
-            return UsageError(Err, OptionName(Options()[*FirstFlag]) + " geht nur mit Feldern oder --batch");
+            return OptionName(Options()[*FirstFlag]) + " geht nur mit Feldern oder --batch";
         }
-        return Mode.Mode({In, Out, Err}, Settings);
+        Request.Mode = &Mode;
+        return std::nullopt;
     }
     if (Separator != Args.end()) {
-        Fields.insert(Fields.end(), Separator + 1, Args.end());
+        Request.Fields.insert(Request.Fields.end(), Separator + 1, Args.end());
     }
-    if (Fields.empty()) {
-        return UsageError(Err, "keine Felder");
+    if (Request.Fields.empty()) {
+        return "keine Felder";
     }
+    return std::nullopt;
+}
+
+// Calculates what the field arguments give and says the result, or the message and why.
+int Calculate(std::span<const std::string_view> Fields, const TSettings& Settings, std::ostream& Out,
+              std::ostream& Err) {
     const TFieldTexts Texts = ReadFieldArguments(Fields);
-    if (Texts.Texts.size() > FieldCount + Zelvanor2Impl1::MaxCheckValues) {
+    const Zelvanor2Impl1::TValueSplit Split = Zelvanor2Impl1::SplitValues(Texts.Texts.size());
+    if (Split.Rest != 0) {
         return UsageError(Err, "höchstens " + std::to_string(FieldCount + Zelvanor2Impl1::MaxCheckValues) + " Werte");
     }
     for (const std::string& Note : Texts.Notes) {
@@ -98,9 +111,8 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
         }
         return Finish(Output, Err, ExitBadInput);
     }
-    // The values after the eighth are check values.
     for (std::size_t i = 0; i < Texts.Texts.size(); ++i) {
-        if (i < FieldCount) {
+        if (i < Split.Fields) {
             Calculator.Fields()[i].Value = Texts.Texts[i];
         } else {
             Calculator.Checks.push_back(Texts.Texts[i]);
@@ -123,4 +135,19 @@ int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& 
     return Finish(Output, Err, ExitBadInput);
 }
 
+}  // namespace
+
+int Run(std::span<const std::string_view> Args, std::istream& In, std::ostream& Out, std::ostream& Err) {
+    if (Args.empty()) {
+        return UsageError(Err, {});
+    }
+    TRequest Request;
+    if (const std::optional<std::string> Problem = Parse(Args, Request)) {
+        return UsageError(Err, *Problem);
+    }
+    if (Request.Mode != nullptr) {
+        return Request.Mode->Mode({In, Out, Err}, Request.Settings);
+    }
+    return Calculate(Request.Fields, Request.Settings, Out, Err);
+}
 }  // namespace ZelvanorCli

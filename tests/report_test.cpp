@@ -37,7 +37,18 @@ INSTANTIATE_TEST_SUITE_P(
                               {TProblem::NotAWholeNumber, 3},
                               "Ganze Zahl eingeben!",
                               "Ganze Zahl eingeben! (Feld Nr. 3)"},
-                    TTextCase{"ResultTooLarge", {TProblem::ResultTooLarge}, "Ergebnis zu groß!", "Ergebnis zu groß!"}),
+                    TTextCase{"ResultTooLarge", {TProblem::ResultTooLarge}, "Ergebnis zu groß!", "Ergebnis zu groß!"},
+                    TTextCase{"EmptyCheckValue",
+                              {TProblem::EmptyField, 9},
+                              "Pr\xC3\xBC"
+                              "fwert F(9) ist leer!",
+                              "Pr\xC3\xBC"
+                              "fwert F(9) ist leer!"},
+                    TTextCase{"CheckValueNotWhole",
+                              {TProblem::NotAWholeNumber, 12},
+                              "Ganze Zahl eingeben!",
+                              "Ganze Zahl eingeben! (Pr\xC3\xBC"
+                              "fwert F(12))"}),
     [](const testing::TestParamInfo<TTextCase>& Info) { return std::string(Info.param.Name); });
 
 // A field that only shows a text.

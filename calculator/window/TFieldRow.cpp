@@ -9,9 +9,12 @@
 #include <QWidget>
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "calculator/Analysis.h"
-#include "calculator/StrToInt.h"
+#include "calculator/FieldValues.h"
 #include "calculator/window/AccessibleRoles.h"
 #include "calculator/window/FieldChange.h"
 #include "calculator/window/TFieldWidget.h"
@@ -34,28 +37,34 @@ QString CutText(int Number, qsizetype Inserted, qsizetype Pasted) {
         .arg(Name(Number));
 }
 
+// The texts as UTF-8, for the command to read.
+std::vector<std::string> Utf8(const QStringList& Texts) {
+    std::vector<std::string> Converted;
+    Converted.reserve(static_cast<std::size_t>(Texts.size()));
+    for (const QString& Text : Texts) {
+        Converted.push_back(Text.toStdString());
+    }
+    return Converted;
+}
+
+// Views of the texts, which must outlive them.
+std::vector<std::string_view> Views(const std::vector<std::string>& Texts) { return {Texts.begin(), Texts.end()}; }
+
 // What the pieces of a pasted list are, in the dative plural: "Zahlen" where each is a whole
 // number as the calculation reads it, else "Einträgen" (words, decimal numbers, empty cells).
 QString PiecesWord(const QStringList& Pieces) {
-    const bool Numbers = std::all_of(Pieces.begin(), Pieces.end(),
-                                     [](const QString& Piece) { return StrToInt(Piece.toStdString()).has_value(); });
-    return Numbers ? QStringLiteral("Zahlen") : QStringLiteral("Eintr\u00e4gen");
+    const std::vector<std::string> Texts = Utf8(Pieces);
+    return AllWholeNumbers(Views(Texts)) ? QStringLiteral("Zahlen") : QStringLiteral("Eintr\u00e4gen");
 }
 
-// The texts as whole numbers, or nothing where one is not, or where there are too many to check.
-std::optional<std::vector<std::int32_t>> CheckValuesOf(const QStringList& Texts) {
-    if (Texts.size() > static_cast<qsizetype>(MaxCheckValues)) {
+// The check values the texts are, or nothing where one is not a whole number.
+std::optional<std::vector<std::int32_t>> CheckValuesOf(const QStringList& Checks) {
+    const std::vector<std::string> Texts = Utf8(Checks);
+    TCheckValues Read = ReadCheckValues(Views(Texts));
+    if (Read.Report) {
         return std::nullopt;
     }
-    std::vector<std::int32_t> Values;
-    for (const QString& Text : Texts) {
-        const std::optional<std::int32_t> Value = StrToInt(Text.toStdString());
-        if (!Value) {
-            return std::nullopt;
-        }
-        Values.push_back(*Value);
-    }
-    return Values;
+    return std::move(Read.Values);
 }
 
 }  // namespace
@@ -162,7 +171,8 @@ void TFieldRow::Place(int Left, int Top, int Cell, int Height, const QRect& Note
 
 void TFieldRow::SpreadList(int First, const QStringList& Numbers, const QString& Note) {
     HideNote();
-    const auto Count = static_cast<int>(std::min<qsizetype>(Numbers.size(), FieldCount - First));
+    const TValueSplit Split = SplitValues(static_cast<std::size_t>(Numbers.size()), static_cast<std::size_t>(First));
+    const auto Count = static_cast<int>(Split.Fields);
     const int End = First == 0 && Numbers.size() > 1 ? FieldCount : First + Count;
     QList<TFieldWidget*> Targets;
     QStringList Texts;
@@ -178,16 +188,15 @@ void TFieldRow::SpreadList(int First, const QStringList& Numbers, const QString&
     }
     // Only a sequence of its own, from the first field, has check values; a list pasted into a
     // later field leaves them to the change of its fields.
-    const std::optional<std::vector<std::int32_t>> NewChecks = First != 0 ? Checks
-                                                               : Count < Numbers.size()
-                                                                   ? CheckValuesOf(Numbers.mid(Count))
-                                                                   : std::vector<std::int32_t>{};
+    const std::optional<std::vector<std::int32_t>> NewChecks = First != 0        ? Checks
+                                                               : Split.Rest != 0 ? std::nullopt
+                                                                                 : CheckValuesOf(Numbers.mid(Count));
     ChangeFields(Targets, Texts, NewChecks.value_or(std::vector<std::int32_t>{}));
     TFieldWidget* Last = Field(First + Count - 1);
     Last->setFocus(Qt::OtherFocusReason);
     Last->end(false);
     QStringList Said;
-    if (First == 0 && Count < Numbers.size() && NewChecks) {
+    if (Split.Checks != 0 && NewChecks) {
         const bool AllNumbers = PiecesWord(Numbers.mid(0, Count)) == QStringLiteral("Zahlen");
         Said.append(QStringLiteral("%1 %2 in den Feldern, %3 weitere als Pr\u00fcfwerte.")
                         .arg(Count)
