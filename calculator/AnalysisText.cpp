@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "calculator/CommandTexts.h"
-#include "calculator/KnownText.h"
 #include "calculator/RuleText.h"
+#include "calculator/known/KnownText.h"
 
 namespace Zelvanor2Impl1 {
 

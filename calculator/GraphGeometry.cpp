@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "calculator/Fields.h"
-#include "calculator/KnownText.h"
 #include "calculator/RuleText.h"
+#include "calculator/known/KnownText.h"
 
 namespace Zelvanor2Impl1 {
 

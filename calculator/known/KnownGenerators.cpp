@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/KnownGenerators.h"
+#include "calculator/known/KnownGenerators.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calculator/KnownThemes.h"
+#include "calculator/known/KnownThemes.h"
 
 namespace Zelvanor2Impl1 {
 

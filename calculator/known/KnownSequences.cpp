@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/KnownSequences.h"
+#include "calculator/known/KnownSequences.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "calculator/KnownTable.h"
+#include "calculator/known/KnownTable.h"
 
 namespace Zelvanor2Impl1 {
 

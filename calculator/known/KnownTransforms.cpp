@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "calculator/KnownSequences.h"
-#include "calculator/KnownTable.h"
+#include "calculator/known/KnownSequences.h"
+#include "calculator/known/KnownTable.h"
 
 namespace Zelvanor2Impl1 {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "calculator/KnownGenerators.h"
-#include "calculator/KnownSequences.h"
+#include "calculator/known/KnownGenerators.h"
+#include "calculator/known/KnownSequences.h"
 
 namespace Zelvanor2Impl1 {
 

@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "calculator/KnownGenerators.h"
+#include "calculator/known/KnownGenerators.h"
 
 namespace Zelvanor2Impl1::Known {
 
