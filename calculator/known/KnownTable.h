@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calculator/known/KnownGenerators.h"
-#include "calculator/known/KnownSequences.h"
+#include "calculator/known/KnownMatch.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -52,6 +52,9 @@ std::size_t KnownBucket(const std::int32_t* Values);
 bool OnLine(const std::int32_t* Values, std::size_t Count);
 
 bool FewerThanThreeValues(const std::int32_t* Values, std::size_t Count);
+
+// Values that name a sequence only at its first term: on a line, or with fewer than three values.
+bool OnlyAtFirstTerm(const std::int32_t* Values, std::size_t Count);
 
 // The matches through a transform of Table's rows (FindKnownSequences), at most Limit of them.
 // Pre: Values holds at least 7 values that are not on a line.
