@@ -84,7 +84,7 @@ private:
 };
 
 // The table that the matching uses: the one TComputedKnownTable computes, compiled into the
-// program (KnownTableData.cpp, written by tests/known/write_known_table.cpp), so that neither the
+// program (KnownTableData.cpp, written by write_known_table.cpp beside it), so that neither the
 // window's first result nor zelvanor-cli waits for the generators, and its pages stay on disk
 // until a lookup reads them.
 const TKnownTable& KnownTable();
