@@ -7,7 +7,7 @@
 #include <span>
 #include <stdexcept>
 
-#include "calculator/KnownText.h"
+#include "calculator/known/KnownText.h"
 
 namespace Zelvanor2Impl1 {
 

@@ -12,10 +12,10 @@
 
 #include "calculator/Calculation.h"
 #include "calculator/Differences.h"
-#include "calculator/KnownSequences.h"
 #include "calculator/NearPattern.h"
 #include "calculator/Rule.h"
 #include "calculator/RuleText.h"
+#include "calculator/known/KnownSequences.h"
 
 namespace Zelvanor2Impl1 {
 

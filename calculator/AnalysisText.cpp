@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "calculator/CommandTexts.h"
-#include "calculator/KnownText.h"
 #include "calculator/NearText.h"
 #include "calculator/RuleText.h"
+#include "calculator/known/KnownText.h"
 
 namespace Zelvanor2Impl1 {
 

@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "calculator/Fields.h"
-#include "calculator/KnownText.h"
 #include "calculator/NearText.h"
 #include "calculator/PrintNotation.h"
 #include "calculator/RuleText.h"
+#include "calculator/known/KnownText.h"
 
 namespace Zelvanor2Impl1 {
 

@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "calculator/KnownTable.h"
+#include "calculator/known/KnownBuckets.h"
+#include "calculator/known/KnownTable.h"
 #include "math/PowerMatrix.h"
 #include "math/Solver.h"
 
@@ -27,12 +28,11 @@ constexpr std::size_t KnownOthers = TKnownTable::WindowLength + 1;
 constexpr int RuleOthersBeyond = 3;
 
 std::size_t RunBucket(const std::int32_t* Values) {
-    std::uint64_t Hash = 0;
+    TBucketHash Hash;
     for (std::size_t I = 0; I < RunLength; ++I) {
-        Hash = (Hash ^ static_cast<std::uint32_t>(Values[I])) * 0x9E3779B97F4A7C15ULL;
-        Hash ^= Hash >> 29U;
+        Hash.Add(static_cast<std::uint32_t>(Values[I]));
     }
-    return static_cast<std::size_t>(Hash >> (64U - RunBucketBits));
+    return Hash.Bucket(RunBucketBits);
 }
 
 // Every run of RunLength terms of every row, by its hash, in buckets in the order of row and
@@ -49,19 +49,7 @@ public:
                 Found.push_back({static_cast<std::uint16_t>(R), static_cast<std::uint16_t>(Start)});
             }
         }
-        const std::size_t Buckets = std::size_t{1} << RunBucketBits;
-        BucketStart.assign(Buckets + 1, 0);
-        for (const std::uint32_t Key : Keys) {
-            ++BucketStart[Key + 1];
-        }
-        for (std::size_t B = 0; B < Buckets; ++B) {
-            BucketStart[B + 1] += BucketStart[B];
-        }
-        Windows.resize(Found.size());
-        std::vector<std::uint32_t> Next(BucketStart.begin(), BucketStart.end() - 1);
-        for (std::size_t I = 0; I < Found.size(); ++I) {
-            Windows[Next[Keys[I]]++] = Found[I];
-        }
+        SortIntoBuckets<TKnownWindow>(Keys, Found, RunBucketBits, BucketStart, Windows);
     }
 
     [[nodiscard]] std::span<const TKnownWindow> Bucket(const std::int32_t* Values) const {

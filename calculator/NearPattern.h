@@ -7,8 +7,8 @@
 #include <optional>
 #include <span>
 
-#include "calculator/KnownSequences.h"
 #include "calculator/Rule.h"
+#include "calculator/known/KnownSequences.h"
 
 namespace Zelvanor2Impl1 {
 

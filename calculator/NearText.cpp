@@ -3,8 +3,8 @@
 
 #include "calculator/NearText.h"
 
-#include "calculator/KnownText.h"
 #include "calculator/RuleText.h"
+#include "calculator/known/KnownText.h"
 
 namespace Zelvanor2Impl1 {
 

@@ -12,10 +12,10 @@
 
 #include "calculator/Analysis.h"
 #include "calculator/AnalysisText.h"
-#include "calculator/KnownText.h"
 #include "calculator/NearText.h"
 #include "calculator/PolynomialText.h"
 #include "calculator/RuleText.h"
+#include "calculator/known/KnownText.h"
 
 namespace ZelvanorCli {
 

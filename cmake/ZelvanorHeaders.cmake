@@ -5,7 +5,8 @@
 # Every include names its folder from the repository root ("math/Fraction.h"). A library's own
 # sources see its public and private headers; the targets that link it see only the public ones.
 # Both come through links in folders of the build tree that hold nothing else, so no source of
-# one layer is one #include away from another layer's private header.
+# one layer is one #include away from another layer's private header. A target whose sources lie
+# in several folders names the headers of each from that folder's list.
 function(zelvanor_headers target folder)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "PUBLIC;PRIVATE")
   set(public_stage ${PROJECT_BINARY_DIR}/include/${target})

@@ -28,7 +28,7 @@ tidy() {
 # which only the wasm tree builds.
 mapfile -t units < <(git ls-files '*.cpp' | grep -v -e '^bench/' -e '^tests/fuzz/' -e '^tests/layers/' -e '^tests/web/' \
   -e '^tests/console_streams_test.cpp$' -e '^calculator/window/FileErrorsWindows.cpp$' \
-  -e '^calculator/KnownTableData.cpp$')
+  -e '^calculator/known/KnownTableData.cpp$')
 tidy "$build" "${units[@]}"
 if [[ -n "$fuzz_build" ]]; then
   mapfile -t fuzz_units < <(git ls-files 'tests/fuzz/*.cpp')

@@ -13,8 +13,8 @@
 
 #include "calculator/Analysis.h"
 #include "calculator/AnalysisText.h"
-#include "calculator/KnownText.h"
 #include "calculator/RuleText.h"
+#include "calculator/known/KnownText.h"
 #include "tests/RecordingHost.h"
 #include "tests/ThrowingSteps.h"
 

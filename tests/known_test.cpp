@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "calculator/KnownSequences.h"
-#include "calculator/KnownTable.h"
-#include "calculator/KnownText.h"
+#include "calculator/known/KnownSequences.h"
+#include "calculator/known/KnownTable.h"
+#include "calculator/known/KnownText.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST(KnownTable, CompiledTableIsTheComputedOne) {
     const TKnownTable& Compiled = KnownTable();
     SCOPED_TRACE(
         "after a change to the generators: cmake --build build --target known_table_source, then "
-        "build/tests/known_table_source > calculator/KnownTableData.cpp");
+        "build/calculator/known/known_table_source > calculator/known/KnownTableData.cpp");
     ASSERT_EQ(Compiled.Rows.size(), Computed.Table.Rows.size());
     for (std::size_t I = 0; I < Compiled.Rows.size(); ++I) {
         const TKnownRow& Row = Compiled.Rows[I];

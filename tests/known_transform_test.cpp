@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "calculator/KnownSequences.h"
-#include "calculator/KnownTable.h"
-#include "calculator/KnownText.h"
+#include "calculator/known/KnownSequences.h"
+#include "calculator/known/KnownTable.h"
+#include "calculator/known/KnownText.h"
 
 namespace {
 

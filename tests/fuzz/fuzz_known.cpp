@@ -20,9 +20,9 @@
 #include <tuple>
 #include <vector>
 
-#include "calculator/KnownSequences.h"
-#include "calculator/KnownTable.h"
-#include "calculator/KnownText.h"
+#include "calculator/known/KnownSequences.h"
+#include "calculator/known/KnownTable.h"
+#include "calculator/known/KnownText.h"
 
 namespace {
 
@@ -170,8 +170,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         const std::size_t Start = In.Word() % (Row.Terms.size() - N + 1);
         Values.assign(Row.Terms.begin() + static_cast<std::ptrdiff_t>(Start),
                       Row.Terms.begin() + static_cast<std::ptrdiff_t>(Start + N));
+        // One value changed, within range: a row's term may be the largest 32-bit value.
         if ((Mode & 4U) != 0) {
-            Values[In.Byte() % N] += static_cast<std::int8_t>(In.Byte()) % 3;
+            // The change's byte comes before the place's, as the corpus was written with.
+            const int By = static_cast<std::int8_t>(In.Byte()) % 3;
+            std::int32_t& Value = Values[In.Byte() % N];
+            const std::int64_t Changed = std::int64_t{Value} + By;
+            Value = static_cast<std::int32_t>(std::clamp<std::int64_t>(Changed, INT32_MIN, INT32_MAX));
         }
         // A constant added or a multiple, within range, as a transform finds them.
         if ((Mode & 16U) != 0) {

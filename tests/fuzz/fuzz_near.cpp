@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "calculator/KnownSequences.h"
 #include "calculator/NearPattern.h"
 #include "calculator/NearText.h"
+#include "calculator/known/KnownSequences.h"
 
 namespace {
 

@@ -3,45 +3,16 @@
 
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
-#include "calculator/Calculation.h"
-#include "calculator/ExactNumbers.h"
+#include "calculator/known/KnownMatch.h"
 
 namespace Zelvanor2Impl1 {
 
 inline constexpr std::size_t MaxKnownMatches = 3;
-
-// How the values come from a window a(First) .. a(Last) of a sequence that does not hold them
-// itself: each value is a(n) + C, K*a(n), the partial sum a(offset) + ... + a(n) from the
-// sequence's first term, or the difference a(n+1) - a(n), for n from First to Last.
-enum class TTransformKind { Plus, Times, PartialSums, Differences };
-
-struct TKnownTransform {
-    TTransformKind Kind = TTransformKind::Plus;
-    // C for Plus (never 0), K for Times (never 0, 1 or -1), 0 for the others.
-    std::int64_t Parameter = 0;
-
-    friend bool operator==(const TKnownTransform&, const TKnownTransform&) = default;
-};
-
-// A well-known sequence whose terms a(First) .. a(Last) are the values, in the sequence's own
-// indexing (its offset: the Fibonacci numbers start at a(0) = 0), or give them through Transform.
-struct TKnownMatch {
-    std::string Oeis;  // "A000040"
-    std::string Name;  // German
-    int First = 0;
-    int Last = 0;
-    // The values' next three, exactly: a(Last+1), a(Last+2), a(Last+3), or their transforms.
-    std::array<TInteger, ContinuedCount> Next;
-    // Nothing where the values are terms of the sequence themselves.
-    std::optional<TKnownTransform> Transform;
-};
 
 // The well-known sequences of the table (about two hundred, computed by the program from their
 // definitions the first time it is asked) that hold the values as consecutive terms among their

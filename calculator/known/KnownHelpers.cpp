@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/KnownHelpers.h"
+#include "calculator/known/KnownHelpers.h"
 
 #include <algorithm>
 #include <vector>

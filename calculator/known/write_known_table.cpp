@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Writes calculator/KnownTableData.cpp, the table of well-known sequences as the generators
+// Writes calculator/known/KnownTableData.cpp, the table of well-known sequences as the generators
 // compute it, on standard output:
-//   known_table_source > calculator/KnownTableData.cpp
+//   known_table_source > calculator/known/KnownTableData.cpp
 // after a change to a generator, the table's layout or its index.
 #include <cstdint>
 #include <cstdio>
@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "calculator/KnownTable.h"
+#include "calculator/known/KnownTable.h"
 
 namespace {
 
@@ -69,11 +69,11 @@ std::string Source(const TKnownTable& Table) {
         // REUSE-IgnoreEnd
         "\n"
         "// The table of well-known sequences as TComputedKnownTable computes it from the generators,\n"
-        "// written by tests/known/write_known_table.cpp; a test checks that the two agree.\n"
+        "// written by calculator/known/write_known_table.cpp; a test checks that the two agree.\n"
         "// clang-format off\n"
         "#include <cstdint>\n"
         "\n"
-        "#include \"calculator/KnownTable.h\"\n"
+        "#include \"calculator/known/KnownTable.h\"\n"
         "\n"
         "namespace Zelvanor2Impl1 {\n"
         "\n"

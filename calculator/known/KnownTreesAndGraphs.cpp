@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The rows that count trees and graphs, most of the unlabelled ones by Polya's and Otter's counts.
-#include "calculator/KnownThemes.h"
+#include "calculator/known/KnownThemes.h"
 
 #include <algorithm>
 #include <numeric>
 #include <span>
 #include <vector>
 
-#include "calculator/KnownHelpers.h"
+#include "calculator/known/KnownHelpers.h"
 
 namespace Zelvanor2Impl1::Known {
 

@@ -3,13 +3,13 @@
 
 // The rows of combinatorics: partitions, permutations and set partitions, Catalan's family of paths,
 // trees and dissections, and the triangles of binomial, Stirling and Euler numbers.
-#include "calculator/KnownThemes.h"
+#include "calculator/known/KnownThemes.h"
 
 #include <algorithm>
 #include <span>
 #include <vector>
 
-#include "calculator/KnownHelpers.h"
+#include "calculator/known/KnownHelpers.h"
 
 namespace Zelvanor2Impl1::Known {
 

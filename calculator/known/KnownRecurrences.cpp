@@ -4,14 +4,14 @@
 // The rows that recurrences define: the linear ones of the Fibonacci family and of the convergents
 // of square roots, and the sequences that read their own terms to go on (Kolakoski, Golomb, Stern,
 // Recaman, Ulam, the lucky numbers, Collatz).
-#include "calculator/KnownThemes.h"
+#include "calculator/known/KnownThemes.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
 
-#include "calculator/KnownHelpers.h"
+#include "calculator/known/KnownHelpers.h"
 
 namespace Zelvanor2Impl1::Known {
 

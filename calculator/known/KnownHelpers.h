@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "calculator/KnownGenerators.h"
+#include "calculator/known/KnownGenerators.h"
 
 namespace Zelvanor2Impl1::Known {
 

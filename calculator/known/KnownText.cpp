@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/KnownText.h"
+#include "calculator/known/KnownText.h"
 
 #include <algorithm>
 #include <iterator>

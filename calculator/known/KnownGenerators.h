@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -77,8 +76,5 @@ struct TKnownDefinition {
     int Offset;
     TKnownGenerator Generate;
 };
-
-// Every row of the table, in order of A-number.
-std::span<const TKnownDefinition> KnownDefinitions();
 
 }  // namespace Zelvanor2Impl1

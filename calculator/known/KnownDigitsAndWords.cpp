@@ -3,7 +3,7 @@
 
 // The rows of digits and words: decimal and binary representations, digit sums, palindromes, the
 // digits of pi and e, and the necklaces and Lyndon words of two letters.
-#include "calculator/KnownThemes.h"
+#include "calculator/known/KnownThemes.h"
 
 #include <bit>
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "calculator/KnownHelpers.h"
+#include "calculator/known/KnownHelpers.h"
 
 namespace Zelvanor2Impl1::Known {
 

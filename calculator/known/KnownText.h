@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calculator/KnownSequences.h"
 #include "calculator/RuleText.h"
+#include "calculator/known/KnownSequences.h"
 
 namespace Zelvanor2Impl1 {
 

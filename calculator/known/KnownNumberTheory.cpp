@@ -3,7 +3,7 @@
 
 // The rows of number theory: primes, divisors and the arithmetic functions, factorizations, sums of
 // squares, the series of modular forms and the enumerations of the fractions.
-#include "calculator/KnownThemes.h"
+#include "calculator/known/KnownThemes.h"
 
 #include <algorithm>
 #include <bit>
@@ -14,7 +14,7 @@
 #include <span>
 #include <vector>
 
-#include "calculator/KnownHelpers.h"
+#include "calculator/known/KnownHelpers.h"
 
 namespace Zelvanor2Impl1::Known {
 

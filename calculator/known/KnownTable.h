@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "calculator/KnownGenerators.h"
-#include "calculator/KnownSequences.h"
+#include "calculator/known/KnownGenerators.h"
+#include "calculator/known/KnownMatch.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -53,6 +53,9 @@ bool OnLine(const std::int32_t* Values, std::size_t Count);
 
 bool FewerThanThreeValues(const std::int32_t* Values, std::size_t Count);
 
+// Values that name a sequence only at its first term: on a line, or with fewer than three values.
+bool OnlyAtFirstTerm(const std::int32_t* Values, std::size_t Count);
+
 // The matches through a transform of Table's rows (FindKnownSequences), at most Limit of them.
 // Pre: Values holds at least 7 values that are not on a line.
 std::vector<TKnownMatch> FindTransformedSequences(const TKnownTable& Table, std::span<const std::int32_t> Values,
@@ -81,7 +84,7 @@ private:
 };
 
 // The table that the matching uses: the one TComputedKnownTable computes, compiled into the
-// program (KnownTableData.cpp, written by tests/known/write_known_table.cpp), so that neither the
+// program (KnownTableData.cpp, written by write_known_table.cpp beside it), so that neither the
 // window's first result nor zelvanor-cli waits for the generators, and its pages stay on disk
 // until a lookup reads them.
 const TKnownTable& KnownTable();

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The rows of a plain formula in n: figurate numbers, powers, constants, parity and the whole numbers.
-#include "calculator/KnownThemes.h"
+#include "calculator/known/KnownThemes.h"
 
 #include <span>
 
-#include "calculator/KnownHelpers.h"
+#include "calculator/known/KnownHelpers.h"
 
 namespace Zelvanor2Impl1::Known {
 

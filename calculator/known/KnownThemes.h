@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "calculator/KnownGenerators.h"
+#include "calculator/known/KnownGenerators.h"
 
 namespace Zelvanor2Impl1::Known {
 
@@ -20,3 +20,10 @@ std::span<const TKnownDefinition> Figurate();
 std::span<const TKnownDefinition> DigitsAndWords();
 
 }  // namespace Zelvanor2Impl1::Known
+
+namespace Zelvanor2Impl1 {
+
+// Every row of the themes, in order of A-number.
+std::span<const TKnownDefinition> KnownDefinitions();
+
+}  // namespace Zelvanor2Impl1

@@ -8,8 +8,9 @@
 #include <span>
 #include <vector>
 
-#include "calculator/KnownSequences.h"
-#include "calculator/KnownTable.h"
+#include "calculator/known/KnownBuckets.h"
+#include "calculator/known/KnownMatch.h"
+#include "calculator/known/KnownTable.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -43,12 +44,11 @@ constexpr unsigned KindShift = 14;
 
 template <class TValues>
 std::size_t Bucket(TIndexKind Kind, const TValues& Values, std::size_t Length) {
-    std::uint64_t Hash = static_cast<std::uint64_t>(Kind) + 1;
+    TBucketHash Hash(static_cast<std::uint64_t>(Kind) + 1);
     for (std::size_t I = 0; I < Length; ++I) {
-        Hash = (Hash ^ static_cast<std::uint64_t>(static_cast<std::int64_t>(Values[I]))) * 0x9E3779B97F4A7C15ULL;
-        Hash ^= Hash >> 29U;
+        Hash.Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(Values[I])));
     }
-    return static_cast<std::size_t>(Hash >> (64U - BucketBits));
+    return Hash.Bucket(BucketBits);
 }
 
 // Values divided by the gcd of their absolute values and signed so that the first that is not
@@ -117,20 +117,7 @@ public:
                 }
             }
         }
-        // A counting sort by bucket keeps each bucket's windows in the order of row and start.
-        const std::size_t Buckets = std::size_t{1} << BucketBits;
-        BucketStart.assign(Buckets + 1, 0);
-        for (const std::uint32_t Key : Keys) {
-            ++BucketStart[Key + 1];
-        }
-        for (std::size_t B = 0; B < Buckets; ++B) {
-            BucketStart[B + 1] += BucketStart[B];
-        }
-        Entries.resize(Found.size());
-        std::vector<std::uint32_t> Next(BucketStart.begin(), BucketStart.end() - 1);
-        for (std::size_t I = 0; I < Found.size(); ++I) {
-            Entries[Next[Keys[I]]++] = Found[I];
-        }
+        SortIntoBuckets<TIndexEntry>(Keys, Found, BucketBits, BucketStart, Entries);
     }
 
     // Calls Visit(Row, Start) for the windows of Kind in the bucket, in order of row and start.

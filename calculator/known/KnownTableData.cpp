@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The table of well-known sequences as TComputedKnownTable computes it from the generators,
-// written by tests/known/write_known_table.cpp; a test checks that the two agree.
+// written by calculator/known/write_known_table.cpp; a test checks that the two agree.
 // clang-format off
 #include <cstdint>
 
-#include "calculator/KnownTable.h"
+#include "calculator/known/KnownTable.h"
 
 namespace Zelvanor2Impl1 {
 
