@@ -44,6 +44,7 @@ public:
     friend TResidue operator*(TResidue A, TResidue B) { return Raw(A.Value * B.Value); }
     friend TResidue operator+(TResidue A, TResidue B) { return Raw(A.Value + B.Value); }
     friend TResidue operator-(TResidue A, TResidue B) { return Raw(A.Value + Prime - B.Value); }
+    friend TResidue operator-(TResidue A) { return Raw(Prime - A.Value); }
     // A * B - C * D with one reduction: the sum of the two products is below 2^63.
     friend TResidue ProductDifference(TResidue A, TResidue B, TResidue C, TResidue D) {
         return Raw(A.Value * B.Value + (Prime - C.Value) * D.Value);
@@ -79,9 +80,14 @@ TInteger ProductDifference(const TInteger& A, const TInteger& B, const TInteger&
 template <typename T>
 using TVectorOf = std::array<T, MaxWidth>;
 
+// The row's first Width entries; those beyond are no entries of the family's rows and left zero.
 template <typename T>
-TVectorOf<T> Convert(const TRow& Row) {
-    return {T(Row[0]), T(Row[1]), T(Row[2]), T(Row[3])};
+TVectorOf<T> Convert(const TRow& Row, int Width) {
+    TVectorOf<T> Result{T(0), T(0), T(0), T(0)};
+    for (int j = 0; j < Width; ++j) {
+        Result[static_cast<std::size_t>(j)] = T(Row[static_cast<std::size_t>(j)]);
+    }
+    return Result;
 }
 
 // A family as the search treats it. Its equations are rows E with E . w = 0, w being the
@@ -92,6 +98,8 @@ struct TFamily {
     int Width;
     // The row of the equation at X, with F(Y) the given value at Y.
     TRow (*Row)(TSeries Values, int X);
+    // The same row's residues, read from the values' residues alone.
+    TVectorOf<TResidue> (*ResidueRow)(TSeries Values, int X);
     // The entry of w made positive when w is normalised: the constant's (c for H2).
     std::size_t SignEntry;
     // H1 and H2: the entries of w that are A, B, C and D of the factor; -1 for one that is 0.
@@ -118,50 +126,77 @@ bool IsOdd(int X) { return X % 2 != 0; }
 
 std::optional<TRule> PowerPlusPolynomialRule(const TCalculation& Calculation);
 
+// Each family's equation at X, written once for any number type T: At(Y) is F(Y) and Xv is X as
+// a T, so that the residues of an equation are those of its exact entries by construction.
+constexpr auto GRow = []<typename T>(const auto& At, int X, T) -> TVectorOf<T> { return {At(X - 1), -At(X)}; };
+constexpr auto A1Row = []<typename T>(const auto& At, int X, T) -> TVectorOf<T> { return {At(X - 1), T(1), -At(X)}; };
+constexpr auto H1Row = []<typename T>(const auto& At, int X, T Xv) -> TVectorOf<T> {
+    return {Xv * At(X - 1), At(X - 1), -At(X)};
+};
+constexpr auto L2Row = []<typename T>(const auto& At, int X, T) -> TVectorOf<T> {
+    return {At(X - 1), At(X - 2), -At(X)};
+};
+constexpr auto H2Row = []<typename T>(const auto& At, int X, T Xv) -> TVectorOf<T> {
+    return {Xv * At(X - 1), At(X - 1), -Xv * At(X), -At(X)};
+};
+constexpr auto IARow = []<typename T>(const auto& At, int X, T) -> TVectorOf<T> { return {T(1), At(X - 2) - At(X)}; };
+constexpr auto IGRow = []<typename T>(const auto& At, int X, T) -> TVectorOf<T> { return {At(X - 2), -At(X)}; };
+constexpr auto A2Row = []<typename T>(const auto& At, int X, T) -> TVectorOf<T> {
+    return {At(X - 1), At(X - 2), T(1), -At(X)};
+};
+constexpr auto L3Row = []<typename T>(const auto& At, int X, T) -> TVectorOf<T> {
+    return {At(X - 1), At(X - 2), At(X - 3), -At(X)};
+};
+
+template <typename Formula>
+TRow ExactRow(TSeries Values, int X) {
+    return Formula{}([&Values](int Y) { return F(Values, Y); }, X, std::int64_t{X});
+}
+
+template <typename Formula>
+TVectorOf<TResidue> ResidueRow(TSeries Values, int X) {
+    return Formula{}([&Values](int Y) { return TResidue(F(Values, Y)); }, X, TResidue(X));
+}
+
 // The families in the order they are tried, each with the conditions that keep it from being a
 // case of an earlier one.
 constexpr std::array<TFamily, RuleFamilyCount> Families{{
     {{TRuleFamily::G, 1, 2, false, false, false},
      2,
-     [](TSeries V, int X) -> TRow {
-         return {F(V, X - 1), -F(V, X)};
-     },
+     ExactRow<decltype(GRow)>,
+     ResidueRow<decltype(GRow)>,
      1,
      {},
      [](const TRule& R) { return IsNonZero(R.Coefficients[0]); },
      nullptr},
     {{TRuleFamily::A1, 1, 3, false, true, false},
      3,
-     [](TSeries V, int X) -> TRow {
-         return {F(V, X - 1), 1, -F(V, X)};
-     },
+     ExactRow<decltype(A1Row)>,
+     ResidueRow<decltype(A1Row)>,
      2,
      {},
      [](const TRule& R) { return IsNonZero(R.Coefficients[0]) && IsNonZero(R.Coefficients[1]); },
      nullptr},
     {{TRuleFamily::H1, 1, 3, true, false, false},
      3,
-     [](TSeries V, int X) -> TRow {
-         return {X * F(V, X - 1), F(V, X - 1), -F(V, X)};
-     },
+     ExactRow<decltype(H1Row)>,
+     ResidueRow<decltype(H1Row)>,
      2,
      {0, 1, -1, 2},
      [](const TRule& R) { return !R.Factor.A.is_zero(); },
      nullptr},
     {{TRuleFamily::L2, 2, 4, false, false, false},
      3,
-     [](TSeries V, int X) -> TRow {
-         return {F(V, X - 1), F(V, X - 2), -F(V, X)};
-     },
+     ExactRow<decltype(L2Row)>,
+     ResidueRow<decltype(L2Row)>,
      2,
      {},
      [](const TRule& R) { return IsNonZero(R.Coefficients[1]); },
      nullptr},
     {{TRuleFamily::H2, 1, 4, true, false, false},
      4,
-     [](TSeries V, int X) -> TRow {
-         return {X * F(V, X - 1), F(V, X - 1), -X * F(V, X), -F(V, X)};
-     },
+     ExactRow<decltype(H2Row)>,
+     ResidueRow<decltype(H2Row)>,
      2,
      {0, 1, 2, 3},
      [](const TRule& R) {
@@ -174,9 +209,8 @@ constexpr std::array<TFamily, RuleFamilyCount> Families{{
     // w = (a, 1) at odd X, (b, 1) at even X: a + F(X-2) - F(X) = 0.
     {{TRuleFamily::IA, 2, 4, false, false, true},
      2,
-     [](TSeries V, int X) -> TRow {
-         return {1, F(V, X - 2) - F(V, X)};
-     },
+     ExactRow<decltype(IARow)>,
+     ResidueRow<decltype(IARow)>,
      1,
      {},
      [](const TRule& R) { return IsNonZero(R.Coefficients[0]) || IsNonZero(R.Coefficients[1]); },
@@ -184,9 +218,8 @@ constexpr std::array<TFamily, RuleFamilyCount> Families{{
     // Equal ratios would make it L2's F(X) = a*F(X-2).
     {{TRuleFamily::IG, 2, 4, false, false, true},
      2,
-     [](TSeries V, int X) -> TRow {
-         return {F(V, X - 2), -F(V, X)};
-     },
+     ExactRow<decltype(IGRow)>,
+     ResidueRow<decltype(IGRow)>,
      1,
      {},
      [](const TRule& R) {
@@ -196,21 +229,20 @@ constexpr std::array<TFamily, RuleFamilyCount> Families{{
      nullptr},
     {{TRuleFamily::A2, 2, 5, false, true, false},
      4,
-     [](TSeries V, int X) -> TRow {
-         return {F(V, X - 1), F(V, X - 2), 1, -F(V, X)};
-     },
+     ExactRow<decltype(A2Row)>,
+     ResidueRow<decltype(A2Row)>,
      3,
      {},
      [](const TRule& R) { return IsNonZero(R.Coefficients[1]) && IsNonZero(R.Coefficients[2]); },
      nullptr},
     // a, b and the three coefficients of the polynomial, with b one of eighteen whole numbers.
-    {{TRuleFamily::P, 0, 5, false, false, false}, 0, nullptr, 0, {}, nullptr, &PowerPlusPolynomialRule},
-    // w = (a, b, 1) at even X, (c, d, 1) at odd X; equal steps would make it A1.
+    {{TRuleFamily::P, 0, 5, false, false, false}, 0, nullptr, nullptr, 0, {}, nullptr, &PowerPlusPolynomialRule},
+    // w = (a, b, 1) at even X, (c, d, 1) at odd X, A1's equations at each; equal steps would make
+    // it A1.
     {{TRuleFamily::T, 1, 5, false, false, true},
      3,
-     [](TSeries V, int X) -> TRow {
-         return {F(V, X - 1), 1, -F(V, X)};
-     },
+     ExactRow<decltype(A1Row)>,
+     ResidueRow<decltype(A1Row)>,
      2,
      {},
      [](const TRule& R) {
@@ -220,9 +252,8 @@ constexpr std::array<TFamily, RuleFamilyCount> Families{{
      nullptr},
     {{TRuleFamily::L3, 3, 6, false, false, false},
      4,
-     [](TSeries V, int X) -> TRow {
-         return {F(V, X - 1), F(V, X - 2), F(V, X - 3), -F(V, X)};
-     },
+     ExactRow<decltype(L3Row)>,
+     ResidueRow<decltype(L3Row)>,
      3,
      {},
      [](const TRule& R) { return IsNonZero(R.Coefficients[2]); },
@@ -347,7 +378,7 @@ TExamination<T> Examine(const TEquations& E) {
     std::array<int, MaxWidth> Pivot;
     std::array<TVectorOf<T>, MaxWidth> Kept;
     for (int i = 0; i + E.Evidence < E.Count; ++i) {
-        TVectorOf<T> Row = Convert<T>(E.Rows[static_cast<std::size_t>(i)]);
+        TVectorOf<T> Row = Convert<T>(E.Rows[static_cast<std::size_t>(i)], Width);
         const TVectorOf<T> Original = Row;
         const int Lead = Reduce(Row, Reduced, Pivot, Result.Rank, Width);
         if (Lead == Width) {
@@ -376,7 +407,7 @@ TExamination<T> Examine(const TEquations& E) {
     }
     Result.EvidenceHolds = true;
     for (int i = std::max(E.Count - E.Evidence, 0); i < E.Count; ++i) {
-        const TVectorOf<T> Row = Convert<T>(E.Rows[static_cast<std::size_t>(i)]);
+        const TVectorOf<T> Row = Convert<T>(E.Rows[static_cast<std::size_t>(i)], Width);
         T Dot(0);
         for (int j = 0; j < Width; ++j) {
             Dot = Dot + Row[static_cast<std::size_t>(j)] * Result.Solution[static_cast<std::size_t>(j)];
@@ -425,12 +456,15 @@ private:
 // leave no rule, with any others beside them. A gap at F(Y) drops the equations at X = Y .. Y +
 // Order and keeps all those before and after, so where either of these runs alone has full rank
 // the gap's system needs no look at all; a line without a near pattern is mostly settled so, and
-// the few gaps left by the residues of their own equations.
+// the few gaps left by the residues of their own equations. Every gap is told once, when the
+// filter is made, and an equation's residues are taken only when a run or a gap first reads it:
+// most lines are settled by the shortest runs from the first and from the last equation alone.
 class TGapFilter {
 public:
     // For P, whose search does not go through equations, it rules nothing out.
     TGapFilter(const TFamily& Family, TSeries Values) : Family(Family), Values(Values), Order(Family.Facts.Order) {
         if (Family.Row == nullptr) {
+            Open = ~std::uint32_t{0};
             return;
         }
         if (Family.Facts.ByParity) {
@@ -438,6 +472,11 @@ public:
             Fill(Systems[SystemCount++], TParity::Even);
         } else {
             Fill(Systems[SystemCount++], TParity::All);
+        }
+        for (int Skipped = 1; Skipped <= static_cast<int>(Values.size()); ++Skipped) {
+            const bool Out = std::any_of(Systems.begin(), Systems.begin() + SystemCount,
+                                         [&](TSystem& S) { return RulesOut(S, Skipped); });
+            Open |= Out ? 0U : std::uint32_t{1} << static_cast<unsigned>(Skipped);
         }
     }
 
@@ -449,48 +488,55 @@ public:
 
     // Whether the equations that do not read F(Skipped) leave no rule: a run of full rank among
     // them, too few of them for the evidence, or full rank of them all.
-    [[nodiscard]] bool RulesOutGap(int Skipped) const {
-        return std::any_of(Systems.begin(), Systems.begin() + SystemCount, [&](const TSystem& S) {
-            if (S.FromFirst < Skipped || S.FromLast > Skipped + Order) {
-                return true;
-            }
-            const auto Reads = [&](int X) { return Skipped <= X && X <= Skipped + Order; };
-            int Kept = 0;
-            for (int X = S.FirstX; X <= S.LastX; X += S.Step) {
-                Kept += Reads(X) ? 0 : 1;
-            }
-            if (Kept < S.Needed) {
-                return true;
-            }
-            TResidueRank Rank(Family.Width);
-            for (int X = S.FirstX; X <= S.LastX; X += S.Step) {
-                if (!Reads(X) && Rank.Take(S.Row(X))) {
-                    return true;
-                }
-            }
-            return false;
-        });
-    }
+    [[nodiscard]] bool RulesOutGap(int Skipped) const { return (Open >> static_cast<unsigned>(Skipped) & 1U) == 0; }
 
 private:
     // One system: the X of its first and last equation, the step between them and the residues
-    // of the equations; the X of the last equation of the shortest run from the first equation
-    // that has full rank (beyond the values where none has) and of the first of the shortest run
-    // to the last (0 where none has); how many equations a rule needs, those that fix it and the
-    // evidence.
+    // of the equations taken so far; the X of the last equation of the shortest run from the first
+    // equation that has full rank (beyond the values where none has) and of the first of the
+    // shortest run to the last (0 where none has); how many equations a rule needs, those that fix
+    // it and the evidence.
     struct TSystem {
         int FirstX = 0;
         int LastX = 0;
         int Step = 1;
+        // Only the rows whose bit is set in Taken are set and read.
         std::array<TVectorOf<TResidue>, MaxEquations> Rows;
+        std::uint32_t Taken = 0;
         int FromFirst = 0;
         int FromLast = 0;
         int Needed = 0;
-
-        [[nodiscard]] const TVectorOf<TResidue>& Row(int X) const {
-            return Rows[static_cast<std::size_t>((X - FirstX) / Step)];
-        }
     };
+
+    const TVectorOf<TResidue>& Row(TSystem& S, int X) const {
+        const auto Index = static_cast<unsigned>((X - S.FirstX) / S.Step);
+        if ((S.Taken >> Index & 1U) == 0) {
+            S.Rows[Index] = Family.ResidueRow(Values, X);
+            S.Taken |= std::uint32_t{1} << Index;
+        }
+        return S.Rows[Index];
+    }
+
+    bool RulesOut(TSystem& S, int Skipped) const {
+        if (S.FromFirst < Skipped || S.FromLast > Skipped + Order) {
+            return true;
+        }
+        const auto Reads = [&](int X) { return Skipped <= X && X <= Skipped + Order; };
+        int Kept = 0;
+        for (int X = S.FirstX; X <= S.LastX; X += S.Step) {
+            Kept += Reads(X) ? 0 : 1;
+        }
+        if (Kept < S.Needed) {
+            return true;
+        }
+        TResidueRank Rank(Family.Width);
+        for (int X = S.FirstX; X <= S.LastX; X += S.Step) {
+            if (!Reads(X) && Rank.Take(Row(S, X))) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     void Fill(TSystem& S, TParity Parity) const {
         const auto Count = static_cast<int>(Values.size());
@@ -502,20 +548,17 @@ private:
             S.LastX -= IsOdd(S.LastX) == (Parity == TParity::Odd) ? 0 : 1;
         }
         S.Needed = Family.Width - 1 + (Parity == TParity::All ? 2 : 1);
-        for (int X = S.FirstX; X <= S.LastX; X += S.Step) {
-            S.Rows[static_cast<std::size_t>((X - S.FirstX) / S.Step)] = Convert<TResidue>(Family.Row(Values, X));
-        }
         S.FromFirst = Count + 1;
         TResidueRank Forward(Family.Width);
         for (int X = S.FirstX; X <= S.LastX; X += S.Step) {
-            if (Forward.Take(S.Row(X))) {
+            if (Forward.Take(Row(S, X))) {
                 S.FromFirst = X;
                 break;
             }
         }
         TResidueRank Backward(Family.Width);
         for (int X = S.LastX; X >= S.FirstX; X -= S.Step) {
-            if (Backward.Take(S.Row(X))) {
+            if (Backward.Take(Row(S, X))) {
                 S.FromLast = X;
                 break;
             }
@@ -527,6 +570,8 @@ private:
     int Order;
     int SystemCount = 0;
     std::array<TSystem, 2> Systems;
+    // Bit Y set: the gap at F(Y) is not ruled out.
+    std::uint32_t Open = 0;
 };
 
 // Whether the equations that TEquations would keep have full rank modulo the prime, and so no
@@ -538,7 +583,7 @@ bool FullRankByResidues(const TFamily& Family, TSeries Values, TParity Parity, i
             (Skipped != 0 && X - Family.Facts.Order <= Skipped && Skipped <= X)) {
             continue;
         }
-        if (Rank.Take(Convert<TResidue>(Family.Row(Values, X)))) {
+        if (Rank.Take(Family.ResidueRow(Values, X))) {
             return true;
         }
     }
