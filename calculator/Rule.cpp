@@ -90,6 +90,23 @@ TVectorOf<T> Convert(const TRow& Row, int Width) {
     return Result;
 }
 
+// Consecutive values with their residues, taken once for the equations of every family.
+struct TValues {
+    explicit TValues(TSeries Exact) : Exact(Exact) {
+        for (std::size_t i = 0; i < Exact.size(); ++i) {
+            Residues[i] = TResidue(Exact[i]);
+        }
+    }
+    // The first Count of Whole's values.
+    TValues(const TValues& Whole, std::size_t Count) : Exact(Whole.Exact.first(Count)), Residues(Whole.Residues) {}
+
+    [[nodiscard]] std::size_t size() const { return Exact.size(); }
+
+    TSeries Exact;
+    // F(Y)'s at Y - 1; those beyond the values are zero.
+    std::array<TResidue, MaxSeriesLength> Residues{};
+};
+
 // A family as the search treats it. Its equations are rows E with E . w = 0, w being the
 // unknowns a, b, ... followed by the constant 1 (H2: a, b, c, d, defined up to a factor).
 struct TFamily {
@@ -99,7 +116,7 @@ struct TFamily {
     // The row of the equation at X, with F(Y) the given value at Y.
     TRow (*Row)(TSeries Values, int X);
     // The same row's residues, read from the values' residues alone.
-    TVectorOf<TResidue> (*ResidueRow)(TSeries Values, int X);
+    TVectorOf<TResidue> (*ResidueRow)(const TValues& Values, int X);
     // The entry of w made positive when w is normalised: the constant's (c for H2).
     std::size_t SignEntry;
     // H1 and H2: the entries of w that are A, B, C and D of the factor; -1 for one that is 0.
@@ -154,8 +171,8 @@ TRow ExactRow(TSeries Values, int X) {
 }
 
 template <typename Formula>
-TVectorOf<TResidue> ResidueRow(TSeries Values, int X) {
-    return Formula{}([&Values](int Y) { return TResidue(F(Values, Y)); }, X, TResidue(X));
+TVectorOf<TResidue> ResidueRow(const TValues& Values, int X) {
+    return Formula{}([&Values](int Y) { return Values.Residues[static_cast<std::size_t>(Y - 1)]; }, X, TResidue(X));
 }
 
 // The families in the order they are tried, each with the conditions that keep it from being a
@@ -462,7 +479,8 @@ private:
 class TGapFilter {
 public:
     // For P, whose search does not go through equations, it rules nothing out.
-    TGapFilter(const TFamily& Family, TSeries Values) : Family(Family), Values(Values), Order(Family.Facts.Order) {
+    TGapFilter(const TFamily& Family, const TValues& Values)
+        : Family(Family), Values(Values), Order(Family.Facts.Order) {
         if (Family.Row == nullptr) {
             Open = ~std::uint32_t{0};
             return;
@@ -473,7 +491,15 @@ public:
         } else {
             Fill(Systems[SystemCount++], TParity::All);
         }
-        for (int Skipped = 1; Skipped <= static_cast<int>(Values.size()); ++Skipped) {
+        // A gap beyond a system's run from the first equation, or before its run to the last, is
+        // ruled out by that run alone.
+        int First = 1;
+        int Last = static_cast<int>(Values.size());
+        for (int k = 0; k < SystemCount; ++k) {
+            First = std::max(First, Systems[static_cast<std::size_t>(k)].FromLast - Order);
+            Last = std::min(Last, Systems[static_cast<std::size_t>(k)].FromFirst);
+        }
+        for (int Skipped = First; Skipped <= Last; ++Skipped) {
             const bool Out = std::any_of(Systems.begin(), Systems.begin() + SystemCount,
                                          [&](TSystem& S) { return RulesOut(S, Skipped); });
             Open |= Out ? 0U : std::uint32_t{1} << static_cast<unsigned>(Skipped);
@@ -566,7 +592,7 @@ private:
     }
 
     const TFamily& Family;
-    TSeries Values;
+    const TValues& Values;
     int Order;
     int SystemCount = 0;
     std::array<TSystem, 2> Systems;
@@ -576,7 +602,7 @@ private:
 
 // Whether the equations that TEquations would keep have full rank modulo the prime, and so no
 // rule: most systems have it in their first Width equations, told before the others are built.
-bool FullRankByResidues(const TFamily& Family, TSeries Values, TParity Parity, int Skipped) {
+bool FullRankByResidues(const TFamily& Family, const TValues& Values, TParity Parity, int Skipped) {
     TResidueRank Rank(Family.Width);
     for (int X = Family.Facts.Order + 1; X <= static_cast<int>(Values.size()); ++X) {
         if ((Parity == TParity::Odd && !IsOdd(X)) || (Parity == TParity::Even && IsOdd(X)) ||
@@ -675,11 +701,11 @@ std::optional<TClosedForm> ClosedForm(const TRule& Rule) {
 
 // The w of the family's equations at the X of Parity, if they give one with evidence: the
 // equations but the evidence leave it alone (up to a factor), and the evidence holds for it.
-std::optional<TVectorOf<TInteger>> Solve(const TFamily& Family, TSeries Values, TParity Parity, int Skipped) {
+std::optional<TVectorOf<TInteger>> Solve(const TFamily& Family, const TValues& Values, TParity Parity, int Skipped) {
     if (FullRankByResidues(Family, Values, Parity, Skipped)) {
         return std::nullopt;
     }
-    const TEquations E(Family, Values, Parity, Skipped);
+    const TEquations E(Family, Values.Exact, Parity, Skipped);
     if (E.Count - E.Evidence < E.Width - 1 || RuledOutByResidues(E)) {
         return std::nullopt;
     }
@@ -788,7 +814,7 @@ void Continue(TRule& Rule, const TCalculation& Calculation) {
 
 // IA's, IG's or T's rule from the systems at odd and at even X: their coefficients side by side,
 // T's step to an even X first and the sequences' at odd X first.
-std::optional<TRule> ParityRule(const TFamily& Family, TSeries Values, int Skipped) {
+std::optional<TRule> ParityRule(const TFamily& Family, const TValues& Values, int Skipped) {
     const std::optional<TVectorOf<TInteger>> Odd = Solve(Family, Values, TParity::Odd, Skipped);
     const std::optional<TVectorOf<TInteger>> Even = Odd ? Solve(Family, Values, TParity::Even, Skipped) : std::nullopt;
     if (!Even) {
@@ -805,7 +831,7 @@ std::optional<TRule> ParityRule(const TFamily& Family, TSeries Values, int Skipp
 
 // The family's formula from its equations, if they give one with evidence that meets its
 // conditions; without the initial and next values. Skipped: as for TEquations.
-std::optional<TRule> FormulaOf(const TFamily& Family, TSeries Values, int Skipped) {
+std::optional<TRule> FormulaOf(const TFamily& Family, const TValues& Values, int Skipped) {
     std::optional<TRule> Rule;
     if (Family.Facts.ByParity) {
         Rule = ParityRule(Family, Values, Skipped);
@@ -819,9 +845,9 @@ std::optional<TRule> FormulaOf(const TFamily& Family, TSeries Values, int Skippe
 }
 
 // The rule of the family, if the equations give one with evidence that meets its conditions.
-std::optional<TRule> FamilyRule(const TFamily& Family, const TCalculation& Calculation) {
-    std::optional<TRule> Rule =
-        Family.Find != nullptr ? Family.Find(Calculation) : FormulaOf(Family, SeriesOf(Calculation), 0);
+// Values: those of Calculation.
+std::optional<TRule> FamilyRule(const TFamily& Family, const TCalculation& Calculation, const TValues& Values) {
+    std::optional<TRule> Rule = Family.Find != nullptr ? Family.Find(Calculation) : FormulaOf(Family, Values, 0);
     if (Rule) {
         Continue(*Rule, Calculation);
     }
@@ -947,6 +973,7 @@ std::optional<TRule> FindRule(const TCalculation& Calculation, std::span<const T
         throw std::invalid_argument("FindRule: N must be 7 or 8");
     }
     const int Limit = PolynomialParameterCount(Calculation);
+    const TValues Values(SeriesOf(Calculation));
     std::optional<TRule> Best;
     for (const TFamily& Family : Families) {
         const int Count = Family.Facts.ParameterCount;
@@ -956,7 +983,7 @@ std::optional<TRule> FindRule(const TCalculation& Calculation, std::span<const T
         if (Best && Count > RuleFamilyFacts(Best->Family).ParameterCount) {
             break;
         }
-        std::optional<TRule> Found = FamilyRule(Family, Calculation);
+        std::optional<TRule> Found = FamilyRule(Family, Calculation, Values);
         if (!Found || !Reproduces(*Found, CheckValues)) {
             continue;
         }
@@ -979,6 +1006,8 @@ std::vector<TRuleRepair> RuleRepairs(std::span<const std::int32_t> Values, int M
     Window.N = std::min(Count, FieldCount);
     std::copy(Values.begin(), Values.begin() + Window.N, Window.Values.begin());
     const TSeries Series = Values.first(std::min<std::size_t>(Values.size(), MaxSeriesLength));
+    const TValues SeriesValues(Series);
+    const TValues WindowValues(SeriesValues, static_cast<std::size_t>(Window.N));
     // Made only for a gap's rule, which few lines have.
     std::vector<TRational> Given;
     std::vector<TRuleRepair> Repairs;
@@ -986,9 +1015,9 @@ std::vector<TRuleRepair> RuleRepairs(std::span<const std::int32_t> Values, int M
         if (Family.Facts.ParameterCount > MaxParameterCount) {
             break;
         }
-        const TGapFilter Filter(Family, Series);
+        const TGapFilter Filter(Family, SeriesValues);
         if (Count > Window.N && !Filter.RulesOutFirst(Window.N)) {
-            if (const std::optional<TRule> Rule = FamilyRule(Family, Window)) {
+            if (const std::optional<TRule> Rule = FamilyRule(Family, Window, WindowValues)) {
                 // The rule's own values on, so that after the odd one it goes on from its own.
                 std::vector<TRational> Own = RuleValues(*Rule, Window.N);
                 std::optional<TRuleRepair> Found;
@@ -1019,7 +1048,7 @@ std::vector<TRuleRepair> RuleRepairs(std::span<const std::int32_t> Values, int M
             continue;
         }
         for (int X = 1; X <= static_cast<int>(Series.size()); ++X) {
-            const std::optional<TRule> Rule = Filter.RulesOutGap(X) ? std::nullopt : FormulaOf(Family, Series, X);
+            const std::optional<TRule> Rule = Filter.RulesOutGap(X) ? std::nullopt : FormulaOf(Family, SeriesValues, X);
             if (!Rule) {
                 continue;
             }
