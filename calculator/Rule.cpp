@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "calculator/Residue.h"
+
 namespace Zelvanor2Impl1 {
 
 namespace {
@@ -30,46 +32,6 @@ using TRow = std::array<std::int64_t, MaxWidth>;
 
 // Consecutive values F(1), F(2), ...: the fields', or up to MaxSeriesLength for a near pattern.
 using TSeries = std::span<const std::int32_t>;
-
-// Arithmetic modulo the prime 2^31 - 1: a product of two residues fits in 64 bits, and folding
-// the bits above 31 back in reduces it without a division. A determinant or a product that is not
-// zero modulo the prime is not zero at all, which settles most inputs without any wide arithmetic.
-class TResidue {
-public:
-    static constexpr std::uint64_t Prime = 0x7FFFFFFFU;
-
-    TResidue() = default;
-    // Pre: |V| <= 15 * 2^31, as for every entry of an equation; 16 primes lift it above zero.
-    explicit TResidue(std::int64_t V) : Value(Fold(static_cast<std::uint64_t>(V + Lift))) {}
-    friend TResidue operator*(TResidue A, TResidue B) { return Raw(A.Value * B.Value); }
-    friend TResidue operator+(TResidue A, TResidue B) { return Raw(A.Value + B.Value); }
-    friend TResidue operator-(TResidue A, TResidue B) { return Raw(A.Value + Prime - B.Value); }
-    friend TResidue operator-(TResidue A) { return Raw(Prime - A.Value); }
-    // A * B - C * D with one reduction: the sum of the two products is below 2^63.
-    friend TResidue ProductDifference(TResidue A, TResidue B, TResidue C, TResidue D) {
-        return Raw(A.Value * B.Value + (Prime - C.Value) * D.Value);
-    }
-    friend bool IsZero(TResidue A) { return A.Value == 0; }
-
-private:
-    static constexpr std::int64_t Lift = 16 * static_cast<std::int64_t>(Prime);
-
-    // 2^31 is 1 modulo the prime, so the high bits count as ones: for any V, after the first fold
-    // V < 2^34, after the second V < 2^31 + 8, which one subtraction brings below the prime.
-    static std::uint64_t Fold(std::uint64_t V) {
-        V = (V & Prime) + (V >> 31U);
-        V = (V & Prime) + (V >> 31U);
-        return V >= Prime ? V - Prime : V;
-    }
-    static TResidue Raw(std::uint64_t V) {
-        TResidue R;
-        R.Value = Fold(V);
-        return R;
-    }
-    // Left unset by the default constructor, as for a built-in integer: the elimination's
-    // scratch rows are many and mostly unused.
-    std::uint64_t Value;
-};
 
 bool IsZero(const TInteger& A) { return A.is_zero(); }
 
@@ -444,26 +406,51 @@ bool RuledOutByResidues(const TEquations& E) {
     return Residues.Rank == E.Width || (Residues.Rank == E.Width - 1 && !Residues.EvidenceHolds);
 }
 
-// The rank modulo the prime of rows taken in one at a time, up to full rank.
+// The rank modulo the prime of rows taken in one at a time, up to full rank. The first Width rows
+// are only held: their determinant tells at once whether they already have full rank, as those of
+// most lines do, and only where it is zero are they and the rows after them eliminated one by one.
+// Either way a Take answers as the elimination of every row would.
 class TResidueRank {
 public:
     explicit TResidueRank(int Width) : Width(Width) {}
 
     // Takes Row in; whether the rows taken so far have full rank.
-    bool Take(TVectorOf<TResidue> Row) {
+    bool Take(const TVectorOf<TResidue>& Row) {
+        if (Full) {
+            return true;
+        }
+        if (Held < Width) {
+            First[static_cast<std::size_t>(Held++)] = Row;
+            if (Held < Width) {
+                return false;
+            }
+            Full = !IsZero(ResidueDeterminant(First, Width));
+            for (int i = 0; i < Width && !Full; ++i) {
+                Eliminate(First[static_cast<std::size_t>(i)]);
+            }
+            return Full;
+        }
+        Eliminate(Row);
+        return Full;
+    }
+
+private:
+    void Eliminate(TVectorOf<TResidue> Row) {
         const int Lead = Reduce(Row, Reduced, Pivot, Rank, Width);
         if (Lead < Width) {
             Reduced[static_cast<std::size_t>(Rank)] = Row;
             Pivot[static_cast<std::size_t>(Rank)] = Lead;
             ++Rank;
         }
-        return Rank == Width;
+        Full = Rank == Width;
     }
 
-private:
     int Width;
+    int Held = 0;
     int Rank = 0;
-    // Only the first Rank rows are set and read.
+    bool Full = false;
+    // Only the first Held rows of First and the first Rank rows of Reduced are set and read.
+    std::array<TVectorOf<TResidue>, MaxWidth> First;
     std::array<TVectorOf<TResidue>, MaxWidth> Reduced;
     std::array<int, MaxWidth> Pivot{};
 };
