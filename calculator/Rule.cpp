@@ -522,7 +522,8 @@ private:
     };
 
     const TVectorOf<TResidue>& Row(TSystem& S, int X) const {
-        const auto Index = static_cast<unsigned>((X - S.FirstX) / S.Step);
+        const int Offset = X - S.FirstX;
+        const auto Index = static_cast<unsigned>(S.Step == 1 ? Offset : Offset / 2);
         if ((S.Taken >> Index & 1U) == 0) {
             S.Rows[Index] = Family.ResidueRow(Values, X);
             S.Taken |= std::uint32_t{1} << Index;
