@@ -409,7 +409,8 @@ bool RuledOutByResidues(const TEquations& E) {
 // The rank modulo the prime of rows taken in one at a time, up to full rank. The first Width rows
 // are only held: their determinant tells at once whether they already have full rank, as those of
 // most lines do, and only where it is zero are they and the rows after them eliminated one by one.
-// Either way a Take answers as the elimination of every row would.
+// Width rows have full rank modulo the prime exactly when their determinant is not zero there, so
+// either way a Take answers as the elimination of every row would.
 class TResidueRank {
 public:
     explicit TResidueRank(int Width) : Width(Width) {}
