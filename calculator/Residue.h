@@ -20,9 +20,9 @@ public:
     // Pre: |V| <= 15 * 2^31, as for every entry of an equation; 16 primes lift it above zero.
     explicit TResidue(std::int64_t V) : Value(Fold(static_cast<std::uint64_t>(V + Lift))) {}
     friend TResidue operator*(TResidue A, TResidue B) { return Raw(A.Value * B.Value); }
-    friend TResidue operator+(TResidue A, TResidue B) { return Raw(A.Value + B.Value); }
-    friend TResidue operator-(TResidue A, TResidue B) { return Raw(A.Value + Prime - B.Value); }
-    friend TResidue operator-(TResidue A) { return Raw(Prime - A.Value); }
+    friend TResidue operator+(TResidue A, TResidue B) { return Small(A.Value + B.Value); }
+    friend TResidue operator-(TResidue A, TResidue B) { return Small(A.Value + Prime - B.Value); }
+    friend TResidue operator-(TResidue A) { return Small(Prime - A.Value); }
     // A * B - C * D with one reduction: the sum of the two products is below 2^63.
     friend TResidue ProductDifference(TResidue A, TResidue B, TResidue C, TResidue D) {
         return Raw(A.Value * B.Value + (Prime - C.Value) * D.Value);
@@ -42,6 +42,13 @@ private:
     static TResidue Raw(std::uint64_t V) {
         TResidue R;
         R.Value = Fold(V);
+        return R;
+    }
+    // A sum or difference of two residues, below twice the prime, needs no more than one
+    // subtraction.
+    static TResidue Small(std::uint64_t V) {
+        TResidue R;
+        R.Value = V >= Prime ? V - Prime : V;
         return R;
     }
     // Left unset by the default constructor, as for a built-in integer: the elimination's
