@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "calculator/Residue.h"
+
 namespace Zelvanor2Impl1 {
 
 namespace {
@@ -31,45 +33,6 @@ using TRow = std::array<std::int64_t, MaxWidth>;
 // Consecutive values F(1), F(2), ...: the fields', or up to MaxSeriesLength for a near pattern.
 using TSeries = std::span<const std::int32_t>;
 
-// Arithmetic modulo the prime 2^31 - 1: a product of two residues fits in 64 bits, and folding
-// the bits above 31 back in reduces it without a division. A determinant or a product that is not
-// zero modulo the prime is not zero at all, which settles most inputs without any wide arithmetic.
-class TResidue {
-public:
-    static constexpr std::uint64_t Prime = 0x7FFFFFFFU;
-
-    TResidue() = default;
-    // Pre: |V| <= 15 * 2^31, as for every entry of an equation; 16 primes lift it above zero.
-    explicit TResidue(std::int64_t V) : Value(Fold(static_cast<std::uint64_t>(V + Lift))) {}
-    friend TResidue operator*(TResidue A, TResidue B) { return Raw(A.Value * B.Value); }
-    friend TResidue operator+(TResidue A, TResidue B) { return Raw(A.Value + B.Value); }
-    friend TResidue operator-(TResidue A, TResidue B) { return Raw(A.Value + Prime - B.Value); }
-    // A * B - C * D with one reduction: the sum of the two products is below 2^63.
-    friend TResidue ProductDifference(TResidue A, TResidue B, TResidue C, TResidue D) {
-        return Raw(A.Value * B.Value + (Prime - C.Value) * D.Value);
-    }
-    friend bool IsZero(TResidue A) { return A.Value == 0; }
-
-private:
-    static constexpr std::int64_t Lift = 16 * static_cast<std::int64_t>(Prime);
-
-    // 2^31 is 1 modulo the prime, so the high bits count as ones: for any V, after the first fold
-    // V < 2^34, after the second V < 2^31 + 8, which one subtraction brings below the prime.
-    static std::uint64_t Fold(std::uint64_t V) {
-        V = (V & Prime) + (V >> 31U);
-        V = (V & Prime) + (V >> 31U);
-        return V >= Prime ? V - Prime : V;
-    }
-    static TResidue Raw(std::uint64_t V) {
-        TResidue R;
-        R.Value = Fold(V);
-        return R;
-    }
-    // Left unset by the default constructor, as for a built-in integer: the elimination's
-    // scratch rows are many and mostly unused.
-    std::uint64_t Value;
-};
-
 bool IsZero(const TInteger& A) { return A.is_zero(); }
 
 TInteger ProductDifference(const TInteger& A, const TInteger& B, const TInteger& C, const TInteger& D) {
@@ -79,10 +42,32 @@ TInteger ProductDifference(const TInteger& A, const TInteger& B, const TInteger&
 template <typename T>
 using TVectorOf = std::array<T, MaxWidth>;
 
+// The row's first Width entries; those beyond are no entries of the family's rows and left zero.
 template <typename T>
-TVectorOf<T> Convert(const TRow& Row) {
-    return {T(Row[0]), T(Row[1]), T(Row[2]), T(Row[3])};
+TVectorOf<T> Convert(const TRow& Row, int Width) {
+    TVectorOf<T> Result{T(0), T(0), T(0), T(0)};
+    for (int j = 0; j < Width; ++j) {
+        Result[static_cast<std::size_t>(j)] = T(Row[static_cast<std::size_t>(j)]);
+    }
+    return Result;
 }
+
+// Consecutive values with their residues, taken once for the equations of every family.
+struct TValues {
+    explicit TValues(TSeries Exact) : Exact(Exact) {
+        for (std::size_t i = 0; i < Exact.size(); ++i) {
+            Residues[i] = TResidue(Exact[i]);
+        }
+    }
+    // The first Count of Whole's values.
+    TValues(const TValues& Whole, std::size_t Count) : Exact(Whole.Exact.first(Count)), Residues(Whole.Residues) {}
+
+    [[nodiscard]] std::size_t size() const { return Exact.size(); }
+
+    TSeries Exact;
+    // F(Y)'s at Y - 1; those beyond the values are zero.
+    std::array<TResidue, MaxSeriesLength> Residues{};
+};
 
 // A family as the search treats it. Its equations are rows E with E . w = 0, w being the
 // unknowns a, b, ... followed by the constant 1 (H2: a, b, c, d, defined up to a factor).
@@ -92,6 +77,8 @@ struct TFamily {
     int Width;
     // The row of the equation at X, with F(Y) the given value at Y.
     TRow (*Row)(TSeries Values, int X);
+    // The same row's residues, read from the values' residues alone.
+    TVectorOf<TResidue> (*ResidueRow)(const TValues& Values, int X);
     // The entry of w made positive when w is normalised: the constant's (c for H2).
     std::size_t SignEntry;
     // H1 and H2: the entries of w that are A, B, C and D of the factor; -1 for one that is 0.
@@ -118,50 +105,77 @@ bool IsOdd(int X) { return X % 2 != 0; }
 
 std::optional<TRule> PowerPlusPolynomialRule(const TCalculation& Calculation);
 
+// Each family's equation at X, written once for any number type T: At(Y) is F(Y) and Xv is X as
+// a T, so that the residues of an equation are those of its exact entries by construction.
+constexpr auto GRow = []<typename T>(const auto& At, int X, T) -> TVectorOf<T> { return {At(X - 1), -At(X)}; };
+constexpr auto A1Row = []<typename T>(const auto& At, int X, T) -> TVectorOf<T> { return {At(X - 1), T(1), -At(X)}; };
+constexpr auto H1Row = []<typename T>(const auto& At, int X, T Xv) -> TVectorOf<T> {
+    return {Xv * At(X - 1), At(X - 1), -At(X)};
+};
+constexpr auto L2Row = []<typename T>(const auto& At, int X, T) -> TVectorOf<T> {
+    return {At(X - 1), At(X - 2), -At(X)};
+};
+constexpr auto H2Row = []<typename T>(const auto& At, int X, T Xv) -> TVectorOf<T> {
+    return {Xv * At(X - 1), At(X - 1), -Xv * At(X), -At(X)};
+};
+constexpr auto IARow = []<typename T>(const auto& At, int X, T) -> TVectorOf<T> { return {T(1), At(X - 2) - At(X)}; };
+constexpr auto IGRow = []<typename T>(const auto& At, int X, T) -> TVectorOf<T> { return {At(X - 2), -At(X)}; };
+constexpr auto A2Row = []<typename T>(const auto& At, int X, T) -> TVectorOf<T> {
+    return {At(X - 1), At(X - 2), T(1), -At(X)};
+};
+constexpr auto L3Row = []<typename T>(const auto& At, int X, T) -> TVectorOf<T> {
+    return {At(X - 1), At(X - 2), At(X - 3), -At(X)};
+};
+
+template <typename Formula>
+TRow ExactRow(TSeries Values, int X) {
+    return Formula{}([&Values](int Y) { return F(Values, Y); }, X, std::int64_t{X});
+}
+
+template <typename Formula>
+TVectorOf<TResidue> ResidueRow(const TValues& Values, int X) {
+    return Formula{}([&Values](int Y) { return Values.Residues[static_cast<std::size_t>(Y - 1)]; }, X, TResidue(X));
+}
+
 // The families in the order they are tried, each with the conditions that keep it from being a
 // case of an earlier one.
 constexpr std::array<TFamily, RuleFamilyCount> Families{{
     {{TRuleFamily::G, 1, 2, false, false, false},
      2,
-     [](TSeries V, int X) -> TRow {
-         return {F(V, X - 1), -F(V, X)};
-     },
+     ExactRow<decltype(GRow)>,
+     ResidueRow<decltype(GRow)>,
      1,
      {},
      [](const TRule& R) { return IsNonZero(R.Coefficients[0]); },
      nullptr},
     {{TRuleFamily::A1, 1, 3, false, true, false},
      3,
-     [](TSeries V, int X) -> TRow {
-         return {F(V, X - 1), 1, -F(V, X)};
-     },
+     ExactRow<decltype(A1Row)>,
+     ResidueRow<decltype(A1Row)>,
      2,
      {},
      [](const TRule& R) { return IsNonZero(R.Coefficients[0]) && IsNonZero(R.Coefficients[1]); },
      nullptr},
     {{TRuleFamily::H1, 1, 3, true, false, false},
      3,
-     [](TSeries V, int X) -> TRow {
-         return {X * F(V, X - 1), F(V, X - 1), -F(V, X)};
-     },
+     ExactRow<decltype(H1Row)>,
+     ResidueRow<decltype(H1Row)>,
      2,
      {0, 1, -1, 2},
      [](const TRule& R) { return !R.Factor.A.is_zero(); },
      nullptr},
     {{TRuleFamily::L2, 2, 4, false, false, false},
      3,
-     [](TSeries V, int X) -> TRow {
-         return {F(V, X - 1), F(V, X - 2), -F(V, X)};
-     },
+     ExactRow<decltype(L2Row)>,
+     ResidueRow<decltype(L2Row)>,
      2,
      {},
      [](const TRule& R) { return IsNonZero(R.Coefficients[1]); },
      nullptr},
     {{TRuleFamily::H2, 1, 4, true, false, false},
      4,
-     [](TSeries V, int X) -> TRow {
-         return {X * F(V, X - 1), F(V, X - 1), -X * F(V, X), -F(V, X)};
-     },
+     ExactRow<decltype(H2Row)>,
+     ResidueRow<decltype(H2Row)>,
      2,
      {0, 1, 2, 3},
      [](const TRule& R) {
@@ -174,9 +188,8 @@ constexpr std::array<TFamily, RuleFamilyCount> Families{{
     // w = (a, 1) at odd X, (b, 1) at even X: a + F(X-2) - F(X) = 0.
     {{TRuleFamily::IA, 2, 4, false, false, true},
      2,
-     [](TSeries V, int X) -> TRow {
-         return {1, F(V, X - 2) - F(V, X)};
-     },
+     ExactRow<decltype(IARow)>,
+     ResidueRow<decltype(IARow)>,
      1,
      {},
      [](const TRule& R) { return IsNonZero(R.Coefficients[0]) || IsNonZero(R.Coefficients[1]); },
@@ -184,9 +197,8 @@ constexpr std::array<TFamily, RuleFamilyCount> Families{{
     // Equal ratios would make it L2's F(X) = a*F(X-2).
     {{TRuleFamily::IG, 2, 4, false, false, true},
      2,
-     [](TSeries V, int X) -> TRow {
-         return {F(V, X - 2), -F(V, X)};
-     },
+     ExactRow<decltype(IGRow)>,
+     ResidueRow<decltype(IGRow)>,
      1,
      {},
      [](const TRule& R) {
@@ -196,21 +208,20 @@ constexpr std::array<TFamily, RuleFamilyCount> Families{{
      nullptr},
     {{TRuleFamily::A2, 2, 5, false, true, false},
      4,
-     [](TSeries V, int X) -> TRow {
-         return {F(V, X - 1), F(V, X - 2), 1, -F(V, X)};
-     },
+     ExactRow<decltype(A2Row)>,
+     ResidueRow<decltype(A2Row)>,
      3,
      {},
      [](const TRule& R) { return IsNonZero(R.Coefficients[1]) && IsNonZero(R.Coefficients[2]); },
      nullptr},
     // a, b and the three coefficients of the polynomial, with b one of eighteen whole numbers.
-    {{TRuleFamily::P, 0, 5, false, false, false}, 0, nullptr, 0, {}, nullptr, &PowerPlusPolynomialRule},
-    // w = (a, b, 1) at even X, (c, d, 1) at odd X; equal steps would make it A1.
+    {{TRuleFamily::P, 0, 5, false, false, false}, 0, nullptr, nullptr, 0, {}, nullptr, &PowerPlusPolynomialRule},
+    // w = (a, b, 1) at even X, (c, d, 1) at odd X, A1's equations at each; equal steps would make
+    // it A1.
     {{TRuleFamily::T, 1, 5, false, false, true},
      3,
-     [](TSeries V, int X) -> TRow {
-         return {F(V, X - 1), 1, -F(V, X)};
-     },
+     ExactRow<decltype(A1Row)>,
+     ResidueRow<decltype(A1Row)>,
      2,
      {},
      [](const TRule& R) {
@@ -220,9 +231,8 @@ constexpr std::array<TFamily, RuleFamilyCount> Families{{
      nullptr},
     {{TRuleFamily::L3, 3, 6, false, false, false},
      4,
-     [](TSeries V, int X) -> TRow {
-         return {F(V, X - 1), F(V, X - 2), F(V, X - 3), -F(V, X)};
-     },
+     ExactRow<decltype(L3Row)>,
+     ResidueRow<decltype(L3Row)>,
      3,
      {},
      [](const TRule& R) { return IsNonZero(R.Coefficients[2]); },
@@ -347,7 +357,7 @@ TExamination<T> Examine(const TEquations& E) {
     std::array<int, MaxWidth> Pivot;
     std::array<TVectorOf<T>, MaxWidth> Kept;
     for (int i = 0; i + E.Evidence < E.Count; ++i) {
-        TVectorOf<T> Row = Convert<T>(E.Rows[static_cast<std::size_t>(i)]);
+        TVectorOf<T> Row = Convert<T>(E.Rows[static_cast<std::size_t>(i)], Width);
         const TVectorOf<T> Original = Row;
         const int Lead = Reduce(Row, Reduced, Pivot, Result.Rank, Width);
         if (Lead == Width) {
@@ -376,7 +386,7 @@ TExamination<T> Examine(const TEquations& E) {
     }
     Result.EvidenceHolds = true;
     for (int i = std::max(E.Count - E.Evidence, 0); i < E.Count; ++i) {
-        const TVectorOf<T> Row = Convert<T>(E.Rows[static_cast<std::size_t>(i)]);
+        const TVectorOf<T> Row = Convert<T>(E.Rows[static_cast<std::size_t>(i)], Width);
         T Dot(0);
         for (int j = 0; j < Width; ++j) {
             Dot = Dot + Row[static_cast<std::size_t>(j)] * Result.Solution[static_cast<std::size_t>(j)];
@@ -396,26 +406,52 @@ bool RuledOutByResidues(const TEquations& E) {
     return Residues.Rank == E.Width || (Residues.Rank == E.Width - 1 && !Residues.EvidenceHolds);
 }
 
-// The rank modulo the prime of rows taken in one at a time, up to full rank.
+// The rank modulo the prime of rows taken in one at a time, up to full rank. The first Width rows
+// are only held: their determinant tells at once whether they already have full rank, as those of
+// most lines do, and only where it is zero are they and the rows after them eliminated one by one.
+// Width rows have full rank modulo the prime exactly when their determinant is not zero there, so
+// either way a Take answers as the elimination of every row would.
 class TResidueRank {
 public:
     explicit TResidueRank(int Width) : Width(Width) {}
 
     // Takes Row in; whether the rows taken so far have full rank.
-    bool Take(TVectorOf<TResidue> Row) {
+    bool Take(const TVectorOf<TResidue>& Row) {
+        if (Full) {
+            return true;
+        }
+        if (Held < Width) {
+            First[static_cast<std::size_t>(Held++)] = Row;
+            if (Held < Width) {
+                return false;
+            }
+            Full = !IsZero(ResidueDeterminant(First, Width));
+            for (int i = 0; i < Width && !Full; ++i) {
+                Eliminate(First[static_cast<std::size_t>(i)]);
+            }
+            return Full;
+        }
+        Eliminate(Row);
+        return Full;
+    }
+
+private:
+    void Eliminate(TVectorOf<TResidue> Row) {
         const int Lead = Reduce(Row, Reduced, Pivot, Rank, Width);
         if (Lead < Width) {
             Reduced[static_cast<std::size_t>(Rank)] = Row;
             Pivot[static_cast<std::size_t>(Rank)] = Lead;
             ++Rank;
         }
-        return Rank == Width;
+        Full = Rank == Width;
     }
 
-private:
     int Width;
+    int Held = 0;
     int Rank = 0;
-    // Only the first Rank rows are set and read.
+    bool Full = false;
+    // Only the first Held rows of First and the first Rank rows of Reduced are set and read.
+    std::array<TVectorOf<TResidue>, MaxWidth> First;
     std::array<TVectorOf<TResidue>, MaxWidth> Reduced;
     std::array<int, MaxWidth> Pivot{};
 };
@@ -425,12 +461,16 @@ private:
 // leave no rule, with any others beside them. A gap at F(Y) drops the equations at X = Y .. Y +
 // Order and keeps all those before and after, so where either of these runs alone has full rank
 // the gap's system needs no look at all; a line without a near pattern is mostly settled so, and
-// the few gaps left by the residues of their own equations.
+// the few gaps left by the residues of their own equations. Every gap is told once, when the
+// filter is made, and an equation's residues are taken only when a run or a gap first reads it:
+// most lines are settled by the shortest runs from the first and from the last equation alone.
 class TGapFilter {
 public:
     // For P, whose search does not go through equations, it rules nothing out.
-    TGapFilter(const TFamily& Family, TSeries Values) : Family(Family), Values(Values), Order(Family.Facts.Order) {
+    TGapFilter(const TFamily& Family, const TValues& Values)
+        : Family(Family), Values(Values), Order(Family.Facts.Order) {
         if (Family.Row == nullptr) {
+            Open = ~std::uint32_t{0};
             return;
         }
         if (Family.Facts.ByParity) {
@@ -438,6 +478,19 @@ public:
             Fill(Systems[SystemCount++], TParity::Even);
         } else {
             Fill(Systems[SystemCount++], TParity::All);
+        }
+        // A gap beyond a system's run from the first equation, or before its run to the last, is
+        // ruled out by that run alone.
+        int First = 1;
+        int Last = static_cast<int>(Values.size());
+        for (int k = 0; k < SystemCount; ++k) {
+            First = std::max(First, Systems[static_cast<std::size_t>(k)].FromLast - Order);
+            Last = std::min(Last, Systems[static_cast<std::size_t>(k)].FromFirst);
+        }
+        for (int Skipped = First; Skipped <= Last; ++Skipped) {
+            const bool Out = std::any_of(Systems.begin(), Systems.begin() + SystemCount,
+                                         [&](TSystem& S) { return RulesOut(S, Skipped); });
+            Open |= Out ? 0U : std::uint32_t{1} << static_cast<unsigned>(Skipped);
         }
     }
 
@@ -449,48 +502,56 @@ public:
 
     // Whether the equations that do not read F(Skipped) leave no rule: a run of full rank among
     // them, too few of them for the evidence, or full rank of them all.
-    [[nodiscard]] bool RulesOutGap(int Skipped) const {
-        return std::any_of(Systems.begin(), Systems.begin() + SystemCount, [&](const TSystem& S) {
-            if (S.FromFirst < Skipped || S.FromLast > Skipped + Order) {
-                return true;
-            }
-            const auto Reads = [&](int X) { return Skipped <= X && X <= Skipped + Order; };
-            int Kept = 0;
-            for (int X = S.FirstX; X <= S.LastX; X += S.Step) {
-                Kept += Reads(X) ? 0 : 1;
-            }
-            if (Kept < S.Needed) {
-                return true;
-            }
-            TResidueRank Rank(Family.Width);
-            for (int X = S.FirstX; X <= S.LastX; X += S.Step) {
-                if (!Reads(X) && Rank.Take(S.Row(X))) {
-                    return true;
-                }
-            }
-            return false;
-        });
-    }
+    [[nodiscard]] bool RulesOutGap(int Skipped) const { return (Open >> static_cast<unsigned>(Skipped) & 1U) == 0; }
 
 private:
     // One system: the X of its first and last equation, the step between them and the residues
-    // of the equations; the X of the last equation of the shortest run from the first equation
-    // that has full rank (beyond the values where none has) and of the first of the shortest run
-    // to the last (0 where none has); how many equations a rule needs, those that fix it and the
-    // evidence.
+    // of the equations taken so far; the X of the last equation of the shortest run from the first
+    // equation that has full rank (beyond the values where none has) and of the first of the
+    // shortest run to the last (0 where none has); how many equations a rule needs, those that fix
+    // it and the evidence.
     struct TSystem {
         int FirstX = 0;
         int LastX = 0;
         int Step = 1;
+        // Only the rows whose bit is set in Taken are set and read.
         std::array<TVectorOf<TResidue>, MaxEquations> Rows;
+        std::uint32_t Taken = 0;
         int FromFirst = 0;
         int FromLast = 0;
         int Needed = 0;
-
-        [[nodiscard]] const TVectorOf<TResidue>& Row(int X) const {
-            return Rows[static_cast<std::size_t>((X - FirstX) / Step)];
-        }
     };
+
+    const TVectorOf<TResidue>& Row(TSystem& S, int X) const {
+        const int Offset = X - S.FirstX;
+        const auto Index = static_cast<unsigned>(S.Step == 1 ? Offset : Offset / 2);
+        if ((S.Taken >> Index & 1U) == 0) {
+            S.Rows[Index] = Family.ResidueRow(Values, X);
+            S.Taken |= std::uint32_t{1} << Index;
+        }
+        return S.Rows[Index];
+    }
+
+    bool RulesOut(TSystem& S, int Skipped) const {
+        if (S.FromFirst < Skipped || S.FromLast > Skipped + Order) {
+            return true;
+        }
+        const auto Reads = [&](int X) { return Skipped <= X && X <= Skipped + Order; };
+        int Kept = 0;
+        for (int X = S.FirstX; X <= S.LastX; X += S.Step) {
+            Kept += Reads(X) ? 0 : 1;
+        }
+        if (Kept < S.Needed) {
+            return true;
+        }
+        TResidueRank Rank(Family.Width);
+        for (int X = S.FirstX; X <= S.LastX; X += S.Step) {
+            if (!Reads(X) && Rank.Take(Row(S, X))) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     void Fill(TSystem& S, TParity Parity) const {
         const auto Count = static_cast<int>(Values.size());
@@ -502,20 +563,17 @@ private:
             S.LastX -= IsOdd(S.LastX) == (Parity == TParity::Odd) ? 0 : 1;
         }
         S.Needed = Family.Width - 1 + (Parity == TParity::All ? 2 : 1);
-        for (int X = S.FirstX; X <= S.LastX; X += S.Step) {
-            S.Rows[static_cast<std::size_t>((X - S.FirstX) / S.Step)] = Convert<TResidue>(Family.Row(Values, X));
-        }
         S.FromFirst = Count + 1;
         TResidueRank Forward(Family.Width);
         for (int X = S.FirstX; X <= S.LastX; X += S.Step) {
-            if (Forward.Take(S.Row(X))) {
+            if (Forward.Take(Row(S, X))) {
                 S.FromFirst = X;
                 break;
             }
         }
         TResidueRank Backward(Family.Width);
         for (int X = S.LastX; X >= S.FirstX; X -= S.Step) {
-            if (Backward.Take(S.Row(X))) {
+            if (Backward.Take(Row(S, X))) {
                 S.FromLast = X;
                 break;
             }
@@ -523,22 +581,24 @@ private:
     }
 
     const TFamily& Family;
-    TSeries Values;
+    const TValues& Values;
     int Order;
     int SystemCount = 0;
     std::array<TSystem, 2> Systems;
+    // Bit Y set: the gap at F(Y) is not ruled out.
+    std::uint32_t Open = 0;
 };
 
 // Whether the equations that TEquations would keep have full rank modulo the prime, and so no
 // rule: most systems have it in their first Width equations, told before the others are built.
-bool FullRankByResidues(const TFamily& Family, TSeries Values, TParity Parity, int Skipped) {
+bool FullRankByResidues(const TFamily& Family, const TValues& Values, TParity Parity, int Skipped) {
     TResidueRank Rank(Family.Width);
     for (int X = Family.Facts.Order + 1; X <= static_cast<int>(Values.size()); ++X) {
         if ((Parity == TParity::Odd && !IsOdd(X)) || (Parity == TParity::Even && IsOdd(X)) ||
             (Skipped != 0 && X - Family.Facts.Order <= Skipped && Skipped <= X)) {
             continue;
         }
-        if (Rank.Take(Convert<TResidue>(Family.Row(Values, X)))) {
+        if (Rank.Take(Family.ResidueRow(Values, X))) {
             return true;
         }
     }
@@ -630,11 +690,11 @@ std::optional<TClosedForm> ClosedForm(const TRule& Rule) {
 
 // The w of the family's equations at the X of Parity, if they give one with evidence: the
 // equations but the evidence leave it alone (up to a factor), and the evidence holds for it.
-std::optional<TVectorOf<TInteger>> Solve(const TFamily& Family, TSeries Values, TParity Parity, int Skipped) {
+std::optional<TVectorOf<TInteger>> Solve(const TFamily& Family, const TValues& Values, TParity Parity, int Skipped) {
     if (FullRankByResidues(Family, Values, Parity, Skipped)) {
         return std::nullopt;
     }
-    const TEquations E(Family, Values, Parity, Skipped);
+    const TEquations E(Family, Values.Exact, Parity, Skipped);
     if (E.Count - E.Evidence < E.Width - 1 || RuledOutByResidues(E)) {
         return std::nullopt;
     }
@@ -743,7 +803,7 @@ void Continue(TRule& Rule, const TCalculation& Calculation) {
 
 // IA's, IG's or T's rule from the systems at odd and at even X: their coefficients side by side,
 // T's step to an even X first and the sequences' at odd X first.
-std::optional<TRule> ParityRule(const TFamily& Family, TSeries Values, int Skipped) {
+std::optional<TRule> ParityRule(const TFamily& Family, const TValues& Values, int Skipped) {
     const std::optional<TVectorOf<TInteger>> Odd = Solve(Family, Values, TParity::Odd, Skipped);
     const std::optional<TVectorOf<TInteger>> Even = Odd ? Solve(Family, Values, TParity::Even, Skipped) : std::nullopt;
     if (!Even) {
@@ -760,7 +820,7 @@ std::optional<TRule> ParityRule(const TFamily& Family, TSeries Values, int Skipp
 
 // The family's formula from its equations, if they give one with evidence that meets its
 // conditions; without the initial and next values. Skipped: as for TEquations.
-std::optional<TRule> FormulaOf(const TFamily& Family, TSeries Values, int Skipped) {
+std::optional<TRule> FormulaOf(const TFamily& Family, const TValues& Values, int Skipped) {
     std::optional<TRule> Rule;
     if (Family.Facts.ByParity) {
         Rule = ParityRule(Family, Values, Skipped);
@@ -774,9 +834,9 @@ std::optional<TRule> FormulaOf(const TFamily& Family, TSeries Values, int Skippe
 }
 
 // The rule of the family, if the equations give one with evidence that meets its conditions.
-std::optional<TRule> FamilyRule(const TFamily& Family, const TCalculation& Calculation) {
-    std::optional<TRule> Rule =
-        Family.Find != nullptr ? Family.Find(Calculation) : FormulaOf(Family, SeriesOf(Calculation), 0);
+// Values: those of Calculation.
+std::optional<TRule> FamilyRule(const TFamily& Family, const TCalculation& Calculation, const TValues& Values) {
+    std::optional<TRule> Rule = Family.Find != nullptr ? Family.Find(Calculation) : FormulaOf(Family, Values, 0);
     if (Rule) {
         Continue(*Rule, Calculation);
     }
@@ -902,6 +962,7 @@ std::optional<TRule> FindRule(const TCalculation& Calculation, std::span<const T
         throw std::invalid_argument("FindRule: N must be 7 or 8");
     }
     const int Limit = PolynomialParameterCount(Calculation);
+    const TValues Values(SeriesOf(Calculation));
     std::optional<TRule> Best;
     for (const TFamily& Family : Families) {
         const int Count = Family.Facts.ParameterCount;
@@ -911,7 +972,7 @@ std::optional<TRule> FindRule(const TCalculation& Calculation, std::span<const T
         if (Best && Count > RuleFamilyFacts(Best->Family).ParameterCount) {
             break;
         }
-        std::optional<TRule> Found = FamilyRule(Family, Calculation);
+        std::optional<TRule> Found = FamilyRule(Family, Calculation, Values);
         if (!Found || !Reproduces(*Found, CheckValues)) {
             continue;
         }
@@ -934,6 +995,8 @@ std::vector<TRuleRepair> RuleRepairs(std::span<const std::int32_t> Values, int M
     Window.N = std::min(Count, FieldCount);
     std::copy(Values.begin(), Values.begin() + Window.N, Window.Values.begin());
     const TSeries Series = Values.first(std::min<std::size_t>(Values.size(), MaxSeriesLength));
+    const TValues SeriesValues(Series);
+    const TValues WindowValues(SeriesValues, static_cast<std::size_t>(Window.N));
     // Made only for a gap's rule, which few lines have.
     std::vector<TRational> Given;
     std::vector<TRuleRepair> Repairs;
@@ -941,9 +1004,9 @@ std::vector<TRuleRepair> RuleRepairs(std::span<const std::int32_t> Values, int M
         if (Family.Facts.ParameterCount > MaxParameterCount) {
             break;
         }
-        const TGapFilter Filter(Family, Series);
+        const TGapFilter Filter(Family, SeriesValues);
         if (Count > Window.N && !Filter.RulesOutFirst(Window.N)) {
-            if (const std::optional<TRule> Rule = FamilyRule(Family, Window)) {
+            if (const std::optional<TRule> Rule = FamilyRule(Family, Window, WindowValues)) {
                 // The rule's own values on, so that after the odd one it goes on from its own.
                 std::vector<TRational> Own = RuleValues(*Rule, Window.N);
                 std::optional<TRuleRepair> Found;
@@ -974,7 +1037,7 @@ std::vector<TRuleRepair> RuleRepairs(std::span<const std::int32_t> Values, int M
             continue;
         }
         for (int X = 1; X <= static_cast<int>(Series.size()); ++X) {
-            const std::optional<TRule> Rule = Filter.RulesOutGap(X) ? std::nullopt : FormulaOf(Family, Series, X);
+            const std::optional<TRule> Rule = Filter.RulesOutGap(X) ? std::nullopt : FormulaOf(Family, SeriesValues, X);
             if (!Rule) {
                 continue;
             }
