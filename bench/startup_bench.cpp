@@ -40,7 +40,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/gui/WindowLookup.h"
+#include "tests/window/WindowLookup.h"
 #ifndef ZELVANOR_BARE_ONLY
 #include "calculator/window/TZelvanor2.h"
 #endif
