@@ -42,7 +42,7 @@
 
 #include "tests/window/WindowLookup.h"
 #ifndef ZELVANOR_BARE_ONLY
-#include "calculator/window/TZelvanor2.h"
+#include "calculator/window/main/TZelvanor2.h"
 #endif
 
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "calculator/AnalysisText.h"
-#include "calculator/window/TZelvanor2.h"
+#include "calculator/window/main/TZelvanor2.h"
 
 namespace TestSupport {
 

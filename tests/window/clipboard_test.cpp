@@ -13,9 +13,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "calculator/window/GraphPicture.h"
-#include "calculator/window/TGraphWindow.h"
-#include "calculator/window/TZelvanor2.h"
+#include "calculator/window/main/TZelvanor2.h"
+#include "calculator/window/views/GraphPicture.h"
+#include "calculator/window/views/TGraphWindow.h"
 #include "tests/window/AnalysisFaults.h"
 #include "tests/window/WindowLookup.h"
 

@@ -22,9 +22,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "calculator/window/TDifferenceWindow.h"
-#include "calculator/window/TResultArea.h"
-#include "calculator/window/TZelvanor2.h"
+#include "calculator/window/main/TResultArea.h"
+#include "calculator/window/main/TZelvanor2.h"
+#include "calculator/window/views/TDifferenceWindow.h"
 #include "tests/window/AnalysisFaults.h"
 #include "tests/window/WindowLookup.h"
 

@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "calculator/window/Export.h"
+#include "calculator/window/paper/Export.h"
 
 using Zelvanor2Impl1::TFileFormat;
 using Zelvanor2Impl1::TPainting;

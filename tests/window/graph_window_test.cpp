@@ -4,8 +4,8 @@
 // The graph window: its data, its picture, saving it, its look and its screen-reader role.
 #include <QOperatingSystemVersion>
 
-#include "calculator/window/Export.h"
-#include "calculator/window/GraphPicture.h"
+#include "calculator/window/paper/Export.h"
+#include "calculator/window/views/GraphPicture.h"
 #include "tests/window/WindowFixture.h"
 
 using namespace WindowTests;

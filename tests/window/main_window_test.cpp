@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window: its start, its layout, the calculation, messages, Clear, the result area and its menus.
-#include "calculator/window/TRuleLine.h"
+#include "calculator/window/main/TRuleLine.h"
 #include "tests/calculator/ThrowingSteps.h"
 #include "tests/window/WindowFixture.h"
 

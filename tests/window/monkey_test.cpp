@@ -31,8 +31,8 @@
 #include <random>
 #include <thread>
 
-#include "calculator/window/TResultArea.h"
-#include "calculator/window/TZelvanor2.h"
+#include "calculator/window/main/TResultArea.h"
+#include "calculator/window/main/TZelvanor2.h"
 #include "tests/window/AnalysisFaults.h"
 #include "tests/window/WindowLookup.h"
 

@@ -3,7 +3,7 @@
 
 // The window at its opening size: the line below the fields whole, the notes that say why a field
 // is refused, and the result area keeping the newest result in view.
-#include "calculator/window/TRuleLine.h"
+#include "calculator/window/main/TRuleLine.h"
 #include "tests/window/WindowFixture.h"
 
 using namespace WindowTests;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "calculator/Analysis.h"
-#include "calculator/window/WorksheetPainter.h"
+#include "calculator/window/paper/WorksheetPainter.h"
 #include "tests/calculator/RecordingHost.h"
 
 namespace {

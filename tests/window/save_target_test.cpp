@@ -5,7 +5,7 @@
 
 #include <QtTest>
 
-#include "calculator/window/SavePrompt.h"
+#include "calculator/window/paper/SavePrompt.h"
 
 using Zelvanor2Impl1::TSaveFormat;
 

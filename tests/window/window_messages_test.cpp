@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <utility>
 
-#include "calculator/window/WindowMessage.h"
+#include "calculator/window/main/WindowMessage.h"
 #include "tests/window/WindowFixture.h"
 
 using namespace WindowTests;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/window/TZelvanor2.h"
+#include "calculator/window/main/TZelvanor2.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -30,20 +30,20 @@
 #include "calculator/AnalysisText.h"
 #include "calculator/PolynomialText.h"
 #include "calculator/Report.h"
-#include "calculator/window/AboutBox.h"
-#include "calculator/window/AccessibleRoles.h"
-#include "calculator/window/FieldChange.h"
-#include "calculator/window/HelpWindow.h"
-#include "calculator/window/HistoryKeys.h"
-#include "calculator/window/ResultViews.h"
-#include "calculator/window/TDifferenceWindow.h"
-#include "calculator/window/TFieldRow.h"
-#include "calculator/window/TFieldWidget.h"
-#include "calculator/window/TGraphWindow.h"
-#include "calculator/window/TResultArea.h"
-#include "calculator/window/TRuleLine.h"
-#include "calculator/window/WindowMessage.h"
-#include "calculator/window/WorksheetEntries.h"
+#include "calculator/window/main/AboutBox.h"
+#include "calculator/window/main/AccessibleRoles.h"
+#include "calculator/window/main/FieldChange.h"
+#include "calculator/window/main/HelpWindow.h"
+#include "calculator/window/main/HistoryKeys.h"
+#include "calculator/window/main/ResultViews.h"
+#include "calculator/window/main/TFieldRow.h"
+#include "calculator/window/main/TFieldWidget.h"
+#include "calculator/window/main/TResultArea.h"
+#include "calculator/window/main/TRuleLine.h"
+#include "calculator/window/main/WindowMessage.h"
+#include "calculator/window/paper/WorksheetEntries.h"
+#include "calculator/window/views/TDifferenceWindow.h"
+#include "calculator/window/views/TGraphWindow.h"
 
 namespace Zelvanor2Impl1 {
 

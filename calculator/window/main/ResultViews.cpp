@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/window/ResultViews.h"
+#include "calculator/window/main/ResultViews.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -13,7 +13,7 @@
 #include "calculator/Analysis.h"
 #include "calculator/PolynomialText.h"
 #include "calculator/window/DisabledShortcut.h"
-#include "calculator/window/TResultView.h"
+#include "calculator/window/views/TResultView.h"
 
 namespace Zelvanor2Impl1 {
 

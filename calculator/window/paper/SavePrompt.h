@@ -9,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-#include "calculator/window/Export.h"
+#include "calculator/window/paper/Export.h"
 
 class QWidget;
 

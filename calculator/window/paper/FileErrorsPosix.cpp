@@ -6,7 +6,7 @@
 #include <array>
 #include <cerrno>
 
-#include "calculator/window/FileErrors.h"
+#include "calculator/window/paper/FileErrors.h"
 
 namespace Zelvanor2Impl1 {
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "calculator/window/TResultView.h"
+#include "calculator/window/views/TResultView.h"
 
 class QLabel;
 class QTableView;

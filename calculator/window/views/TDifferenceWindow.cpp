@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/window/TDifferenceWindow.h"
+#include "calculator/window/views/TDifferenceWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -19,9 +19,9 @@
 #include "calculator/Analysis.h"
 #include "calculator/AnalysisText.h"
 #include "calculator/Differences.h"
-#include "calculator/window/ContinuedLook.h"
-#include "calculator/window/TDifferenceModel.h"
-#include "calculator/window/TSchemeTable.h"
+#include "calculator/window/views/ContinuedLook.h"
+#include "calculator/window/views/TDifferenceModel.h"
+#include "calculator/window/views/TSchemeTable.h"
 
 namespace Zelvanor2Impl1 {
 

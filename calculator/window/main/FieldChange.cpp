@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/window/FieldChange.h"
+#include "calculator/window/main/FieldChange.h"
 
 #include <utility>
 
-#include "calculator/window/TFieldWidget.h"
+#include "calculator/window/main/TFieldWidget.h"
 
 namespace Zelvanor2Impl1 {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/window/WorksheetEntries.h"
+#include "calculator/window/paper/WorksheetEntries.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,9 +16,9 @@
 #include <utility>
 
 #include "calculator/window/DisabledShortcut.h"
-#include "calculator/window/Export.h"
-#include "calculator/window/SavePrompt.h"
-#include "calculator/window/WorksheetPainter.h"
+#include "calculator/window/paper/Export.h"
+#include "calculator/window/paper/SavePrompt.h"
+#include "calculator/window/paper/WorksheetPainter.h"
 
 namespace Zelvanor2Impl1 {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/window/TRuleLine.h"
+#include "calculator/window/main/TRuleLine.h"
 
 #include <QMouseEvent>
 

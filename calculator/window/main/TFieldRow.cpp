@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/window/TFieldRow.h"
+#include "calculator/window/main/TFieldRow.h"
 
 #include <QAccessible>
 #include <QPalette>
@@ -12,10 +12,10 @@
 
 #include "calculator/Analysis.h"
 #include "calculator/StrToInt.h"
-#include "calculator/window/AccessibleRoles.h"
-#include "calculator/window/FieldChange.h"
-#include "calculator/window/TFieldWidget.h"
-#include "calculator/window/TRuleLine.h"
+#include "calculator/window/main/AccessibleRoles.h"
+#include "calculator/window/main/FieldChange.h"
+#include "calculator/window/main/TFieldWidget.h"
+#include "calculator/window/main/TRuleLine.h"
 
 namespace Zelvanor2Impl1 {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/window/WorksheetPainter.h"
+#include "calculator/window/paper/WorksheetPainter.h"
 
 #include <QColor>
 #include <QFont>
@@ -15,9 +15,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "calculator/window/Export.h"
-#include "calculator/window/GraphPainter.h"
-#include "calculator/window/GraphPicture.h"
+#include "calculator/window/paper/Export.h"
+#include "calculator/window/views/GraphPainter.h"
+#include "calculator/window/views/GraphPicture.h"
 
 namespace Zelvanor2Impl1 {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/window/TDifferenceModel.h"
+#include "calculator/window/views/TDifferenceModel.h"
 
 #include <QFont>
 #include <utility>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/window/TSchemeTable.h"
+#include "calculator/window/views/TSchemeTable.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -11,7 +11,7 @@
 
 #include "calculator/window/KeyboardMenu.h"
 #include "calculator/window/NestedLoops.h"
-#include "calculator/window/TDifferenceModel.h"
+#include "calculator/window/views/TDifferenceModel.h"
 
 namespace Zelvanor2Impl1 {
 

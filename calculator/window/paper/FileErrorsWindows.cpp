@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "calculator/window/FileErrors.h"
+#include "calculator/window/paper/FileErrors.h"
 
 namespace Zelvanor2Impl1 {
 

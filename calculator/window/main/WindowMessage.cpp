@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/window/WindowMessage.h"
+#include "calculator/window/main/WindowMessage.h"
 
 #include <QMessageBox>
 #include <QWidget>

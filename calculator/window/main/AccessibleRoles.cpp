@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/window/AccessibleRoles.h"
+#include "calculator/window/main/AccessibleRoles.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
 
-#include "calculator/window/TResultView.h"
+#include "calculator/window/views/TResultView.h"
 
 namespace Zelvanor2Impl1 {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/window/AboutBox.h"
+#include "calculator/window/main/AboutBox.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "calculator/window/Caption.h"
-#include "calculator/window/HelpWindow.h"
 #include "calculator/window/TopLevel.h"
+#include "calculator/window/main/HelpWindow.h"
 
 namespace Zelvanor2Impl1 {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/window/Export.h"
+#include "calculator/window/paper/Export.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -16,7 +16,7 @@
 #include <array>
 #include <string_view>
 
-#include "calculator/window/FileErrors.h"
+#include "calculator/window/paper/FileErrors.h"
 
 #if ZELVANOR_SVG
 #include <QSvgGenerator>

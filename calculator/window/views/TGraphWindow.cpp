@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/window/TGraphWindow.h"
+#include "calculator/window/views/TGraphWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -18,10 +18,10 @@
 #include "calculator/AnalysisText.h"
 #include "calculator/PolynomialText.h"
 #include "calculator/PrintNotation.h"
-#include "calculator/window/Export.h"
 #include "calculator/window/FocusFrame.h"
-#include "calculator/window/GraphPicture.h"
-#include "calculator/window/SavePrompt.h"
+#include "calculator/window/paper/Export.h"
+#include "calculator/window/paper/SavePrompt.h"
+#include "calculator/window/views/GraphPicture.h"
 
 namespace Zelvanor2Impl1 {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "calculator/window/GraphPainter.h"
-#include "calculator/window/GraphPicture.h"
-#include "calculator/window/TResultView.h"
+#include "calculator/window/views/GraphPainter.h"
+#include "calculator/window/views/GraphPicture.h"
+#include "calculator/window/views/TResultView.h"
 
 class QAction;
 class QLabel;

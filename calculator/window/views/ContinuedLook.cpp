@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/window/ContinuedLook.h"
+#include "calculator/window/views/ContinuedLook.h"
 
 #include <QPainter>
 #include <QPalette>
 
-#include "calculator/window/TDifferenceModel.h"
+#include "calculator/window/views/TDifferenceModel.h"
 
 namespace Zelvanor2Impl1 {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calculator/window/GraphPicture.h"
+#include "calculator/window/views/GraphPicture.h"
 
 #include <QClipboard>
 #include <QFontInfo>
@@ -9,8 +9,8 @@
 #include <QMimeData>
 #include <QPainter>
 
-#include "calculator/window/Export.h"
-#include "calculator/window/GraphPainter.h"
+#include "calculator/window/paper/Export.h"
+#include "calculator/window/views/GraphPainter.h"
 
 namespace Zelvanor2Impl1 {
 
