@@ -40,9 +40,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/gui/WindowLookup.h"
+#include "tests/window/WindowLookup.h"
 #ifndef ZELVANOR_BARE_ONLY
-#include "calculator/window/TZelvanor2.h"
+#include "calculator/window/main/TZelvanor2.h"
 #endif
 
 namespace {

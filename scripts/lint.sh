@@ -27,7 +27,7 @@ tidy() {
 # that its writer generates (and a test compares with the generators), and the page's probe,
 # which only the wasm tree builds.
 mapfile -t units < <(git ls-files '*.cpp' | grep -v -e '^bench/' -e '^tests/fuzz/' -e '^tests/layers/' -e '^tests/web/' \
-  -e '^tests/console_streams_test.cpp$' -e '^calculator/window/FileErrorsWindows.cpp$' \
+  -e '^tests/cli/console_streams_test.cpp$' -e '^calculator/window/paper/FileErrorsWindows.cpp$' \
   -e '^calculator/known/KnownTableData.cpp$')
 tidy "$build" "${units[@]}"
 if [[ -n "$fuzz_build" ]]; then

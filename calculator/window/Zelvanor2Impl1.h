@@ -8,5 +8,5 @@
 
 #include "calculator/Interpolation.h"
 #include "calculator/window/GermanQt.h"
-#include "calculator/window/TZelvanor2.h"
 #include "calculator/window/TopLevel.h"
+#include "calculator/window/main/TZelvanor2.h"

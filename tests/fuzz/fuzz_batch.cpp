@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
-#include "tests/ChunkedInput.h"
+#include "tests/cli/ChunkedInput.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/RecordingHost.h"
+#include "tests/calculator/RecordingHost.h"
 #include "tests/fuzz/ReferenceStrToInt.h"
 
 namespace {

@@ -23,9 +23,9 @@
 #include "calculator/AnalysisText.h"
 #include "calculator/Rule.h"
 #include "calculator/RuleText.h"
-#include "tests/RecordingHost.h"
-#include "tests/RuleCheck.h"
-#include "tests/RuleReading.h"
+#include "tests/calculator/RecordingHost.h"
+#include "tests/calculator/RuleCheck.h"
+#include "tests/calculator/RuleReading.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
 // SPDX-FileCopyrightText: 2026 The Zelvanor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window is a layer above the command.
-#include "calculator/window/TZelvanor2.h"
+#include "calculator/window/main/TZelvanor2.h"
