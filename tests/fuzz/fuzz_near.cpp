@@ -18,6 +18,7 @@
 #include "calculator/NearPattern.h"
 #include "calculator/NearText.h"
 #include "calculator/known/KnownSequences.h"
+#include "calculator/known/KnownText.h"
 
 namespace {
 
@@ -63,9 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (Near->Kind == TNearKind::Rule && !Near->Rule) {
         Fail("a rule's near pattern without its rule");
     }
-    // The name after "die Folge" in quotes, whatever its grammar; the rule after "die Regel".
-    const std::string Start = "Bis auf F(" + std::to_string(Near->At) + ") " +
-                              (Near->Kind == TNearKind::Known ? "die Folge \xE2\x80\x9E" : "die Regel ");
+    // The name as the subject KnownSubject makes of it, whatever its grammar; the rule after "die
+    // Regel".
+    const std::string Start =
+        "Bis auf F(" + std::to_string(Near->At) + ") " +
+        (Near->Kind == TNearKind::Known ? KnownSubject(KnownName(*Near->Known)) + ":" : std::string("die Regel "));
     if (NearLine(*Near).rfind(Start, 0) != 0) {
         Fail("the text does not name the place and the pattern as it should");
     }
