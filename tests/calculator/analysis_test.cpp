@@ -351,8 +351,9 @@ TEST(CheckValuesProperty, PolynomialValuesBeyondSixtyFourBitsAreTheCoefficients)
     std::mt19937 Random(20261219);
     std::uniform_int_distribution<std::int32_t> Full(INT32_MIN, INT32_MAX);
     for (int Round = 0; Round < 20; ++Round) {
-        std::vector<std::string> Fields;
         const int N = Round % 2 == 0 ? 7 : 8;
+        std::vector<std::string> Fields;
+        Fields.reserve(static_cast<std::size_t>(N));
         for (int i = 0; i < N; ++i) {
             Fields.push_back(std::to_string(Full(Random)));
         }
