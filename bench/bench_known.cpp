@@ -38,13 +38,17 @@ void BM_KnownTableBuild(benchmark::State& State) {
 BENCHMARK(BM_KnownTableBuild)->Unit(benchmark::kMillisecond);
 
 // The index of windows that the transforms (a constant added, a multiple, partial sums,
-// differences) are looked up in, built from the compiled table on the first lookup that needs it;
-// with the bytes it keeps, in MiB.
+// differences) are looked up in, built as the writer of the compiled table builds it; with the
+// bytes it holds, in MiB.
 void BM_KnownTransformIndexBuild(benchmark::State& State) {
     const TKnownTable& Table = KnownTable();
     double Bytes = 0;
     for (auto _ : State) {
-        Bytes = static_cast<double>(BuildTransformIndex(Table));
+        std::vector<std::uint32_t> Start;
+        std::vector<TKnownTransformWindow> Windows;
+        BuildTransformIndex(Table, Start, Windows);
+        Bytes =
+            static_cast<double>(Start.size() * sizeof(std::uint32_t) + Windows.size() * sizeof(TKnownTransformWindow));
         benchmark::DoNotOptimize(Bytes);
     }
     State.counters["MiB"] = Bytes / (1024.0 * 1024.0);

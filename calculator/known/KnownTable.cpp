@@ -96,7 +96,10 @@ TComputedKnownTable::TComputedKnownTable() {
         }
     }
     SortIntoBuckets<TKnownWindow>(Keys, Found, TKnownTable::BucketBits, BucketStart, Windows);
-    Table = {Rows, BucketStart, Windows};
+    Table = {Rows, BucketStart, Windows, {}, {}};
+    BuildTransformIndex(Table, TransformStart, Transforms);
+    Table.TransformStart = TransformStart;
+    Table.Transforms = Transforms;
 }
 
 }  // namespace Zelvanor2Impl1

@@ -31,6 +31,13 @@ struct TKnownWindow {
     std::uint16_t Start;
 };
 
+// One window that a transform of a row may match: the row in the low bits and what is hashed
+// (terms, differences or a multiple) above them.
+struct TKnownTransformWindow {
+    std::uint16_t RowAndKind;
+    std::uint16_t Start;
+};
+
 // Every row with its terms, and an index of the windows by a hash of their first seven terms.
 // Windows that a query of seven or eight values can match only at a row's first term (their
 // values lie on a line, or take fewer than three values) are left out of the index.
@@ -43,6 +50,9 @@ struct TKnownTable {
     // and start.
     std::span<const std::uint32_t> BucketStart;
     std::span<const TKnownWindow> Windows;
+    // The windows that a transform may match, by the hash of what each hashes, in the same form.
+    std::span<const std::uint32_t> TransformStart;
+    std::span<const TKnownTransformWindow> Transforms;
 };
 
 // The bucket of the seven values at Values.
@@ -61,9 +71,10 @@ bool OnlyAtFirstTerm(const std::int32_t* Values, std::size_t Count);
 std::vector<TKnownMatch> FindTransformedSequences(const TKnownTable& Table, std::span<const std::int32_t> Values,
                                                   std::size_t Limit);
 
-// Builds the index that the transforms are looked up in afresh, as the first lookup does once, and
-// returns the bytes it holds: for the benchmark of its time and size.
-std::size_t BuildTransformIndex(const TKnownTable& Table);
+// Fills BucketStart and Windows with the index of the windows that a transform of Table's rows may
+// match, which FindTransformedSequences looks them up in.
+void BuildTransformIndex(const TKnownTable& Table, std::vector<std::uint32_t>& BucketStart,
+                         std::vector<TKnownTransformWindow>& Windows);
 
 // The table computed from the generators, with the storage that its spans point into; neither
 // copied nor moved, so they stay valid.
@@ -81,12 +92,14 @@ private:
     std::vector<TKnownRow> Rows;
     std::vector<std::uint32_t> BucketStart;
     std::vector<TKnownWindow> Windows;
+    std::vector<std::uint32_t> TransformStart;
+    std::vector<TKnownTransformWindow> Transforms;
 };
 
 // The table that the matching uses: the one TComputedKnownTable computes, compiled into the
 // program (KnownTableData.cpp, written by write_known_table.cpp beside it), so that neither the
-// window's first result nor zelvanor-cli waits for the generators, and its pages stay on disk
-// until a lookup reads them.
+// window's first result nor zelvanor-cli waits for the generators or the transforms' index, and
+// its pages stay on disk until a lookup reads them.
 const TKnownTable& KnownTable();
 
 }  // namespace Zelvanor2Impl1

@@ -71,78 +71,16 @@ bool Normalise(const std::int64_t* Values, std::size_t Count, std::array<std::in
     return true;
 }
 
-struct TIndexEntry {
-    // The row in the low bits and the TIndexKind above KindShift.
-    std::uint16_t RowAndKind;
-    std::uint16_t Start;
-};
-
-// The windows of every row that a transform may match, by the hash of what TIndexKind names;
-// built from the compiled table the first time a transform is looked for.
-class TTransformIndex {
-public:
-    explicit TTransformIndex(const TKnownTable& Table) {
-        std::vector<std::uint32_t> Keys;
-        std::vector<TIndexEntry> Found;
-        const auto Add = [&](std::size_t Key, std::size_t Row, TIndexKind Kind, std::size_t Start) {
-            Keys.push_back(static_cast<std::uint32_t>(Key));
-            Found.push_back({static_cast<std::uint16_t>(Row | (static_cast<std::size_t>(Kind) << KindShift)),
-                             static_cast<std::uint16_t>(Start)});
-        };
-        std::array<std::int64_t, NormalisedLength + 1> Window{};
-        std::array<std::int64_t, NormalisedLength> Normalised{};
-        for (std::size_t R = 0; R < Table.Rows.size(); ++R) {
-            const std::span<const std::int32_t> Terms = Table.Rows[R].Terms;
-            if (Terms.size() < LeastCount + 1 || OnLine(Terms.data(), Terms.size())) {
-                continue;
-            }
-            for (std::size_t Start = 0; Start < MaxTransformStart && Start + LeastCount <= Terms.size(); ++Start) {
-                if (FewerThanThreeValues(Terms.data() + Start, LeastCount)) {
-                    continue;
-                }
-                for (std::size_t I = 0; I < LeastCount; ++I) {
-                    Window.at(I) = Terms[Start + I];
-                }
-                Add(Bucket(TIndexKind::Terms, Window.data() + 1, HashedLength), R, TIndexKind::Terms, Start);
-                if (Start + LeastCount < Terms.size()) {
-                    Window.at(LeastCount) = Terms[Start + LeastCount];
-                    std::array<std::int64_t, HashedLength> Differences{};
-                    for (std::size_t I = 0; I < HashedLength; ++I) {
-                        Differences.at(I) = Window.at(I + 1) - Window.at(I);
-                    }
-                    Add(Bucket(TIndexKind::Differences, Differences, HashedLength), R, TIndexKind::Differences, Start);
-                }
-                if (Normalise(Window.data(), NormalisedLength, Normalised)) {
-                    Add(Bucket(TIndexKind::Normalised, Normalised, NormalisedLength), R, TIndexKind::Normalised, Start);
-                }
-            }
-        }
-        SortIntoBuckets<TIndexEntry>(Keys, Found, BucketBits, BucketStart, Entries);
-    }
-
-    // Calls Visit(Row, Start) for the windows of Kind in the bucket, in order of row and start.
-    template <class TVisit>
-    void ForEach(std::size_t Key, TIndexKind Kind, TVisit&& Visit) const {
-        for (std::uint32_t I = BucketStart[Key]; I < BucketStart[Key + 1]; ++I) {
-            const TIndexEntry Entry = Entries[I];
-            if (static_cast<TIndexKind>(Entry.RowAndKind >> KindShift) == Kind) {
-                Visit(std::size_t{Entry.RowAndKind} & ((std::size_t{1} << KindShift) - 1), std::size_t{Entry.Start});
-            }
+// Calls Visit(Row, Start) for the windows of Kind in Table's transform bucket Key, in order of row
+// and start.
+template <class TVisit>
+void ForEachWindow(const TKnownTable& Table, std::size_t Key, TIndexKind Kind, TVisit&& Visit) {
+    for (std::uint32_t I = Table.TransformStart[Key]; I < Table.TransformStart[Key + 1]; ++I) {
+        const TKnownTransformWindow Entry = Table.Transforms[I];
+        if (static_cast<TIndexKind>(Entry.RowAndKind >> KindShift) == Kind) {
+            Visit(std::size_t{Entry.RowAndKind} & ((std::size_t{1} << KindShift) - 1), std::size_t{Entry.Start});
         }
     }
-
-    [[nodiscard]] std::size_t Bytes() const {
-        return BucketStart.capacity() * sizeof(std::uint32_t) + Entries.capacity() * sizeof(TIndexEntry);
-    }
-
-private:
-    std::vector<std::uint32_t> BucketStart;
-    std::vector<TIndexEntry> Entries;
-};
-
-const TTransformIndex& Index(const TKnownTable& Table) {
-    static const TTransformIndex Built(Table);
-    return Built;
 }
 
 // Whether Terms count through RunLength consecutive whole numbers somewhere.
@@ -314,24 +252,23 @@ struct TSearch {
 
 std::vector<TKnownMatch> FindTransformedSequences(const TKnownTable& Table, std::span<const std::int32_t> Values,
                                                   std::size_t Limit) {
-    const TTransformIndex& Windows = Index(Table);
     TSearch Search{Table, Values, Values.size() >= ConfirmingCount, {}, {}};
     for (std::size_t I = 0; I + 1 < Values.size(); ++I) {
         Search.ValueDifferences.push_back(std::int64_t{Values[I + 1]} - Values[I]);
     }
-    Windows.ForEach(Bucket(TIndexKind::Differences, Search.ValueDifferences, HashedLength), TIndexKind::Differences,
-                    [&](std::size_t Row, std::size_t Start) { Search.Plus(Row, Start); });
+    ForEachWindow(Table, Bucket(TIndexKind::Differences, Search.ValueDifferences, HashedLength),
+                  TIndexKind::Differences, [&](std::size_t Row, std::size_t Start) { Search.Plus(Row, Start); });
     std::array<std::int64_t, NormalisedLength> Wide{};
     std::copy_n(Values.begin(), NormalisedLength, Wide.begin());
     std::array<std::int64_t, NormalisedLength> Normalised{};
     if (Normalise(Wide.data(), NormalisedLength, Normalised)) {
-        Windows.ForEach(Bucket(TIndexKind::Normalised, Normalised, NormalisedLength), TIndexKind::Normalised,
-                        [&](std::size_t Row, std::size_t Start) { Search.Times(Row, Start); });
+        ForEachWindow(Table, Bucket(TIndexKind::Normalised, Normalised, NormalisedLength), TIndexKind::Normalised,
+                      [&](std::size_t Row, std::size_t Start) { Search.Times(Row, Start); });
     }
-    Windows.ForEach(Bucket(TIndexKind::Terms, Search.ValueDifferences, HashedLength), TIndexKind::Terms,
-                    [&](std::size_t Row, std::size_t Start) { Search.PartialSums(Row, Start); });
-    Windows.ForEach(Bucket(TIndexKind::Differences, Values, HashedLength), TIndexKind::Differences,
-                    [&](std::size_t Row, std::size_t Start) { Search.Differences(Row, Start); });
+    ForEachWindow(Table, Bucket(TIndexKind::Terms, Search.ValueDifferences, HashedLength), TIndexKind::Terms,
+                  [&](std::size_t Row, std::size_t Start) { Search.PartialSums(Row, Start); });
+    ForEachWindow(Table, Bucket(TIndexKind::Differences, Values, HashedLength), TIndexKind::Differences,
+                  [&](std::size_t Row, std::size_t Start) { Search.Differences(Row, Start); });
     // One match a row, its first kind and window; then by row, which is the order of A-numbers.
     std::stable_sort(Search.Found.begin(), Search.Found.end(),
                      [](const TCandidate& A, const TCandidate& B) { return A.Row < B.Row; });
@@ -344,6 +281,44 @@ std::vector<TKnownMatch> FindTransformedSequences(const TKnownTable& Table, std:
     return Matches;
 }
 
-std::size_t BuildTransformIndex(const TKnownTable& Table) { return TTransformIndex(Table).Bytes(); }
+void BuildTransformIndex(const TKnownTable& Table, std::vector<std::uint32_t>& BucketStart,
+                         std::vector<TKnownTransformWindow>& Windows) {
+    std::vector<std::uint32_t> Keys;
+    std::vector<TKnownTransformWindow> Found;
+    const auto Add = [&](std::size_t Key, std::size_t Row, TIndexKind Kind, std::size_t Start) {
+        Keys.push_back(static_cast<std::uint32_t>(Key));
+        Found.push_back({static_cast<std::uint16_t>(Row | (static_cast<std::size_t>(Kind) << KindShift)),
+                         static_cast<std::uint16_t>(Start)});
+    };
+    std::array<std::int64_t, NormalisedLength + 1> Window{};
+    std::array<std::int64_t, NormalisedLength> Normalised{};
+    for (std::size_t R = 0; R < Table.Rows.size(); ++R) {
+        const std::span<const std::int32_t> Terms = Table.Rows[R].Terms;
+        if (Terms.size() < LeastCount + 1 || OnLine(Terms.data(), Terms.size())) {
+            continue;
+        }
+        for (std::size_t Start = 0; Start < MaxTransformStart && Start + LeastCount <= Terms.size(); ++Start) {
+            if (FewerThanThreeValues(Terms.data() + Start, LeastCount)) {
+                continue;
+            }
+            for (std::size_t I = 0; I < LeastCount; ++I) {
+                Window.at(I) = Terms[Start + I];
+            }
+            Add(Bucket(TIndexKind::Terms, Window.data() + 1, HashedLength), R, TIndexKind::Terms, Start);
+            if (Start + LeastCount < Terms.size()) {
+                Window.at(LeastCount) = Terms[Start + LeastCount];
+                std::array<std::int64_t, HashedLength> Differences{};
+                for (std::size_t I = 0; I < HashedLength; ++I) {
+                    Differences.at(I) = Window.at(I + 1) - Window.at(I);
+                }
+                Add(Bucket(TIndexKind::Differences, Differences, HashedLength), R, TIndexKind::Differences, Start);
+            }
+            if (Normalise(Window.data(), NormalisedLength, Normalised)) {
+                Add(Bucket(TIndexKind::Normalised, Normalised, NormalisedLength), R, TIndexKind::Normalised, Start);
+            }
+        }
+    }
+    SortIntoBuckets<TKnownTransformWindow>(Keys, Found, BucketBits, BucketStart, Windows);
+}
 
 }  // namespace Zelvanor2Impl1

@@ -108,10 +108,20 @@ std::string Source(const TKnownTable& Table) {
         Lines.Add("{" + std::to_string(Window.Row) + "," + std::to_string(Window.Start) + "}");
     }
     Lines.Flush();
+    Out += "};\n\nconstexpr std::uint32_t TransformStart[] = {\n";
+    for (const std::uint32_t Start : Table.TransformStart) {
+        Lines.Add(std::to_string(Start));
+    }
+    Lines.Flush();
+    Out += "};\n\nconstexpr TKnownTransformWindow Transforms[] = {\n";
+    for (const TKnownTransformWindow& Window : Table.Transforms) {
+        Lines.Add("{" + std::to_string(Window.RowAndKind) + "," + std::to_string(Window.Start) + "}");
+    }
+    Lines.Flush();
     Out +=
         "};\n"
         "\n"
-        "constexpr TKnownTable Table{Rows, BucketStart, Windows};\n"
+        "constexpr TKnownTable Table{Rows, BucketStart, Windows, TransformStart, Transforms};\n"
         "\n"
         "}  // namespace\n"
         "\n"

@@ -72,7 +72,15 @@ std::vector<std::pair<std::uint16_t, std::uint16_t>> Windows(const TKnownTable& 
     return Result;
 }
 
-// The table compiled into the program is the one the generators compute today, rows and index.
+std::vector<std::pair<std::uint16_t, std::uint16_t>> TransformWindows(const TKnownTable& Table) {
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> Result;
+    for (const TKnownTransformWindow& Window : Table.Transforms) {
+        Result.emplace_back(Window.RowAndKind, Window.Start);
+    }
+    return Result;
+}
+
+// The table compiled into the program is the one the generators compute today, rows and indexes.
 TEST(KnownTable, CompiledTableIsTheComputedOne) {
     const TComputedKnownTable Computed;
     const TKnownTable& Compiled = KnownTable();
@@ -93,6 +101,9 @@ TEST(KnownTable, CompiledTableIsTheComputedOne) {
     EXPECT_EQ(std::vector<std::uint32_t>(Compiled.BucketStart.begin(), Compiled.BucketStart.end()),
               std::vector<std::uint32_t>(Computed.Table.BucketStart.begin(), Computed.Table.BucketStart.end()));
     EXPECT_EQ(Windows(Compiled), Windows(Computed.Table));
+    EXPECT_EQ(std::vector<std::uint32_t>(Compiled.TransformStart.begin(), Compiled.TransformStart.end()),
+              std::vector<std::uint32_t>(Computed.Table.TransformStart.begin(), Computed.Table.TransformStart.end()));
+    EXPECT_EQ(TransformWindows(Compiled), TransformWindows(Computed.Table));
 }
 
 TEST(KnownTable, EveryRowHasTheTermsOfTheIndependentComputation) {
