@@ -35,7 +35,8 @@ std::string RuleSchoolFormula(const TRule& Rule);
 
 // What IA, IG and T do, in school notation, for a reader who does not think in recurrences:
 // "abwechselnd +2 und ·2" (T's step to an even X first), "im Wechsel 1, 2, 3, … und 10, 20, 30, …"
-// (IA and IG: the values at odd and at even X); nothing for the other families.
+// (IA and IG: the values at odd and at even X among the record's Opening); nothing for the other
+// families.
 std::optional<std::string> RuleInWords(const TRule& Rule);
 
 // The closed form where the rule has one: ClosedFormFormula of G's and A1's, P's formula itself;
