@@ -7,8 +7,6 @@
 #include <span>
 #include <stdexcept>
 
-#include "calculator/known/KnownText.h"
-
 namespace Zelvanor2Impl1 {
 
 namespace {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "calculator/Calculation.h"
+#include "calculator/Continuation.h"
 #include "calculator/Differences.h"
 #include "calculator/NearPattern.h"
 #include "calculator/Rule.h"
-#include "calculator/RuleText.h"
 #include "calculator/known/KnownSequences.h"
 
 namespace Zelvanor2Impl1 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calculator/CommandTexts.h"
+#include "calculator/ContinuationText.h"
 #include "calculator/NearText.h"
 #include "calculator/RuleText.h"
 #include "calculator/known/KnownText.h"

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calculator/ContinuationText.h"
 #include "calculator/Fields.h"
 #include "calculator/NearText.h"
 #include "calculator/PrintNotation.h"
-#include "calculator/RuleText.h"
 #include "calculator/known/KnownText.h"
 
 namespace Zelvanor2Impl1 {

@@ -983,7 +983,14 @@ std::optional<TRule> FindRule(const TCalculation& Calculation, std::span<const T
             return std::nullopt;
         }
     }
+    if (Best) {
+        Best->Opening = RuleValues(*Best, RuleOpeningCount);
+    }
     return Best;
+}
+
+TContinuation FieldsContinuation(const TRule& Rule) {
+    return {.First = Rule.N + 1, .AfterChecks = false, .Values = Rule.Next};
 }
 
 std::vector<TRuleRepair> RuleRepairs(std::span<const std::int32_t> Values, int MaxParameterCount) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calculator/Calculation.h"
+#include "calculator/Continuation.h"
 #include "calculator/ExactNumbers.h"
 
 namespace Zelvanor2Impl1 {
@@ -85,6 +86,9 @@ struct TPowerPlusPolynomial {
     TRational Constant;
 };
 
+// How many of a rule's first values its record holds.
+inline constexpr int RuleOpeningCount = 6;
+
 struct TRule {
     TRuleFamily Family = TRuleFamily::G;
     // G, A1, L2, IA, IG, A2, T, L3: the coefficients a, b(, c, d) of the formula above, reduced
@@ -100,6 +104,9 @@ struct TRule {
     int N = 0;
     // F(N+1) .. F(N+ContinuedCount) by the rule, exactly.
     std::array<TRational, ContinuedCount> Next{};
+    // F(1) .. F(RuleOpeningCount) by the rule, exactly: IA's and IG's texts show their two
+    // sequences by these terms.
+    std::vector<TRational> Opening;
     // Only for G and A1 with a whole base whose closed form has whole numbers.
     std::optional<TClosedForm> Closed;
 };
@@ -138,6 +145,9 @@ std::optional<TRule> FindRule(const TCalculation& Calculation, std::span<const T
 // rule's order when Count is smaller. Pre: Rule is one FindRule gave, whose formula never divides
 // by zero at a whole X >= 2.
 std::vector<TRational> RuleValues(const TRule& Rule, int Count);
+
+// The rule's own continuation, right after the fields: F(N+1) .. F(N+3).
+TContinuation FieldsContinuation(const TRule& Rule);
 
 // A value that a family's rule through all the other values gives in place of the one given.
 struct TRuleRepair {

@@ -113,15 +113,6 @@ const char* const Even = " f\xC3\xBCr gerade X";
 
 }  // namespace
 
-std::string RationalText(const TRational& Value) {
-    const TInteger& Denominator = boost::multiprecision::denominator(Value);
-    std::string Text = boost::multiprecision::numerator(Value).str();
-    if (Denominator != 1) {
-        Text += "/" + Denominator.str();
-    }
-    return Text;
-}
-
 std::string RuleRecurrence(const TRule& Rule) {
     std::string Text = "F(X) = ";
     const auto& C = Rule.Coefficients;
@@ -164,18 +155,6 @@ std::string RuleFormula(const TRule& Rule) {
 
 std::string RuleContinuation(const TRule& Rule) { return ContinuationText(FieldsContinuation(Rule)); }
 
-TContinuation FieldsContinuation(const TRule& Rule) {
-    return {.First = Rule.N + 1, .AfterChecks = false, .Values = Rule.Next};
-}
-
-std::string ContinuationText(const TContinuation& Next) {
-    std::string Text = Next.AfterChecks ? "F(" + std::to_string(Next.First) + ") = " : std::string();
-    for (std::size_t i = 0; i < Next.Values.size(); ++i) {
-        Text += (i == 0 ? "" : ", ") + RationalText(Next.Values[i]);
-    }
-    return Text;
-}
-
 std::string RuleSchoolFormula(const TRule& Rule) { return SchoolNotation(RuleFormula(Rule)); }
 
 std::optional<std::string> RuleInWords(const TRule& Rule) {
@@ -186,7 +165,7 @@ std::optional<std::string> RuleInWords(const TRule& Rule) {
     if (Rule.Family != TRuleFamily::IA && Rule.Family != TRuleFamily::IG) {
         return std::nullopt;
     }
-    const std::vector<TRational> Values = RuleValues(Rule, 6);
+    const std::vector<TRational>& Values = Rule.Opening;
     const auto Terms = [&Values](std::size_t First) {
         std::string Text;
         for (std::size_t i = First; i < Values.size(); i += 2) {

@@ -3,18 +3,15 @@
 
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calculator/ContinuationText.h"
 #include "calculator/Rule.h"
 
 namespace Zelvanor2Impl1 {
-
-// An exact value as the rule's texts write it: "-3", "1/2", "-5/4".
-std::string RationalText(const TRational& Value);
 
 // The rule's formula alone: "F(X) = 3*F(X-1) - 2*F(X-2) - 1". Coefficients reduced, 1 left out
 // and -1 written "-", terms joined by " + " or " - ", the constant last; the factor of H1 and H2
@@ -31,24 +28,6 @@ std::string RuleFormula(const TRule& Rule);
 // The rule's next values joined by ", ": "128, 256, 512".
 std::string RuleContinuation(const TRule& Rule);
 
-// How one way of going on continues after the last value given: its values at X = First,
-// First+1 and First+2, exactly.
-struct TContinuation {
-    // N+K+1 after the N fields and K check values.
-    int First = 0;
-    // Whether check values stand between the fields and First: the reader does not see the last
-    // value given, so the text names First.
-    bool AfterChecks = false;
-    std::array<TRational, ContinuedCount> Values{};
-};
-
-// The rule's own continuation, right after the fields: F(N+1) .. F(N+3).
-TContinuation FieldsContinuation(const TRule& Rule);
-
-// The values joined by ", ", "128, 256, 512", and after check values with the place of the
-// first, "F(11) = 144, 233, 377".
-std::string ContinuationText(const TContinuation& Next);
-
 // The same in school notation, in UTF-8: "F(X) = 3·F(X−1) − 2·F(X−2) − 1, F(1) = 1, F(2) = 3",
 // "F(X) = 2^X + X²", with a raised dot, real minus signs (U+2212) and X² (powers of a base keep
 // their "^").
@@ -56,7 +35,8 @@ std::string RuleSchoolFormula(const TRule& Rule);
 
 // What IA, IG and T do, in school notation, for a reader who does not think in recurrences:
 // "abwechselnd +2 und ·2" (T's step to an even X first), "im Wechsel 1, 2, 3, … und 10, 20, 30, …"
-// (IA and IG: the values at odd and at even X); nothing for the other families.
+// (IA and IG: the values at odd and at even X among the record's Opening); nothing for the other
+// families.
 std::optional<std::string> RuleInWords(const TRule& Rule);
 
 // The closed form where the rule has one: ClosedFormFormula of G's and A1's, P's formula itself;

@@ -75,4 +75,10 @@ std::vector<TKnownMatch> FindKnownSequences(std::span<const std::int32_t> Values
     return Matches;
 }
 
+TContinuation KnownContinuation(const TKnownMatch& Match, int First, bool AfterChecks) {
+    TContinuation Next{.First = First, .AfterChecks = AfterChecks, .Values = {}};
+    std::copy(Match.Next.begin(), Match.Next.end(), Next.Values.begin());
+    return Next;
+}
+
 }  // namespace Zelvanor2Impl1

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "calculator/Continuation.h"
 #include "calculator/known/KnownMatch.h"
 
 namespace Zelvanor2Impl1 {
@@ -40,5 +41,8 @@ inline constexpr std::size_t MaxKnownMatches = 3;
 // sequences (palindromes, Harshad numbers, composite numbers) would name every line with one value
 // changed and every run of small steps.
 std::vector<TKnownMatch> FindKnownSequences(std::span<const std::int32_t> Values);
+
+// The match's next terms, right after the values it was matched on, which start at X = First.
+TContinuation KnownContinuation(const TKnownMatch& Match, int First, bool AfterChecks);
 
 }  // namespace Zelvanor2Impl1

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "calculator/CommandTexts.h"
+#include "calculator/ContinuationText.h"
 
 namespace Zelvanor2Impl1 {
 
@@ -17,12 +18,6 @@ namespace {
 TContinuation AfterFields(const TKnownMatch& Match) { return KnownContinuation(Match, 0, false); }
 
 }  // namespace
-
-TContinuation KnownContinuation(const TKnownMatch& Match, int First, bool AfterChecks) {
-    TContinuation Next{.First = First, .AfterChecks = AfterChecks, .Values = {}};
-    std::copy(Match.Next.begin(), Match.Next.end(), Next.Values.begin());
-    return Next;
-}
 
 std::string KnownSubject(const std::string& Name) {
     if (Name.ends_with("Folge") || Name.ends_with("folge")) {

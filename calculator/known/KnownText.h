@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calculator/RuleText.h"
+#include "calculator/Continuation.h"
 #include "calculator/known/KnownSequences.h"
 
 namespace Zelvanor2Impl1 {
@@ -42,8 +42,5 @@ inline constexpr std::string_view KnownUnavailableLine = "Bekannte Folgen: nicht
 // ContinuationText gives it where Next is given.
 std::string KnownSummary(const TKnownMatch& Match);
 std::string KnownSummary(const TKnownMatch& Match, const TContinuation& Next);
-
-// The match's next terms, right after the values it was matched on, which start at X = First.
-TContinuation KnownContinuation(const TKnownMatch& Match, int First, bool AfterChecks);
 
 }  // namespace Zelvanor2Impl1

@@ -16,6 +16,7 @@
 
 #include "calculator/Analysis.h"
 #include "calculator/AnalysisText.h"
+#include "calculator/ContinuationText.h"
 #include "tests/calculator/RecordingHost.h"
 
 namespace {

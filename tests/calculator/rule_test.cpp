@@ -435,6 +435,7 @@ TRule Linear(TRuleFamily Family, std::vector<TRational> Coefficients, std::vecto
     Rule.Family = Family;
     Rule.Coefficients = std::move(Coefficients);
     Rule.Initial = std::move(Initial);
+    Rule.Opening = RuleValues(Rule, RuleOpeningCount);
     return Rule;
 }
 
@@ -620,6 +621,14 @@ TEST_P(RuleValuesTable, GivesTheRulesValues) {
     const std::optional<TRule> Rule = FindRule(Calculated(GetParam().Fields));
     ASSERT_TRUE(Rule);
     EXPECT_EQ(Texts(RuleValues(*Rule, GetParam().Count)), GetParam().Values);
+}
+
+// The record holds its first values, worked out where the rule is found: those of the fields.
+TEST_P(RuleValuesTable, HoldsItsOpening) {
+    const std::optional<TRule> Rule = FindRule(Calculated(GetParam().Fields));
+    ASSERT_TRUE(Rule);
+    const std::vector<std::string>& Fields = GetParam().Fields;
+    EXPECT_EQ(Texts(Rule->Opening), std::vector<std::string>(Fields.begin(), Fields.begin() + RuleOpeningCount));
 }
 
 INSTANTIATE_TEST_SUITE_P(
