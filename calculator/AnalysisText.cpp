@@ -101,14 +101,17 @@ namespace {
 std::string ValueText(const TInteger& Value) { return Value.str(); }
 std::string ValueText(const TRational& Value) { return RationalText(Value); }
 
-// "die Formel weicht ab F(9) ab (34 statt 29)"; with a single check value without the place.
+// "die Formel weicht ab F(9) ab (gegeben 34, nach der Formel 29)": which value was given and which
+// computed, so that neither reads as the other; with a single check value without the place.
 template <class TValue>
 std::string MissText(const char* Who, const TChecks& Checks, const TCheckCount& Count,
                      const std::vector<TValue>& Values, int N) {
     const auto At = static_cast<std::size_t>(*Count.FirstMiss - N - 1);
     const std::string Place = Checks.Values.size() == 1 ? "" : " ab F(" + std::to_string(*Count.FirstMiss) + ")";
-    const std::string Instead = At < Values.size() ? " statt " + ValueText(Values[At]) : std::string();
-    return std::string("die ") + Who + " weicht" + Place + " ab (" + std::to_string(Checks.Values[At]) + Instead + ")";
+    const std::string Computed =
+        At < Values.size() ? std::string(", nach der ") + Who + " " + ValueText(Values[At]) : std::string();
+    return std::string("die ") + Who + " weicht" + Place + " ab (gegeben " + std::to_string(Checks.Values[At]) +
+           Computed + ")";
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ std::string NextValueLine(const TAnalysis& Analysis);
 
 // How the formula, the rule and the named sequences fare against the check values, empty without
 // them: "Prüfwerte F(9) bis F(20): Regel und Fibonacci-Folge treffen alle 12, die Formel weicht ab
-// F(9) ab (34 statt 29)" ("Prüfwert F(9): Formel trifft ihn" for one, "beide Prüfwerte" for two).
+// F(9) ab (gegeben 34, nach der Formel 29)" ("Prüfwert F(9): Formel trifft ihn" for one, "beide
+// Prüfwerte" for two).
 // Only the parts worked out are named: the rule where there is one, every named sequence (which
 // gives every check value, being matched on them); a named sequence alone as "die Folge
 // „Primzahlen“ trifft alle 4", whatever the number of its name.

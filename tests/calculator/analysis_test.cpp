@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                    9,
                    3,
                    "Pr\u00fcfwerte F(9) bis F(11): Regel und Zweierpotenzen treffen alle 3, die Formel weicht ab F(9) "
-                   "ab (256 statt 255)"},
+                   "ab (gegeben 256, nach der Formel 255)"},
         // One wrong check value, the last: the rule goes; the formula misses already at the first.
         TCheckCase{"OneWrong",
                    {"1", "2", "4", "8", "16", "32", "64", "128"},
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    9,
                    -1,
-                   "Pr\u00fcfwerte F(9) bis F(10): die Formel weicht ab F(9) ab (256 statt 255)"},
+                   "Pr\u00fcfwerte F(9) bis F(10): die Formel weicht ab F(9) ab (gegeben 256, nach der Formel 255)"},
         TCheckCase{"FormulaGivesThem",
                    {"1", "4", "9", "16", "25", "36", "49", "64"},
                    {81, 100},
@@ -291,14 +291,15 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    10,
                    -1,
-                   "Pr\u00fcfwerte F(9) bis F(11): die Formel weicht ab F(10) ab (99 statt 100)"},
+                   "Pr\u00fcfwerte F(9) bis F(11): die Formel weicht ab F(10) ab (gegeben 99, nach der Formel 100)"},
         TCheckCase{"One",
                    {"1", "2", "4", "8", "16", "32", "64", "128"},
                    {256},
                    0,
                    9,
                    1,
-                   "Pr\u00fcfwert F(9): Regel und Zweierpotenzen treffen ihn, die Formel weicht ab (256 statt 255)"}),
+                   "Pr\u00fcfwert F(9): Regel und Zweierpotenzen treffen ihn, die Formel weicht ab (gegeben 256, nach "
+                   "der Formel 255)"}),
     [](const testing::TestParamInfo<TCheckCase>& Info) { return std::string(Info.param.Name); });
 
 // Over a family of values, the polynomial's values beyond the fields are its next value and the

@@ -248,29 +248,30 @@ INSTANTIATE_TEST_SUITE_P(
         TCheckWordingCase{"PluralName",
                           {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37},
                           "Pr\u00fcfwerte F(9) bis F(12): die Folge \u201ePrimzahlen\u201c trifft alle 4, die Formel "
-                          "weicht ab F(9) ab (23 statt -92)"},
+                          "weicht ab F(9) ab (gegeben 23, nach der Formel -92)"},
         TCheckWordingCase{
             "NameAloneTwoChecks",
             {2, 3, 5, 7, 11, 13, 17, 19, 23, 29},
             "Pr\u00fcfwerte F(9) bis F(10): die Folge \u201ePrimzahlen\u201c trifft beide Pr\u00fcfwerte, "
-            "die Formel weicht ab F(9) ab (23 statt -92)"},
+            "die Formel weicht ab F(9) ab (gegeben 23, nach der Formel -92)"},
         TCheckWordingCase{"NameThatIsAFolge",
                           {0, 1, 3, 6, 2, 7, 13, 20, 12, 21, 11},
                           "Pr\u00fcfwerte F(9) bis F(11): die Recam\u00e1n-Folge trifft alle 3, die Formel weicht ab "
-                          "F(9) ab (12 statt 308)"},
+                          "F(9) ab (gegeben 12, nach der Formel 308)"},
         TCheckWordingCase{"RuleAndName",
                           {1, 1, 2, 3, 5, 8, 13, 21, 34, 55, 89},
                           "Pr\u00fcfwerte F(9) bis F(11): Regel und Fibonacci-Folge treffen alle 3, die Formel weicht "
-                          "ab F(9) ab (34 statt 21)"},
+                          "ab F(9) ab (gegeben 34, nach der Formel 21)"},
         TCheckWordingCase{
             "FormulaAlone", {5, 11, 21, 35, 53, 75, 101, 131, 165}, "Pr\u00fcfwert F(9): Formel trifft ihn"},
-        TCheckWordingCase{"RuleAlone",
-                          {1, 3, 6, 8, 16, 18, 36, 38, 76},
-                          "Pr\u00fcfwert F(9): Regel trifft ihn, die Formel weicht ab (76 statt -513)"},
+        TCheckWordingCase{
+            "RuleAlone",
+            {1, 3, 6, 8, 16, 18, 36, 38, 76},
+            "Pr\u00fcfwert F(9): Regel trifft ihn, die Formel weicht ab (gegeben 76, nach der Formel -513)"},
         TCheckWordingCase{"TwoAndOne",
                           {1, 4, 13, 40, 121, 364, 1093, 3280, 9841},
                           "Pr\u00fcfwert F(9): Regel und Teilsummen der Dreierpotenzen treffen ihn, die Formel weicht "
-                          "ab (9841 statt 9457)"}),
+                          "ab (gegeben 9841, nach der Formel 9457)"}),
     [](const testing::TestParamInfo<TCheckWordingCase>& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

@@ -626,17 +626,18 @@ TEST(CommandLine, BatchWithRule) {
                               "1\t2\n"
                               "1\t2\t4\t8\t10\t20\t40\n");
         EXPECT_EQ(R.Status, 1);
-        EXPECT_EQ(R.Out, std::string("Ergebnis:\n") + DoublingLine + DoublingRule +
-                             "Ganze Zahl eingeben!\n"
-                             "Ergebnis:\nF(X) = +1/5040*X^7 -1/240*X^6 +31/720*X^5 -11/48*X^4 +281/360*X^3 -19/15*X^2 "
-                             "+176/105*X\n"
-                             "Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1\n"
-                             "Nach dieser Regel geht es weiter mit F(10) = 512, 1024, 2048\n"
-                             "Geschlossene Form: F(X) = 2^(X-1)\n"
-                             "Pr\u00fcfwert F(9): Regel trifft ihn, die Formel weicht ab (256 statt 255)\n"
-                             "Feld Nr. 3 ist leer!\n"
-                             "Ergebnis:\n" +
-                             SevenValueLine + NoRule);
+        EXPECT_EQ(R.Out,
+                  std::string("Ergebnis:\n") + DoublingLine + DoublingRule +
+                      "Ganze Zahl eingeben!\n"
+                      "Ergebnis:\nF(X) = +1/5040*X^7 -1/240*X^6 +31/720*X^5 -11/48*X^4 +281/360*X^3 -19/15*X^2 "
+                      "+176/105*X\n"
+                      "Einfachere Regel: F(X) = 2*F(X-1), F(1) = 1\n"
+                      "Nach dieser Regel geht es weiter mit F(10) = 512, 1024, 2048\n"
+                      "Geschlossene Form: F(X) = 2^(X-1)\n"
+                      "Pr\u00fcfwert F(9): Regel trifft ihn, die Formel weicht ab (gegeben 256, nach der Formel 255)\n"
+                      "Feld Nr. 3 ist leer!\n"
+                      "Ergebnis:\n" +
+                      SevenValueLine + NoRule);
         EXPECT_EQ(R.Err, "zelvanor-cli: Zeile 4: Zelvanor rechnet mit sieben oder acht Werten, hier sind es 2.\n");
     }
 }
@@ -984,10 +985,11 @@ INSTANTIATE_TEST_SUITE_P(
         TBatchLineCase{"TabsTooMany", Counting(1009, "\t"), "Zu viele Felder!\n", 1},
         TBatchLineCase{"ListWithCheckValue", "1 2 3 4 5 6 7 8 9",
                        "Ergebnis:\nF(X) = +1*X\nPr\u00fcfwert F(9): Formel trifft ihn\n", 0},
-        TBatchLineCase{"TabsWithCheckValues", "1\t4\t9\t16\t25\t36\t49\t64\t81\t99",
-                       "Ergebnis:\nF(X) = +1*X^2\nPr\u00fcfwerte F(9) bis F(10): die Formel weicht ab F(10) ab (99 "
-                       "statt 100)\n",
-                       0},
+        TBatchLineCase{
+            "TabsWithCheckValues", "1\t4\t9\t16\t25\t36\t49\t64\t81\t99",
+            "Ergebnis:\nF(X) = +1*X^2\nPr\u00fcfwerte F(9) bis F(10): die Formel weicht ab F(10) ab (gegeben 99, "
+            "nach der Formel 100)\n",
+            0},
         TBatchLineCase{"CheckValueNotANumber", "1 2 3 4 5 6 7 8 9 zehn", "Ganze Zahl eingeben!\n", 1},
         // Two semicolons enclose an empty cell, as in a spreadsheet's row.
         TBatchLineCase{"EmptyCell", "1;;3;4;5;6;7", "Feld Nr. 2 ist leer!\n", 1},

@@ -43,8 +43,9 @@ private:
     }
 
     static constexpr const char* FibonacciChecks =
-        "Pr\u00fcfwerte F(9) bis F(20): Regel und Fibonacci-Folge treffen alle 12, die Formel weicht ab F(9) ab (34 "
-        "statt 21)";
+        "Pr\u00fcfwerte F(9) bis F(20): Regel und Fibonacci-Folge treffen alle 12, die Formel weicht ab F(9) ab "
+        "(gegeben 34, "
+        "nach der Formel 21)";
 
 private slots:
     void initTestCase() { InitTestCase(); }

@@ -448,7 +448,13 @@ private slots:
         QTest::addColumn<QString>("Pasted");
         QTest::addColumn<QString>("Quote");
         QTest::newRow("check values") << "1, 1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144"
-                                      << "die Formel weicht ab F(9) ab (34 statt 21)";
+                                      << "die Formel weicht ab F(9) ab (gegeben 34, nach der Formel 21)";
+        QTest::newRow("who hits the check values")
+            << "1, 1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144"
+            << "Pr\u00fcfwerte F(9) bis F(12): Regel und Fibonacci-Folge treffen alle 4";
+        QTest::newRow("a mistyped value")
+            << "2, 4, 8, 16, 32, 64, 128, 256, 520, 1024"
+            << "Bis auf F(9) die Folge \u201eZweierpotenzen\u201c: dort st\u00fcnde 512, nicht 520. Ein Tippfehler?";
         QTest::newRow("a constant added") << "3, 4, 6, 8, 12, 14, 18, 20"
                                           << "Primzahlen + 1";
         QTest::newRow("a factor") << "2, 8, 18, 32, 50, 72, 98"
